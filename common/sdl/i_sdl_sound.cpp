@@ -1,0 +1,63 @@
+#include "common/sdl/i_sdl_sound.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kav {
+
+SdlSound::SdlSound() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: the game stays silent
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &SdlSound::callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return;
+  rate_ = have.freq;
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlSound::~SdlSound() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::queueTone(double hertz, double seconds) {
+  if (device_ == 0) return;
+  long samples = static_cast<long>(seconds * rate_);
+  if (samples <= 0) return;
+  SDL_LockAudioDevice(device_);
+  if (queue_.size() < 256) queue_.push_back({hertz, samples});
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSound::callback(void* self, Uint8* stream, int length) {
+  static_cast<SdlSound*>(self)->fill(reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float)));
+}
+
+void SdlSound::fill(float* out, int count) {
+  const long ramp = rate_ / 400;  // 2.5 ms in and out
+  for (int i = 0; i < count; ++i) {
+    if (queue_.empty()) {
+      out[i] = 0.0f;
+      continue;
+    }
+    const Tone& tone = queue_.front();
+    long fromEnd = tone.samples - position_;
+    double gain = std::min({1.0, static_cast<double>(position_) / static_cast<double>(ramp),
+                            static_cast<double>(fromEnd) / static_cast<double>(ramp)});
+    phase_ += tone.hertz / rate_;
+    phase_ -= std::floor(phase_);
+    out[i] = static_cast<float>((phase_ < 0.5 ? 0.25 : -0.25) * gain);
+    if (++position_ >= tone.samples) {
+      queue_.pop_front();
+      position_ = 0;
+    }
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,33 @@
+#pragma once
+// The PC speaker: square-wave tones played one after the other from a queue, without holding
+// up the caller, each ramped in and out so it does not click.
+#include <SDL.h>
+
+#include <deque>
+
+namespace kav {
+
+class SdlSound {
+ public:
+  SdlSound();
+  ~SdlSound();
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+  void queueTone(double hertz, double seconds);
+
+ private:
+  struct Tone {
+    double hertz;
+    long samples;
+  };
+  static void callback(void* self, Uint8* stream, int length);
+  void fill(float* out, int count);
+
+  SDL_AudioDeviceID device_ = 0;
+  int rate_ = 44100;
+  std::deque<Tone> queue_;
+  long position_ = 0;  // samples played of the front tone
+  double phase_ = 0;
+};
+
+}  // namespace kav

@@ -1,0 +1,20 @@
+// The program that harness_demo hands over to: it goes on with the same key script.
+#include <string>
+
+#include "common/platform/make_backend.h"
+
+int main(int argc, char** argv) {
+  return kav::runGameProgram(argc, argv, [](kav::ScreenServices& s, const std::vector<std::string>& args) {
+    s.setScreenMode(kav::ScreenMode::Text);
+    s.setColor(14, 1);
+    s.clearScreen();
+    s.locate(3, 10);
+    s.printText("SECOND PROGRAM" + std::string(args.empty() ? "" : " WITH ARGUMENTS"));
+    for (int i = 0; i < 2; ++i) {
+      std::string key = s.waitKey();
+      s.locate(5 + i, 10);
+      s.printText("Got " + key);
+    }
+    s.endProgram(0);
+  });
+}
