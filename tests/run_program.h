@@ -44,3 +44,12 @@ std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& contents);
 
 }  // namespace kav::test
+
+namespace kav::test {
+
+// A fresh game directory for an end-to-end test: copies of the programs and data files of the
+// build's game directory (no save set). With a replacement for "kavtourn.bin" (a test program's
+// path), that program stands in for the tournament program.
+std::filesystem::path makeGameDirectory(const std::string& hint, const std::string& tournamentStandIn = "");
+
+}  // namespace kav::test

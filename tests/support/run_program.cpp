@@ -90,3 +90,21 @@ Dump parseDump(const std::string& text) {
 }
 
 }  // namespace kav::test
+
+namespace kav::test {
+
+std::filesystem::path makeGameDirectory(const std::string& hint, const std::string& tournamentStandIn) {
+  namespace fs = std::filesystem;
+  fs::path dir = scratchDirectory(hint);
+  fs::path game = KAV_GAME_DIR;
+  for (const auto& entry : fs::directory_iterator(game)) {
+    std::string name = entry.path().filename().string();
+    if (name == "kavsaves" || name == "screenshots" || name == "TEST.DAT") continue;
+    fs::copy(entry.path(), dir / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  if (!tournamentStandIn.empty())
+    fs::copy_file(tournamentStandIn, dir / "kavtourn.bin", fs::copy_options::overwrite_existing);
+  return dir;
+}
+
+}  // namespace kav::test
