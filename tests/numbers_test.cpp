@@ -1,0 +1,71 @@
+// The game's number rules and printed number formats.
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+
+namespace {
+
+struct RoundCase {
+  double value;
+  double expected;
+};
+
+TEST(Numbers, RoundsHalvesToEven) {
+  const RoundCase cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
+                             {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {7, 7}, {-7.6, -8}};
+  for (const auto& c : cases) EXPECT_EQ(kav::roundHalfEven(c.value), c.expected) << c.value;
+}
+
+TEST(Numbers, SixteenBitConversionsHoldTheRange) {
+  EXPECT_EQ(kav::toInt16(40000.0), 32767);
+  EXPECT_EQ(kav::toInt16(-40000.0), -32768);
+  EXPECT_EQ(kav::toInt16(32766.5), 32766);
+  EXPECT_EQ(kav::floorInt16(-0.5), -1);
+  EXPECT_EQ(kav::floorInt16(2.99), 2);
+  EXPECT_EQ(kav::wrapInt16(32768), -32768);
+  EXPECT_EQ(kav::wrapInt16(65537), 1);
+}
+
+struct TextCase {
+  double value;
+  const char* expected;
+};
+
+TEST(Numbers, PrintNumberHasLeadingSignPlaceAndTrailingBlank) {
+  const TextCase cases[] = {{5, " 5 "},       {-3, "-3 "},         {0.5, " .5 "},     {-0.25, "-.25 "},
+                            {0, " 0 "},       {12.25, " 12.25 "},  {1.0f / 3, " .3333333 "},
+                            {1234567, " 1234567 "}, {10000000, " 1E+07 "}, {32767, " 32767 "},
+                            {87.5f, " 87.5 "}};
+  for (const auto& c : cases) EXPECT_EQ(kav::formatNumber(c.value), c.expected) << c.value;
+}
+
+TEST(Numbers, ShortestRealKeepsSingleValueInAtMostSevenDigits) {
+  EXPECT_EQ(kav::shortestReal(0.1f), ".1");
+  EXPECT_EQ(kav::shortestReal(2.0f / 3), ".6666667");
+  EXPECT_EQ(kav::shortestReal(123.456f), "123.456");
+  EXPECT_EQ(kav::shortestReal(-1), "-1");
+}
+
+struct UsingCase {
+  const char* pattern;
+  std::vector<double> values;
+  const char* expected;
+};
+
+TEST(Numbers, FormattedOutputFillsEachFieldInTurn) {
+  const UsingCase cases[] = {
+      {"###", {5}, "  5"},
+      {"##.##", {3.14159}, " 3.14"},
+      {"##.#", {2.25}, " 2.2"},          // binary 2.25 rounds as printed
+      {"###.#", {-12.34}, "-12.3"},
+      {"#.##", {0.5}, "0.50"},
+      {".##", {0.5}, ".50"},
+      {"##", {123}, "%123"},             // too wide: whole, behind %
+      {"Runs ### Balls ###", {45, 60}, "Runs  45 Balls  60"},
+      {"#/#", {3, 4}, "3/4"},
+      {"##.#", {-0.01}, " 0.0"},         // rounds to zero without a sign
+  };
+  for (const auto& c : cases) EXPECT_EQ(kav::formatUsing(c.pattern, c.values), c.expected) << c.pattern;
+}
+
+}  // namespace
