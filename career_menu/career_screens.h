@@ -38,8 +38,9 @@ void buildSquadList(CareerState& state);
 void generateDomesticAverages(ScreenServices& s, CareerState& state);
 
 // Menu item 2: the squad-selection screen, category by category; returns when all four are
-// confirmed with their quotas met, after rebuilding the squad list. Enables the arrow-key events
-// (setArrowKeyEvents) while a category's list is on the screen.
+// confirmed with their quotas met, after rebuilding the squad list. Switches the arrow-key events
+// on while a category's list is on the screen with `setArrowKeyEvents` of common/prompts.h (the
+// same switch of the Up and Down traps as in the tournament program).
 void runSquadSelection(ScreenServices& s, CareerState& state);
 
 // Moves the squad-selection cursor by d (-1 up, +1 down), wrapping within the category. Called by
@@ -59,8 +60,5 @@ void showCareerPage(ScreenServices& s, CareerState& state);
 // Defines the Up and Down arrow-key events, which call moveCursor(s, state, -1 or +1). They start
 // disabled. Run once at start-up.
 void defineArrowKeyEvents(ScreenServices& s, CareerState& state);
-
-// Enables (on) or disables (off) the Up and Down arrow-key events.
-void setArrowKeyEvents(ScreenServices& s, bool on);
 
 }  // namespace kav
