@@ -139,7 +139,8 @@ std::string ScreenServices::pollKey() {
   // An empty look takes a moment, as a real polling loop does; a window waits for events
   // instead of spinning when the program keeps looking.
   std::int64_t now = backend_->nowMicros();
-  if (backend_->isHeadless() || ++emptyPolls_ > 1) backend_->sleepUntil(now + 1000);
+  if (backend_->isHeadless()) backend_->sleepUntil(now + 1000);
+  else if (++emptyPolls_ > 1) backend_->sleepUntil(now + (emptyPolls_ > 20 ? 20'000 : 1000));
   return {};
 }
 

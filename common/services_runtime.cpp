@@ -95,7 +95,9 @@ void ScreenServices::delay(int n) {
   std::int64_t total = static_cast<std::int64_t>(n < 1 ? 1 : n) * speedCount_;
   std::int64_t deadline = backend_->nowMicros() + total;
   emptyPolls_ = 0;
-  const std::int64_t slice = backend_->isHeadless() ? 10'000 : 4'000;
+  // Headless time moves in slices so scripted keys and traps land inside long delays; the
+  // window sleeps to the deadline and wakes early only for an event.
+  const std::int64_t slice = backend_->isHeadless() ? 10'000 : total;
   for (;;) {
     pumpEvents();
     typistLook(false);

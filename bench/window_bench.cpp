@@ -1,0 +1,81 @@
+// Figures of the real window (run under Xvfb by bench/window_bench.sh): the CPU a waiting
+// program uses, the error of delay n at speedCount 1000, and the time of one present.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "common/page_drawing.h"
+#include "common/screen_services.h"
+#include "common/sdl/i_sdl_backend.h"
+
+namespace {
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double waitSeconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+  kav::ScreenServices s(kav::makeSdlBackend(), kav::HarnessSettings{});
+  s.setScreenMode(kav::ScreenMode::Graphics);
+  s.setColor(15, 2);
+  s.locate(2, 10);
+  s.printText("Waiting for a key...");
+
+  // The game's own way of waiting: a loop of pollKey until a key comes.
+  double cpu0 = cpuSeconds();
+  double wall0 = wallSeconds();
+  while (wallSeconds() - wall0 < waitSeconds) {
+    if (!s.pollKey().empty()) break;
+  }
+  double pollShare = (cpuSeconds() - cpu0) / (wallSeconds() - wall0);
+  cpu0 = cpuSeconds();
+  wall0 = wallSeconds();
+  s.delay(static_cast<int>(waitSeconds * 1000));
+  double delayShare = (cpuSeconds() - cpu0) / (wallSeconds() - wall0);
+  std::printf("CPU while waiting %.0f s for a key (pollKey loop): %.2f %% of wall time\n", waitSeconds, pollShare * 100);
+  std::printf("CPU during delay %.0f: %.2f %% of wall time\n", waitSeconds * 1000, delayShare * 100);
+
+  s.setSpeedCount(1000);
+  std::printf("delay n at speedCount 1000 (20 runs each): mean and worst error, goal 0.5 ms + 1 %%\n");
+  for (int n : {17, 30, 80, 90, 400, 1000}) {
+    double worst = 0;
+    double sum = 0;
+    int runs = n >= 400 ? 5 : 20;
+    for (int i = 0; i < runs; ++i) {
+      double t0 = wallSeconds();
+      s.delay(n);
+      double err = (wallSeconds() - t0) * 1000.0 - n;
+      sum += err;
+      worst = std::max(worst, std::fabs(err));
+    }
+    double goal = 0.5 + 0.01 * n;
+    std::printf("  n=%4d  mean %+.3f ms  worst %.3f ms  goal %.2f ms  %s\n", n, sum / runs, worst, goal,
+                worst <= goal ? "ok" : "OVER");
+  }
+
+  // One present: the page into colours, up to the texture, scaled into the window.
+  auto backend = kav::makeSdlBackend();
+  kav::Page page;
+  kav::drawEllipseOnPage(page, 320, 175, 295, 1, std::nullopt, std::nullopt, 0.55);
+  const int presents = 200;
+  double t0 = wallSeconds();
+  for (int i = 0; i < presents; ++i) {
+    page.pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i & 15);
+    backend->present(page);
+  }
+  std::printf("one present: %.3f ms\n", (wallSeconds() - t0) * 1000.0 / presents);
+  return 0;
+}
