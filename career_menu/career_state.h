@@ -56,6 +56,13 @@ struct CareerState {
   // Squad selection, table and career page
   // (fields of the squad-selection screen, the international table and the career page go here)
   // ---------------------------------------------------------------------------------------------
+
+  // The squad-selection list on the screen: positions squadListLow..squadListHigh of
+  // StandingsOrder column 0 (the players of the current category in the displayed order) and the
+  // highlighted position, which the arrow-key events move.
+  int squadListLow = 1;
+  int squadListHigh = 8;
+  int squadCursor = 1;
 };
 
 }  // namespace kav

@@ -1,0 +1,169 @@
+// The career menu program between tournaments: start-up and the year of the cycle, the screens
+// after a tournament, the main menu with its keys, the quit dialog that saves, the hand-over.
+#include <cctype>
+#include <string>
+
+#include "career_menu/career_menu_flow.h"
+#include "career_menu/career_screens.h"
+#include "career_menu/screen_text.h"
+#include "career_menu/tournaments_of_year.h"
+#include "common/safe_save.h"
+#include "common/save_set.h"
+
+namespace kav {
+
+namespace {
+
+constexpr Real kPhaseStep = 0.13f;
+constexpr Real kPhaseLimit = 1000.0f;
+
+std::string lowerCase(std::string key) {
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+// The value of a leading number in the key's text, 0 when there is none.
+int numericValue(const std::string& key) {
+  int value = 0;
+  std::size_t i = 0;
+  while (i < key.size() && std::isdigit(static_cast<unsigned char>(key[i])) && value < 1000) {
+    value = value * 10 + (key[i] - '0');
+    ++i;
+  }
+  return value;
+}
+
+// Saves and ends: the quit dialog answered with Y, and the window closed at the menu.
+[[noreturn]] void saveAndEnd(ScreenServices& s, CareerState& state) {
+  saveCareer(state);
+  s.endProgram(0);
+}
+
+// "QUIT(Y/N)?" at row 25: Y saves and ends, any other key erases the question.
+void quitDialog(ScreenServices& s, CareerState& state) {
+  printAt(s, 25, 70, 15, "QUIT(Y/N)?");
+  if (lowerCase(s.waitKey()) == "y") saveAndEnd(s, state);
+  printAt(s, 25, 70, std::nullopt, std::string(10, ' '));
+}
+
+// The key loop of one drawing of the menu: animates, answers L, S and Q, returns a digit 1..6.
+int readMenuChoice(ScreenServices& s, CareerState& state) {
+  Real phase = 0.0f;
+  for (;;) {
+    const std::string key = lowerCase(s.pollKey());
+    const int value = numericValue(key);
+    if (phase < kPhaseLimit) {
+      drawMenuBalls(s, phase);
+      phase += kPhaseStep;
+    } else {
+      phase = 0.0f;
+    }
+    UserRecord& user = state.save.user;
+    if (key == "l") {
+      user.level = static_cast<Int16>(user.level < kMaxLevel ? user.level + 1 : 1);
+      showLevel(s, state);
+    } else if (key == "s") {
+      user.soundOn = static_cast<Int16>(~user.soundOn);
+      showSound(s, state);
+    } else if (key == "q") {
+      quitDialog(s, state);
+    }
+    if (value >= 1 && value <= 6) return value;
+  }
+}
+
+[[noreturn]] void beginTournament(ScreenServices& s, CareerState& state) {
+  saveCareer(state);
+  s.setScreenMode(ScreenMode::Text);
+  s.setColor(14, 2);
+  s.clearScreen();
+  printAt(s, 23, 2, std::nullopt, "Preparing for Tournament...");
+  s.startProgram("kavtourn.bin");
+}
+
+}  // namespace
+
+void saveCareer(CareerState& state) {
+  state.save.user.resumeFlag = 0;
+  if (saveMenuSaveSet(state.save)) state.errorFlag = true;
+}
+
+void defineArrowKeyEvents(ScreenServices& s, CareerState& state) {
+  s.setKeyTrap(TrapKey::Up, [&s, &state] { moveCursor(s, state, -1); });
+  s.setKeyTrap(TrapKey::Down, [&s, &state] { moveCursor(s, state, +1); });
+  s.enableKeyTrap(TrapKey::Up, false);
+  s.enableKeyTrap(TrapKey::Down, false);
+}
+
+void startCareerMenu(ScreenServices& s, CareerState& state) {
+  for (int i = 0; i < kRecordLabelCount; ++i) {
+    state.recordLabels[static_cast<std::size_t>(i)] = kRecordLabelTexts[static_cast<std::size_t>(i)];
+  }
+  s.seedRandomFromClock();
+  const RandomDraw random = programRandom(s);
+
+  if (recoverSaveSet()) state.errorFlag = true;
+  if (loadMenuSaveSet(state.save)) state.errorFlag = true;
+  state.save.master.venueNames[kWorldCupKind][0] = " WORLD CUP ";
+  s.setSpeedCount(state.save.user.speedCount);
+
+  if (state.save.user.resumeFlag == 0) {
+    if (state.year() > 1) showResultsOfYear(s, state, random);
+    if (state.year() == 4 && showYearEndTable(s, state)) s.endProgram(0);
+    if (state.year() == 1) showEndOfCycle(s, state);
+  }
+  if (state.year() == 1) {
+    makeNewYearDraw(state, random);
+    resetToDefaultSquad(state);
+    state.position().nonQualifier = -1;
+    state.position().tableLeader = -1;
+  }
+  buildSquadList(state);
+}
+
+void runMainMenu(ScreenServices& s, CareerState& state) {
+  // From here on closing the window is the quit dialog answered with Y.
+  s.setCloseHandler([&s, &state] { saveAndEnd(s, state); });
+  const RandomDraw random = programRandom(s);
+  generateDomesticAverages(s, state);
+  if (state.year() == 4) fitWorldCupFixtures(state);
+  chooseGrounds(state, random);
+
+  for (;;) {
+    drawMainMenu(s, state);
+    switch (readMenuChoice(s, state)) {
+      case 1:
+        beginTournament(s, state);
+      case 2:
+        runSquadSelection(s, state);
+        break;
+      case 3:
+        showThisYearsTournaments(s, state);
+        s.waitKey();
+        break;
+      case 4:
+        showInternationalTable(s, state);
+        s.waitKey();
+        break;
+      case 5:
+        showAveragesScreen(s, state);
+        break;
+      default:
+        showCareerPage(s, state);
+        break;
+    }
+  }
+}
+
+void runCareerMenu(ScreenServices& s) {
+  static CareerState state;  // the whole run's state, held for the program's lifetime
+  state = CareerState{};
+  defineArrowKeyEvents(s, state);
+  // Until the menu is reached, closing the window ends the program without a save: the screens
+  // after a tournament are not yet through, and a save then would record a half-made position.
+  s.setCloseHandler([&s] { s.endProgram(0); });
+  startCareerMenu(s, state);
+  runMainMenu(s, state);
+}
+
+}  // namespace kav

@@ -1,0 +1,40 @@
+#pragma once
+// The career menu program: start-up, the year of the cycle, the main menu and its keys, quitting
+// with a save, and the hand-over to the tournament program.
+#include "career_menu/career_state.h"
+#include "common/screen_services.h"
+
+namespace kav {
+
+// The whole program: ends by starting "kavtourn.bin" or by ending the program.
+[[noreturn]] void runCareerMenu(ScreenServices& s);
+
+// Start-up after the arrow-key events are defined: labels, the random seed, the save set with the
+// year rule, the screens after a tournament (results, table, qualification or dismissal, end of
+// cycle), the new draw of year 1 and the squad list. Returns when the main menu is next.
+void startCareerMenu(ScreenServices& s, CareerState& state);
+
+// The main menu: its entry steps (domestic averages, World Cup fixtures in year 4, grounds), then
+// the menu loop. Returns never: item 1 hands over, quit ends the program.
+[[noreturn]] void runMainMenu(ScreenServices& s, CareerState& state);
+
+// Writes the user record (resume flag 0) and the position file; a failure is absorbed.
+void saveCareer(CareerState& state);
+
+// ---- the main menu's screen ----
+
+// The field, the title, the year and the items, on the graphics page.
+void drawMainMenu(ScreenServices& s, const CareerState& state);
+// One step of the ball animation at phase a: two mirror-image red balls, then a delay of 30.
+void drawMenuBalls(ScreenServices& s, Real phase);
+// Where the ball of phase a stands (the left one is 640 - x).
+struct BallPlace {
+  int x = 0;
+  int y = 0;
+};
+BallPlace menuBallPlace(Real phase);
+// The level line of row 17 and the sound line of row 18 after L and S.
+void showLevel(ScreenServices& s, const CareerState& state);
+void showSound(ScreenServices& s, const CareerState& state);
+
+}  // namespace kav

@@ -1,0 +1,45 @@
+// After a tournament: the results of the year just finished.
+#include "career_menu/results_screen.h"
+#include "career_menu/screen_text.h"
+#include "career_menu/tournaments_of_year.h"
+
+namespace kav {
+
+void drawResultsHeading(ScreenServices& s, int year) {
+  s.setScreenMode(ScreenMode::Text);
+  s.setColor(7, 1);
+  s.clearScreen();
+  s.setColor(15, 4);
+  s.locate(2, 20);
+  s.printText(" INTERNATIONAL TOURNAMENT RESULTS : YEAR" + formatNumber(year));
+  s.setColor(std::nullopt, 1);
+}
+
+void printTournamentTitle(ScreenServices& s, const CareerState& state, int row, int column, int kind,
+                          bool endLine) {
+  s.setColor(15, 2);
+  s.locate(row, column);
+  s.printText(kindTitle(state, kind), endLine);
+  s.setColor(std::nullopt, 1);
+}
+
+int leaguePoints(const LeagueRow& row) { return 2 * row[0] + row[2]; }
+
+void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& random) {
+  switch (state.year() - 1) {
+    case 1:
+      showResultsOfYearOne(s, state, random);
+      break;
+    case 2:
+      showResultsOfYearTwo(s, state);
+      break;
+    case 3:
+      showResultsOfYearThree(s, state);
+      break;
+    default:
+      return;
+  }
+  s.waitKey();
+}
+
+}  // namespace kav

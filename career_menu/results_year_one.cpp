@@ -1,0 +1,59 @@
+// The results of year 1: the user's England series as the tournament program stored it, and the
+// South Africa and Australia tournaments decided here by the teams' ratings.
+#include "career_menu/results_screen.h"
+#include "career_menu/screen_text.h"
+#include "career_menu/tournaments_of_year.h"
+
+namespace kav {
+
+namespace {
+
+void printBeat(ScreenServices& s, const CareerState& state, const MatchOutcome& match) {
+  printAt(s, std::nullopt, 26, 12, teamNameOf(state, match.winner));
+  printAt(s, std::nullopt, 40, 11, "beat     ");
+  printIn(s, 12, teamNameOf(state, match.loser));
+}
+
+void printStanding(ScreenServices& s, const CareerState& state, int place, int team) {
+  const int nameColour = place < 2 ? 12 : 4;
+  const int countColour = place < 2 ? 10 : 2;
+  const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kAustraliaKind] : LeagueRow{};
+  printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
+  printAt(s, std::nullopt, 43, countColour,
+          "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "    0    ");
+  printIn(s, nameColour, formatNumber(2 * row[0]), true);
+}
+
+}  // namespace
+
+void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random) {
+  const YearOneResults results = simulateYearOne(state, random);
+  drawResultsHeading(s, 1);
+
+  printTournamentTitle(s, state, 4, 5, kEnglandKind);
+  printAt(s, 6, 10, 15, state.position().resultLines[0]);
+  s.printText(state.position().resultLines[1]);
+
+  printTournamentTitle(s, state, 8, 5, kSouthAfricaKind);
+  printAt(s, 10, 10, 15, "Semi-Finals :   ");
+  for (const MatchOutcome& semi : results.southAfricaSemiFinals) {
+    printBeat(s, state, semi);
+    s.printText("", true);
+  }
+  printAt(s, 13, 10, 15, "Final :         ");
+  printBeat(s, state, results.southAfricaFinal);
+  printAt(s, 15, 20, 15, teamNameOf(state, results.southAfricaFinal.winner) + " win the" +
+                             kindTitle(state, kSouthAfricaKind));
+
+  printTournamentTitle(s, state, 17, 5, kAustraliaKind, true);
+  printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
+  for (int place = 0; place < 3; ++place) {
+    printStanding(s, state, place, results.australiaOrder[static_cast<std::size_t>(place)]);
+  }
+  printAt(s, 23, 10, 15, "Final :         ");
+  printBeat(s, state, results.australiaFinal);
+  printAt(s, 25, 20, 15, teamNameOf(state, results.australiaFinal.winner) + " win the" +
+                             kindTitle(state, kAustraliaKind));
+}
+
+}  // namespace kav

@@ -1,0 +1,92 @@
+#pragma once
+// The year's tournaments: who plays where (the draw), the World Cup fixtures fitted to the
+// qualifiers, the grounds, the quick results of the year-1 tournaments the user does not play,
+// the trophy bookkeeping, and the screens that describe the year's tournaments and its results.
+#include <array>
+#include <functional>
+
+#include "career_menu/career_state.h"
+#include "common/screen_services.h"
+
+namespace kav {
+
+// The program's one random generator, uniform in [0, 1). The menu passes s.randomUnit(); the
+// draws are taken in the order the rules below number them.
+using RandomDraw = std::function<float()>;
+RandomDraw programRandom(ScreenServices& s);
+
+// Tournament kinds.
+constexpr int kWestIndiesKind = 0;
+constexpr int kSouthAfricaKind = 1;
+constexpr int kEnglandKind = 2;
+constexpr int kAustraliaKind = 3;
+constexpr int kIndiaPakistanKind = 4;
+
+// The entries of YearDraw before a draw fills the place-holders (9).
+constexpr std::array<Int16, kYearDrawSize> kYearDrawStart = {1, 9, 5, 6, 8, 9, 0, 3, 9, 2, 4, 6, 9, 9,
+                                                              9, 0, 3, 9, 0, 7, 9, 9, 9, 5, 6, 8, 9};
+
+// The World Cup league: 28 matches (side 0, side 1), seven weeks of four.
+constexpr int kWorldCupWeeks = 7;
+constexpr int kMatchesPerWeek = 4;
+constexpr std::array<std::array<Int16, 2>, kLeagueFixtureCount> kWorldCupLeague = {{
+    {0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 3}, {1, 2},
+    {4, 7}, {5, 6}, {0, 4}, {1, 5}, {2, 6}, {3, 7}, {0, 5}, {1, 4}, {2, 7}, {3, 6},
+    {0, 6}, {1, 7}, {2, 4}, {3, 5}, {0, 7}, {1, 6}, {2, 5}, {3, 4},
+}};
+
+// Shuffles the first n entries of the buffer: six exchanges of two entries each picked as
+// round(random x n - 0.5), halves to even.
+void shuffleBuffer(Int16* buffer, int n, const RandomDraw& random);
+
+// The new year's draw: YearDraw from its starting values with the year's place-holders drawn, the
+// World Cup league with its weeks shuffled, and the user's team moved into the England series.
+void makeNewYearDraw(CareerState& state, const RandomDraw& random);
+
+// Fits the World Cup league to the eight qualifiers: the non-qualifier's places go to team 8, and
+// the user's team takes the places of the team on side 0 of match 0, which plays the first match
+// of every week. Running it on fitted fixtures changes nothing.
+void fitWorldCupFixtures(CareerState& state);
+
+// A ground 1..4 for each of the matches 0..30.
+void chooseGrounds(CareerState& state, const RandomDraw& random);
+
+// Records a tournament win: the kind's holder becomes the team, its captain's trophies + 1.
+void crownWinner(CareerState& state, int kind, int team);
+
+// Decides a match between the teams held in two places at once from their ratings (lower is
+// stronger): afterwards the first place holds the winner and the second the loser.
+void decideByRatings(const CareerState& state, Int16& first, Int16& second, const RandomDraw& random);
+
+// The year-1 tournaments the user does not play (South Africa, Australia), decided by ratings,
+// with their bookkeeping: FixtureTable, InternationalTable, the Australia LeagueTable and
+// standings (StandingsOrder column 3), and the two champions crowned.
+struct MatchOutcome {
+  Int16 winner = 0;
+  Int16 loser = 0;
+};
+struct YearOneResults {
+  std::array<MatchOutcome, 2> southAfricaSemiFinals{};
+  MatchOutcome southAfricaFinal{};
+  std::array<MatchOutcome, 6> australiaLeague{};
+  std::array<Int16, 3> australiaOrder{};  // the league standings, first to third
+  MatchOutcome australiaFinal{};
+};
+YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random);
+
+// Menu item 3: the fixture list of this year's tournaments (the World Cup fixture screen in
+// year 4). Does not wait for a key.
+void showThisYearsTournaments(ScreenServices& s, const CareerState& state);
+
+// The World Cup's 28 league matches by week, then the semi-finals and the final.
+void showWorldCupFixtures(ScreenServices& s, const CareerState& state);
+
+// After a tournament, when the new year is 2, 3 or 4: the results of the year just finished
+// (year 1 with its quick results decided here and now), then waits for any key. The screens of
+// the single years draw without waiting.
+void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& random);
+void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random);
+void showResultsOfYearTwo(ScreenServices& s, const CareerState& state);
+void showResultsOfYearThree(ScreenServices& s, const CareerState& state);
+
+}  // namespace kav
