@@ -1,0 +1,36 @@
+#include "launcher/command_line.h"
+
+namespace kav {
+
+CommandLineAction commandLineAction(const std::vector<std::string>& args) {
+  if (args.empty()) return CommandLineAction::Play;
+  if (args.front() == "--help" || args.front() == "-h") return CommandLineAction::ShowUsage;
+  if (args.front() == "--version") return CommandLineAction::ShowVersion;
+  return CommandLineAction::Play;
+}
+
+std::string commandLineTail(const std::vector<std::string>& args) {
+  std::string tail;
+  for (const std::string& arg : args) {
+    if (!tail.empty()) tail += ' ';
+    tail += arg;
+  }
+  return tail;
+}
+
+std::string usageText(std::string_view program) {
+  std::string text = "Usage: ";
+  text += program;
+  text +=
+      " [SPEED]\n"
+      "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
+      "directory with kav.dat, kavteams.dat and kavteams).\n"
+      "\n"
+      "  SPEED      delay-loop steps per millisecond (1-30000) instead of measuring the\n"
+      "             machine; larger numbers slow every animation down, smaller speed it up\n"
+      "  --help     show this text and end\n"
+      "  --version  show the version and end\n";
+  return text;
+}
+
+}  // namespace kav

@@ -1,0 +1,51 @@
+#include "launcher/disk_error_handler.h"
+
+#include <string>
+
+#include "common/screen_services.h"
+
+namespace kav {
+
+AfterFailure DiskErrorHandler::handleFailure(int code) {
+  errorSeen = true;
+  if (tolerant) return AfterFailure::CarryOn;
+  if (code == kCodePermissionDenied) {
+    askToRemoveWriteProtect();
+    return AfterFailure::RepeatStep;
+  }
+  if (code == kCodePathAccess) return AfterFailure::CarryOn;
+  exitWithMessage(code);
+}
+
+FileError DiskErrorHandler::runStep(const std::function<FileError()>& step) {
+  for (;;) {
+    FileError failure = step();
+    if (failure.ok()) return failure;
+    if (handleFailure(failure.code) == AfterFailure::CarryOn) return failure;
+  }
+}
+
+void DiskErrorHandler::askToRemoveWriteProtect() {
+  s_.locate(25, 1);
+  s_.printText(" Please Remove The Write Protect From Your Disk And Then Press Any Key...");
+  (void)s_.waitKey();
+  s_.locate(25, 1);
+  s_.printText(" Resuming Disk Operation..." + std::string(52, ' '));
+}
+
+void DiskErrorHandler::exitWithMessage(int code) {
+  s_.clearScreen();
+  s_.locate(2, 1);
+  if (code == kCodeFileNotFound || code == kCodePathNotFound) {
+    s_.printText("Unable to find file: " + fileInUse, true);
+  } else {
+    s_.printText("Unexpected error code:");
+    s_.printNumber(code, true);
+  }
+  s_.printText("", true);
+  s_.printText("Press any key to exit...", true);
+  (void)s_.waitKey();
+  s_.endProgram(0);
+}
+
+}  // namespace kav

@@ -1,0 +1,47 @@
+#pragma once
+// The launcher's disk-error handler. Every file and disk operation of the launcher runs as a step
+// through `runStep`; a failing step hands its failure code to the handler, which carries on
+// quietly while the launcher only probes (`tolerant`), waits for a write protection to be removed
+// and repeats the step (70), passes over a directory that already exists (75), and otherwise
+// shows the exit message and ends the launcher.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/file_error.h"
+
+namespace kav {
+
+class ScreenServices;
+
+inline constexpr std::string_view kUndefinedFile = "<undefined>";
+
+// What the launcher does after a failed step.
+enum class AfterFailure { CarryOn, RepeatStep };
+
+class DiskErrorHandler {
+ public:
+  explicit DiskErrorHandler(ScreenServices& s) : s_(s) {}
+
+  std::string fileInUse{kUndefinedFile};  // the file being opened, named when it cannot be found
+  bool tolerant = false;                  // set while a file is only probed
+  bool errorSeen = false;                 // set on every failure
+
+  // Takes one failure by its code. Returns for the codes the launcher survives; for any other
+  // code shows the exit message, waits for a key and ends the launcher.
+  AfterFailure handleFailure(int code);
+
+  // Runs a step until it succeeds or the handler lets the launcher carry on after it; returns
+  // the failure that was carried on from, or no error.
+  FileError runStep(const std::function<FileError()>& step);
+
+  ScreenServices& services() { return s_; }
+
+ private:
+  void askToRemoveWriteProtect();
+  [[noreturn]] void exitWithMessage(int code);
+
+  ScreenServices& s_;
+};
+
+}  // namespace kav

@@ -1,0 +1,78 @@
+#include "launcher/launcher_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kav {
+
+RecordReader openForReading(DiskErrorHandler& handler, std::string_view name) {
+  handler.fileInUse = std::string(name);
+  RecordReader reader(name, std::string());
+  handler.runStep([&] {
+    reader = RecordReader::openFile(name);
+    return reader.error();
+  });
+  handler.fileInUse = std::string(kUndefinedFile);
+  return reader;
+}
+
+void checkExists(DiskErrorHandler& handler, std::string_view name) {
+  (void)openForReading(handler, name);  // the file is read whole and closed at once
+}
+
+bool fileExists(DiskErrorHandler& handler, std::string_view name) {
+  handler.errorSeen = false;
+  handler.tolerant = true;
+  checkExists(handler, name);
+  handler.tolerant = false;
+  return !handler.errorSeen;
+}
+
+void checkFieldsRead(DiskErrorHandler& handler, const FileError& failure) {
+  // A value outside its range has been held inside it by the reader; the launcher goes on.
+  if (failure.ok() || failure.kind == FileErrorKind::OutOfRange) return;
+  // A file that could not be opened (the handler carried on) is read as a file that is not open.
+  const int code = failure.kind == FileErrorKind::Platform ? kCodeBadFileName : failure.code;
+  (void)handler.handleFailure(code);
+}
+
+void createSaveDirectory(DiskErrorHandler& handler) {
+  handler.runStep([] {
+    const std::string dir = hostPath(kSaveDirectory);
+    if (::mkdir(dir.c_str(), 0777) != 0) return platformError(errno, kSaveDirectory, "creating the directory");
+    return FileError{};
+  });
+}
+
+void testWriteProtect(DiskErrorHandler& handler) {
+  const std::string path = hostPath(kWriteTestFile);
+  handler.runStep([&] {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return platformError(errno, kWriteTestFile, "creating it");
+    if (::close(fd) != 0) return platformError(errno, kWriteTestFile, "closing it");
+    return FileError{};
+  });
+  handler.runStep([&] {
+    if (::unlink(path.c_str()) != 0) return platformError(errno, kWriteTestFile, "deleting it");
+    return FileError{};
+  });
+}
+
+SaveFile copyFile(DiskErrorHandler& handler, std::string_view source, std::string_view destination) {
+  checkExists(handler, source);
+  handler.fileInUse = std::string(source);
+  std::string bytes;
+  FileError failure = handler.runStep([&] { return readWholeFile(source, bytes); });
+  handler.fileInUse = std::string(kUndefinedFile);
+  checkFieldsRead(handler, failure);
+  return SaveFile{std::string(destination), copyLines(bytes), false};
+}
+
+void writeSaveSet(DiskErrorHandler& handler, std::span<const SaveFile> files) {
+  handler.runStep([&] { return commitSaveFiles(files); });
+}
+
+}  // namespace kav

@@ -1,0 +1,29 @@
+#include "launcher/launcher_state.h"
+
+namespace kav {
+
+UserRecord LauncherState::userRecord() const {
+  UserRecord user;
+  user.year = year;
+  user.resumeFlag = 1;
+  user.speedCount = speedCount;
+  user.userTeam = userTeam;
+  user.level = level;
+  user.soundOn = soundOn;
+  user.versionText = versionText;
+  user.startDate = startDate;
+  user.userName = isTeamIndex(userTeam) ? captainName[userTeam] : std::string();
+  return user;
+}
+
+void LauncherState::takeSaved(const UserRecord& saved) {
+  year = saved.year;
+  userTeam = saved.userTeam;
+  level = saved.level;
+  soundOn = saved.soundOn;
+  versionText = saved.versionText;
+  startDate = saved.startDate;
+  if (isTeamIndex(userTeam)) captainName[userTeam] = saved.userName;
+}
+
+}  // namespace kav

@@ -1,0 +1,19 @@
+#pragma once
+// The name of a team's squad file: the team's name in lower case without blanks, its first eight
+// characters, inside "kavteams" with ".dat" behind it ("West Indies" -> "kavteams\westindi.dat").
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+inline constexpr std::string_view kSquadDirectory = "kavteams";
+// The failure code of a name that cannot be a file name ("bad file name").
+inline constexpr int kCodeBadName = 64;
+
+// The squad file of a team, or nothing when the name would not name a file inside "kavteams":
+// the eight characters kept may be only letters, digits, '-' and '_' (no path separator, no "..",
+// nothing the host would read as part of a path), and there must be at least one.
+std::optional<std::string> squadFileName(std::string_view teamName);
+
+}  // namespace kav
