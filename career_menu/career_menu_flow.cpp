@@ -7,6 +7,7 @@
 #include "career_menu/career_screens.h"
 #include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
+#include "common/prompts.h"
 #include "common/safe_save.h"
 #include "common/save_set.h"
 
@@ -39,13 +40,6 @@ int numericValue(const std::string& key) {
   s.endProgram(0);
 }
 
-// "QUIT(Y/N)?" at row 25: Y saves and ends, any other key erases the question.
-void quitDialog(ScreenServices& s, CareerState& state) {
-  printAt(s, 25, 70, 15, "QUIT(Y/N)?");
-  if (lowerCase(s.waitKey()) == "y") saveAndEnd(s, state);
-  printAt(s, 25, 70, std::nullopt, std::string(10, ' '));
-}
-
 // The key loop of one drawing of the menu: animates, answers L, S and Q, returns a digit 1..6.
 int readMenuChoice(ScreenServices& s, CareerState& state) {
   Real phase = 0.0f;
@@ -66,7 +60,8 @@ int readMenuChoice(ScreenServices& s, CareerState& state) {
       user.soundOn = static_cast<Int16>(~user.soundOn);
       showSound(s, state);
     } else if (key == "q") {
-      quitDialog(s, state);
+      // "QUIT(Y/N)?" at row 25: Y saves and ends, any other key erases the question.
+      askQuitSavingCareer(s, [&state] { saveCareer(state); });
     }
     if (value >= 1 && value <= 6) return value;
   }
@@ -91,8 +86,7 @@ void saveCareer(CareerState& state) {
 void defineArrowKeyEvents(ScreenServices& s, CareerState& state) {
   s.setKeyTrap(TrapKey::Up, [&s, &state] { moveCursor(s, state, -1); });
   s.setKeyTrap(TrapKey::Down, [&s, &state] { moveCursor(s, state, +1); });
-  s.enableKeyTrap(TrapKey::Up, false);
-  s.enableKeyTrap(TrapKey::Down, false);
+  setArrowKeyEvents(s, false);
 }
 
 void startCareerMenu(ScreenServices& s, CareerState& state) {
