@@ -16,6 +16,9 @@ void printAt(ScreenServices& s, std::optional<int> row, int column, std::optiona
 // Sets the foreground and prints at the cursor.
 void printIn(ScreenServices& s, int colour, std::string_view text, bool endLine = false);
 
+// An integer as the game prints it inside a text: a leading blank (or "-") and a trailing blank.
+std::string integerText(int value);
+
 // The team's name, or "" for a value that is no team index.
 const std::string& teamNameOf(const CareerState& state, int team);
 // The kind's title (VenueNames entry 0), or "".
