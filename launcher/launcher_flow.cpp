@@ -37,8 +37,11 @@ void writeNewCareer(DiskErrorHandler& handler, const LauncherState& state, const
   std::vector<SaveFile> files;
   files.push_back(copyFile(handler, kMasterStatsFile, kStatsSaveFile));
   std::optional<std::string> squadFile = squadFileName(list.teamName[state.userTeam]);
-  // A team whose name cannot name a file inside "kavteams" opens nothing at all.
-  if (!squadFile) (void)handler.handleFailure(kCodeBadName);
+  if (!squadFile) {
+    // A team whose name cannot name a file inside "kavteams" opens nothing at all.
+    (void)handler.handleFailure(kCodeBadName);
+    return;
+  }
   files.push_back(copyFile(handler, *squadFile, kUserTeamFile));
   files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.userRecord()), false});
   writeSaveSet(handler, files);

@@ -240,22 +240,38 @@ TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
   EXPECT_EQ(user.startDate, "06-15-1999");
 }
 
-TEST(LauncherEndToEnd, AnIncompleteSaveSetIsProbedQuietlyAndStartsANewCareer) {
-  fs::path dir = gameDirectory("launcher-incomplete");
-  OldCareer old;
-  old.writeInto(dir);
-  fs::remove(dir / "kavsaves" / "kav.pos");
-  LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
-      <when "Enter Your Name (Maximum 13 Characters):"> <shot prompt> <Enter> "Kim" <Enter>
-      <when "Select The Team"> <Space>
-      <when "MENU STARTED"> x)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-  Dump prompt = parseDump(run.readDump("prompt.txt"));
-  EXPECT_FALSE(prompt.contains("Unable"));
-  EXPECT_FALSE(prompt.contains("error"));
-  // The old user record was not read: level 3, sound on and this version.
-  EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
-            "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n");
+TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
+  // An incomplete save set is probed without a word and not read; a complete one with year 0 is
+  // read (its level, sound and version carry over) but holds nothing to resume.
+  struct Case {
+    const char* name;
+    bool removePosition;
+    const char* userBefore;
+    const char* userAfter;
+  } cases[] = {
+      {"incomplete", true, "3\r\n0,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n"},
+      {"year 0", false, "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = gameDirectory("launcher-nothing-to-resume");
+    OldCareer old;
+    old.user = c.userBefore;
+    old.writeInto(dir);
+    if (c.removePosition) fs::remove(dir / "kavsaves" / "kav.pos");
+    LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
+        <when "Enter Your Name (Maximum 13 Characters):"> <shot prompt> <Enter> <shot again> "Kim" <Enter>
+        <when "Select The Team"> <Space>
+        <when "MENU STARTED"> x)");
+    ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.stderrText;
+    Dump prompt = parseDump(run.readDump("prompt.txt"));
+    EXPECT_FALSE(prompt.contains("Unable")) << c.name;
+    EXPECT_FALSE(prompt.contains("error")) << c.name;
+    Dump again = parseDump(run.readDump("again.txt"));
+    EXPECT_EQ(again.line(10).substr(5, 40), "Enter Your Name (Maximum 13 Characters):") << c.name;
+    EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), c.userAfter) << c.name;
+  }
 }
 
 TEST(LauncherEndToEnd, MissingMasterStatisticsEndsTheLauncherByName) {
