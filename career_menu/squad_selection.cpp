@@ -1,0 +1,234 @@
+// Menu item 2, SELECT YOUR SQUAD FOR THE NEXT TOURNAMENT: the players of each category listed
+// by their international batting or bowling average beside their domestic averages; the user
+// moves the highlight with the arrow keys, drops and selects players, and confirms the category
+// once its quota is met exactly.
+#include "career_menu/squad_selection.h"
+
+#include <cctype>
+#include <string>
+
+#include "career_menu/box_text.h"
+#include "career_menu/career_screens.h"
+#include "career_menu/player_order.h"
+#include "common/prompts.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kFirstListRow = 11;
+constexpr int kLastListRow = 18;
+
+Int16 listedPlayer(const CareerState& state, int position) {
+  return state.position().standingsOrder[static_cast<std::size_t>(position)][0];
+}
+
+PlayerRecord* playerAt(CareerState& state, int position) {
+  int p = listedPlayer(state, position);
+  if (p < 1 || p > kSquadSize) return nullptr;
+  return &state.save.squad[static_cast<std::size_t>(p)];
+}
+
+// Blanks between the bars of one list row, in the current colours.
+void clearBetweenBars(ScreenServices& s, int row) {
+  s.locate(row, 3);
+  s.printText(std::string(13, ' '));
+  s.locate(row, 17);
+  s.printText(std::string(30, ' '));
+  s.locate(row, 48);
+  s.printText(std::string(31, ' '));
+}
+
+void drawFrame(ScreenServices& s) {
+  s.setColor(15, 2);
+  s.locate(6, 14);
+  s.printText(boxText("  ┌──────────────────────────────┬───────────────────────────────┐"));
+  for (int column : {16, 47, 79}) {
+    s.locate(7, column);
+    s.printText(boxText("│"));
+  }
+  s.locate(8, 47);
+  s.printText(boxText("│"));
+  s.locate(8, 1);
+  s.printText(boxText(" ┌─────────────┤"));
+  s.locate(9, 1);
+  s.printText(boxText(" │ Name        │  Runs    Average   Average   │  Wickets   Average    Average │"));
+  s.locate(10, 1);
+  s.printText(boxText(" ├─────────────┼──────────────────────────────┼───────────────────────────────┤"));
+  s.setColor(15);
+  for (int row = kFirstListRow; row <= kLastListRow; ++row) {
+    for (int column : {2, 16, 47, 79}) {
+      s.locate(row, column);
+      s.printText(boxText("│"));
+    }
+  }
+  s.locate(19, 1);
+  s.printText(boxText(" └─────────────┴──────────────────────────────┴───────────────────────────────┘"));
+  s.setColor(15);
+  s.locate(7, 24);
+  s.printText("B A T T I N G");
+  s.locate(7, 57);
+  s.printText("B O W L I N G");
+  s.setColor(14);
+  s.locate(8, 20);
+  s.printText("International   Domestic");
+  s.locate(8, 52);
+  s.printText("International     Domestic ");
+  s.setColor(15);
+  s.printText(boxText("│"));
+}
+
+void drawInstructions(ScreenServices& s) {
+  s.locate(23, 3);
+  s.setColor(15);
+  s.printText("Press ");
+  s.setColor(14);
+  s.printText("'D' to Drop a player, ");
+  s.setColor(15);
+  s.printText("'S' to Select a player, ");
+  s.setColor(10);
+  s.printText("'C' to Confirm selection");
+  s.setColor(11);
+  s.locate(24, 3);
+  s.printText("Players are ordered by BATTING averages. Press 'B' to toggle BATTING/BOWLING");
+  s.setColor(10);
+  s.locate(21, 3);
+  s.printText("You can only select   of the above   players.");
+}
+
+// One row of the list in the current background: the player's name, his international runs and
+// average, domestic batting average, international wickets and average and domestic bowling
+// average, in the colour of his mark.
+void drawListRow(ScreenServices& s, CareerState& state, int position) {
+  int row = position - state.squadListLow + kFirstListRow;
+  s.setColor(15);
+  clearBetweenBars(s, row);
+  const PlayerRecord* player = playerAt(state, position);
+  if (!player) return;
+  const auto& domestic = state.domesticAverages[static_cast<std::size_t>(listedPlayer(state, position))];
+  s.setColor(player->squadMark);
+  s.locate(row, 4);
+  s.printText(player->name);
+  if (playerStat(*player, kCareerBlock, kStatInnings) > 0) {
+    s.locate(row, 18);
+    s.printFormatted("#####", {playerStat(*player, kCareerBlock, kStatRuns)});
+    if (playerStat(*player, kCareerBlock, kStatTimesOut) > 0) {
+      s.locate(row, 27);
+      s.printFormatted("###.##", {battingAverage(*player, kCareerBlock)});
+    }
+  }
+  s.locate(row, 37);
+  s.printFormatted("###.##", {domestic[kDomesticBatting]});
+  if (playerStat(*player, kCareerBlock, kStatOvers) > 0) {
+    s.locate(row, 52);
+    s.printFormatted("###", {playerStat(*player, kCareerBlock, kStatWickets)});
+    if (playerStat(*player, kCareerBlock, kStatWickets) > 0) {
+      s.locate(row, 60);
+      s.printFormatted("###.##", {bowlingAverage(*player, kCareerBlock)});
+    }
+  }
+  if (player->bowling > 0) {
+    s.locate(row, 71);
+    s.printFormatted("###.##", {domestic[kDomesticBowling]});
+  }
+}
+
+// The category's players in order of their career batting or bowling average, the first one
+// highlighted and the cursor on him.
+void showList(ScreenServices& s, CareerState& state, FigureKind kind) {
+  s.setColor(15, 2);
+  for (int row = kFirstListRow; row <= kLastListRow; ++row) clearBetweenBars(s, row);
+  s.setColor(11);
+  s.locate(24, 27);
+  s.printText(kind == FigureKind::Batting ? "ATT" : "OWL");
+  PlacedPlayers placed{};
+  int lo = state.squadListLow;
+  int hi = state.squadListHigh;
+  for (int position = lo; position <= hi; ++position) {
+    int choice = chooseNextPlayer(state.save.squad, lo, hi, placed, kind, kCareerBlock);
+    placed[static_cast<std::size_t>(choice)] = true;
+    state.position().standingsOrder[static_cast<std::size_t>(position)][0] = static_cast<Int16>(choice);
+    s.setColor(std::nullopt, position == lo ? 4 : 2);
+    drawListRow(s, state, position);
+  }
+  state.squadCursor = lo;
+}
+
+int chosenInCategory(const CareerState& state, const SquadCategory& category) {
+  int count = 0;
+  for (int p = category.first; p <= category.last; ++p)
+    if (state.save.squad[static_cast<std::size_t>(p)].squadMark == kSquadMarkChosen) ++count;
+  return count;
+}
+
+// One category on the screen, until "C" finds its quota met exactly.
+void selectCategory(ScreenServices& s, CareerState& state, int c) {
+  const SquadCategory& category = kSquadCategories[static_cast<std::size_t>(c)];
+  state.squadListLow = category.first;
+  state.squadListHigh = category.last;
+  FigureKind kind = c == kBowlersCategory ? FigureKind::Bowling : FigureKind::Batting;
+  s.setColor(1, 2);
+  s.locate(4, 10);
+  s.printText(std::string(20, ' '));
+  s.setColor(15, 1);
+  s.locate(4, 5);
+  s.printText(category.title);
+  s.setColor(10, 2);
+  s.locate(21, 22);
+  s.printNumber(category.quota);
+  s.locate(21, 37);
+  s.printNumber(category.last - category.first + 1);
+  showList(s, state, kind);
+  setArrowKeyEvents(s, true);
+  for (;;) {
+    std::string key = s.waitKey();
+    char k = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
+    bool toggles = k == 'B' && c != kKeepersCategory;
+    if (k != 'D' && k != 'S' && k != 'C' && !toggles) continue;
+    s.setColor(std::nullopt, 4);
+    if (k == 'D' || k == 'S') {
+      if (PlayerRecord* player = playerAt(state, state.squadCursor)) {
+        player->squadMark = k == 'D' ? kSquadMarkNotChosen : kSquadMarkChosen;
+        drawListRow(s, state, state.squadCursor);
+      }
+    } else if (k == 'B') {
+      kind = kind == FigureKind::Batting ? FigureKind::Bowling : FigureKind::Batting;
+      showList(s, state, kind);
+    } else if (chosenInCategory(state, category) == category.quota) {
+      setArrowKeyEvents(s, false);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void moveCursor(ScreenServices& s, CareerState& state, int d) {
+  setArrowKeyEvents(s, false);
+  int lo = state.squadListLow;
+  int hi = state.squadListHigh;
+  int next = state.squadCursor + d;
+  if (next < lo) next = hi;
+  if (next > hi) next = lo;
+  s.setColor(std::nullopt, 2);
+  drawListRow(s, state, state.squadCursor);
+  s.setColor(std::nullopt, 4);
+  drawListRow(s, state, next);
+  state.squadCursor = next;
+  setArrowKeyEvents(s, true);
+}
+
+void runSquadSelection(ScreenServices& s, CareerState& state) {
+  s.setScreenMode(ScreenMode::Text);
+  s.setColor(1, 2);
+  s.clearScreen();
+  s.setColor(15, 4);
+  s.locate(2, 18);
+  s.printText(" SELECT YOUR SQUAD FOR THE NEXT TOURNAMENT ");
+  drawFrame(s);
+  drawInstructions(s);
+  for (int c = 0; c < kSquadCategoryCount; ++c) selectCategory(s, state, c);
+  buildSquadList(state);
+}
+
+}  // namespace kav
