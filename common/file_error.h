@@ -1,0 +1,61 @@
+#pragma once
+// What went wrong with a data or save file: which file (by its game name, "kavsaves\kav.pos"),
+// which field, what is wrong, and the failure code the launcher's disk-error handler knows.
+//
+// Failure codes (the platform's standard numbering; the launcher tests 53, 70, 75 and 76 and
+// shows any other by its number):
+//   53 file not found            76 path not found (a directory of the name is missing)
+//   70 permission denied / write-protected or read-only disk
+//   75 path/file access error (also: the directory already exists)
+//   62 input past end of file    61 disk full          57 any other device I/O error
+// A value outside the range the programs index with is not a platform failure: it carries
+// code 0 and kind OutOfRange, and its message says which field held what.
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+constexpr int kCodeBadFileName = 52;
+constexpr int kCodeFileNotFound = 53;
+constexpr int kCodeDeviceIo = 57;
+constexpr int kCodeDiskFull = 61;
+constexpr int kCodeInputPastEnd = 62;
+constexpr int kCodePermissionDenied = 70;
+constexpr int kCodePathAccess = 75;
+constexpr int kCodePathNotFound = 76;
+
+enum class FileErrorKind {
+  None,          // no error
+  Platform,      // the file system refused an operation; `code` says how
+  Truncated,     // the file ended before the field was read (code 62)
+  OutOfRange,    // the field held a value the programs cannot index with (code 0)
+};
+
+struct FileError {
+  FileErrorKind kind = FileErrorKind::None;
+  int code = 0;          // failure code as tabled above; 0 for none and for OutOfRange
+  std::string file;      // game name of the file, backslashes as the programs spell it
+  std::string field;     // the field being read or written; empty when the file as a whole failed
+  std::string what;      // what is wrong, in words ("file not found", "value 12 is outside 0..8")
+  int line = 0;          // line of the file where the field stands, 1 for the first; 0 unknown
+
+  bool ok() const { return kind == FileErrorKind::None; }
+  explicit operator bool() const { return !ok(); }  // true when there is an error
+
+  // One line for an error report: "kavsaves\kav.pos, line 12, SquadList 4: value 30 is outside
+  // 1..25". Empty when there is no error.
+  std::string message() const;
+};
+
+// The error for a failed operation on `file`, from the host's errno value. A name that is not
+// found is code 76 when its directory is missing too, else 53.
+FileError platformError(int err, std::string_view file, std::string_view doing);
+
+// Keeps the first error: `first` is replaced only while it still holds none.
+void keepFirst(FileError& first, const FileError& next);
+
+// Maps the game's names to the host: backslashes become '/', relative to the current directory
+// (the game directory). "kavteams\westindi.dat" -> "kavteams/westindi.dat".
+std::string hostPath(std::string_view gameName);
+
+}  // namespace kav
