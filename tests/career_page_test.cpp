@@ -121,6 +121,7 @@ TEST_F(AveragesScreen, CareerBattingBestAverageFirst) {
   EXPECT_EQ(d.colour(7).substr(1, 3), "fff");
   // 18 rows: the list is full before anyone without an innings is reached.
   EXPECT_NE(d.line(23).find("Pip Carrow"), std::string::npos);
+  EXPECT_EQ(d.line(24), std::string(80, ' '));  // 22 have batted, but the list holds 18
   EXPECT_TRUE(matchesGoldenImage(s->page(), "career_averages"));
 }
 
