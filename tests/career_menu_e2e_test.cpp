@@ -395,6 +395,109 @@ TEST(CareerMenuEndToEnd, MissingSaveFilesAreAbsorbed) {
   EXPECT_EQ(saved.userName, "Jo Bloggs");
 }
 
+// A position as the tournament program leaves it after year 3.
+Career afterYearThree(const fs::path& dir, const std::array<InternationalRow, kTeamCount>& table) {
+  Career c = careerFromGameData(dir);
+  c.user.year = 3;
+  c.user.resumeFlag = 0;
+  drawCycle(c, 17);
+  markSquad(c, kDefaultSquad);
+  for (int t = 0; t < kTeamCount; ++t) c.teams[static_cast<std::size_t>(t)].internationalTable = table[static_cast<std::size_t>(t)];
+  const std::array<Int16, 5> westIndies = {0, 7, 3, 1, 4};
+  for (std::size_t p = 0; p < 5; ++p) c.position.standingsOrder[p][0] = westIndies[p];
+  c.teams[0].leagueTable[0] = {4, 0, 0, 0, 0};
+  c.position.fixtureTable[kSouthAfricaKind][28] = {5, 6};
+  c.position.fixtureTable[kSouthAfricaKind][29] = {2, 8};
+  c.position.fixtureTable[kSouthAfricaKind][30] = {5, 2};
+  return c;
+}
+
+TEST(CareerMenuEndToEnd, AfterYearThreeTheUserQualifiesAndTheWorldCupIsFitted) {
+  fs::path dir = test::makeGameDirectory("career-qualify");
+  std::array<InternationalRow, kTeamCount> table{};
+  for (auto& row : table) row = {5, 5, 0};
+  table[kUser] = {8, 2, 0};  // first
+  table[6] = {1, 9, 0};      // last: Sri Lanka misses the World Cup
+  writeSaveSet(dir, afterYearThree(dir, table), true);
+
+  test::Run run = runMenu(dir, R"K(
+      <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 3"> <shot results> x
+      <when "Have Failed To Qualify"> <shot qualified> x
+      <when "MAIN MENU"> <shot menu> q y)K");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  Dump results = parseDump(run.readDump("results.txt"));
+  EXPECT_EQ(results.line(8).substr(25, 9), "Australia");
+  EXPECT_EQ(results.line(23).substr(19, 34), "South Africa Win The HIGHVELD TROP");
+  EXPECT_TRUE(parseDump(run.readDump("qualified.txt"))
+                  .contains("New Zealand Qualify,  But Sri Lanka Have Failed To Qualify For The WORLD CUP"));
+  EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 4 ");
+
+  Career saved = readSaveSet(dir);
+  EXPECT_EQ(saved.user.year, 4);
+  EXPECT_EQ(saved.position.nonQualifier, 6);
+  EXPECT_EQ(saved.position.tableLeader, kUser);
+  const auto& worldCup = saved.position.fixtureTable[kWorldCupKind];
+  std::array<int, kTeamCount> played{};
+  for (int m = 0; m < kLeagueFixtureCount; ++m) {
+    for (Int16 side : worldCup[static_cast<std::size_t>(m)]) ++played[static_cast<std::size_t>(side)];
+  }
+  for (int t = 0; t < kTeamCount; ++t) EXPECT_EQ(played[static_cast<std::size_t>(t)], t == 6 ? 0 : 7) << "team " << t;
+  for (int w = 0; w < kWorldCupWeeks; ++w) EXPECT_EQ(worldCup[static_cast<std::size_t>(4 * w)][0], kUser) << "week " << w;
+}
+
+TEST(CareerMenuEndToEnd, AfterYearThreeTheUserInLastPlaceIsSacked) {
+  fs::path dir = test::makeGameDirectory("career-sacked");
+  std::array<InternationalRow, kTeamCount> table{};
+  for (auto& row : table) row = {5, 5, 0};
+  table[kUser] = {1, 9, 0};
+  Career c = afterYearThree(dir, table);
+  writeSaveSet(dir, c, true);
+  const std::string positionBefore = test::readFile(dir / "kavsaves" / "kav.pos");
+
+  test::Run run = runMenu(dir, R"K(
+      <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 3"> x
+      <when "Giving You The Sack!"> <shot sacked> x
+      <when "BATTING AVERAGES"> C <when "CAREER PAGE"> <shot career> x)K");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_TRUE(parseDump(run.readDump("sacked.txt"))
+                  .contains("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!"));
+  EXPECT_FALSE(fs::exists(dir / "kavsaves" / "user.sav")) << "the career is over";
+  EXPECT_EQ(test::readFile(dir / "kavsaves" / "kav.pos"), positionBefore) << "nothing else is written";
+}
+
+TEST(CareerMenuEndToEnd, AfterTheWorldCupTheCycleIsClosedAndYearOneDrawn) {
+  fs::path dir = test::makeGameDirectory("career-cycle");
+  Career c = careerFromGameData(dir);
+  c.user.year = 4;
+  c.user.resumeFlag = 0;
+  drawCycle(c, 23);
+  markSquad(c, {1, 2, 3, 4, 5, 7, 9, 10, 11, 13, 15, 16, 17, 19, 23, 25});
+  for (int t = 0; t < kTeamCount; ++t) c.teams[static_cast<std::size_t>(t)].internationalTable = {static_cast<Int16>(t), 3, 1};
+  c.position.nonQualifier = 8;
+  c.position.tableLeader = 2;
+  c.squad[1].playerStats[0] = 12;  // recent innings of the cycle just ended
+  c.squad[1].highScoreText[kRecentBlock] = " 64 ";
+  const Real careerRuns = c.squad[1].playerStats[22];
+  writeSaveSet(dir, c, true);
+
+  test::Run run = runMenu(dir, R"K(
+      <when "INTERNATIONAL END OF YEAR TABLE"> <shot table> x
+      <when "BATTING AVERAGES"> C
+      <when "MAIN MENU"> <shot menu> q y)K");
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
+  Career saved = readSaveSet(dir);
+  EXPECT_EQ(saved.user.year, 1);
+  expectFreshYearOne(saved);
+  for (int t = 0; t < kTeamCount; ++t) EXPECT_EQ(saved.teams[static_cast<std::size_t>(t)].internationalTable, (InternationalRow{}));
+  EXPECT_EQ(saved.squad[1].playerStats[0], 0.0f);
+  EXPECT_EQ(saved.squad[1].highScoreText[kRecentBlock], "");
+  RecordReader squad("userteam.dat", test::readFile(dir / "kavsaves" / "userteam.dat"));
+  Squad careerBlock{};
+  EXPECT_TRUE(readSquad(squad, careerBlock).ok());
+  EXPECT_EQ(careerBlock[1].playerStats[22], careerRuns) << "career figures stay";
+}
+
 // A headless screen whose window is closed after a number of looks at the keyboard.
 class ClosingBackend : public HeadlessBackend {
  public:
