@@ -33,39 +33,43 @@ Int16 wrapInt16(long long value) {
   return static_cast<Int16>(static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
 }
 
-namespace {
-
-// Shapes a printf "%G" text the way the game prints reals: no zero before the point, no
-// trailing zeros in the fraction, and a two-digit exponent with its sign ("1.5E+07").
-std::string tidyReal(std::string text) {
-  std::string mantissa = text;
-  std::string exponent;
-  if (auto e = text.find('E'); e != std::string::npos) {
-    mantissa = text.substr(0, e);
-    exponent = text.substr(e);
-  }
-  if (mantissa.find('.') != std::string::npos) {
-    while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
-    if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
-  }
-  if (mantissa.rfind("0.", 0) == 0) mantissa.erase(0, 1);
-  if (mantissa.rfind("-0.", 0) == 0) mantissa.erase(1, 1);
-  if (mantissa.empty() || mantissa == "-") mantissa += "0";
-  return mantissa + exponent;
-}
-
-}  // namespace
 
 std::string shortestReal(double value) {
   if (std::isnan(value)) return "0";
   float f = static_cast<float>(value);
   if (f == 0.0f) return "0";
+  // The fewest significant digits (at most 7) that give back the same single-precision value.
   char buf[64];
   for (int precision = 1; precision <= 7; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*G", precision, static_cast<double>(f));
-    if (static_cast<float>(std::strtod(buf, nullptr)) == f || precision == 7) break;
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(f));
+    if (static_cast<float>(std::strtod(buf, nullptr)) == f) break;
   }
-  return tidyReal(buf);
+  std::string text = buf;
+  bool negative = text[0] == '-';
+  if (negative) text.erase(0, 1);
+  std::size_t e = text.find('e');
+  int exponent = std::atoi(text.c_str() + e + 1);
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') digits += text[i];
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (exponent >= 7 || exponent < -7) {
+    // Too large or too small for seven places: mantissa and a signed two-digit exponent.
+    out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    out += exp;
+  } else if (exponent < 0) {
+    out = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+    out = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+  } else {
+    out = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+          digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  return negative ? "-" + out : out;
 }
 
 std::string formatNumber(double value) {

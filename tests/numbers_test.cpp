@@ -35,7 +35,9 @@ TEST(Numbers, PrintNumberHasLeadingSignPlaceAndTrailingBlank) {
   const TextCase cases[] = {{5, " 5 "},       {-3, "-3 "},         {0.5, " .5 "},     {-0.25, "-.25 "},
                             {0, " 0 "},       {12.25, " 12.25 "},  {1.0f / 3, " .3333333 "},
                             {1234567, " 1234567 "}, {10000000, " 1E+07 "}, {32767, " 32767 "},
-                            {87.5f, " 87.5 "}};
+                            {87.5f, " 87.5 "}, {10, " 10 "}, {50, " 50 "}, {100, " 100 "},
+                            {-20, "-20 "}, {1000000, " 1000000 "}, {0.001f, " .001 "},
+                            {1.5e7f, " 1.5E+07 "}, {1e-8f, " 1E-08 "}, {120.5f, " 120.5 "}};
   for (const auto& c : cases) EXPECT_EQ(kav::formatNumber(c.value), c.expected) << c.value;
 }
 
