@@ -17,7 +17,7 @@ void drawMainMenu(ScreenServices& s, const CareerState& state) {
   printAt(s, 5, 25, 15, "K A V A L L O", true);
   printAt(s, std::nullopt, 25, 7, " Version " + state.save.user.versionText, true);
   s.printText("", true);
-  printAt(s, std::nullopt, 60, 11, "YEAR" + integerText(state.year()));
+  printAt(s, std::nullopt, 60, 11, "YEAR" + formatNumber(state.year()));
   printAt(s, std::nullopt, 15, 15, "MAIN MENU", true);
   s.printText("", true);
   s.setColor(14);
@@ -58,7 +58,7 @@ void drawMenuBalls(ScreenServices& s, Real phase) {
 }
 
 void showLevel(ScreenServices& s, const CareerState& state) {
-  printAt(s, 17, 44, 14, "- Now" + integerText(state.save.user.level) + "(5 is the hardest)");
+  printAt(s, 17, 44, 14, "- Now" + formatNumber(state.save.user.level) + "(5 is the hardest)");
 }
 
 void showSound(ScreenServices& s, const CareerState& state) {

@@ -11,7 +11,7 @@ void drawResultsHeading(ScreenServices& s, int year) {
   s.clearScreen();
   s.setColor(15, 4);
   s.locate(2, 20);
-  s.printText(" INTERNATIONAL TOURNAMENT RESULTS : YEAR" + integerText(year));
+  s.printText(" INTERNATIONAL TOURNAMENT RESULTS : YEAR" + formatNumber(year));
   s.setColor(std::nullopt, 1);
 }
 

@@ -20,8 +20,8 @@ void printStanding(ScreenServices& s, const CareerState& state, int place, int t
   const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kAustraliaKind] : LeagueRow{};
   printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
   printAt(s, std::nullopt, 43, countColour,
-          "4    " + integerText(row[0]) + "   " + integerText(row[1]) + "    0    ");
-  printIn(s, nameColour, integerText(2 * row[0]), true);
+          "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "    0    ");
+  printIn(s, nameColour, formatNumber(2 * row[0]), true);
 }
 
 }  // namespace

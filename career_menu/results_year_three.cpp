@@ -19,8 +19,8 @@ void showWestIndies(ScreenServices& s, const CareerState& state) {
     const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kWestIndiesKind] : LeagueRow{};
     printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
     printAt(s, std::nullopt, 45, 3 + bright,
-            "4     " + integerText(row[0]) + "    " + integerText(row[1]) + "    " + integerText(row[2]) + "    ");
-    printIn(s, nameColour, integerText(leaguePoints(row)), true);
+            "4     " + formatNumber(row[0]) + "    " + formatNumber(row[1]) + "    " + formatNumber(row[2]) + "    ");
+    printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
   const int champion = state.position().standingsOrder[0][kWestIndiesKind];
   printAt(s, 14, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kWestIndiesKind));

@@ -29,8 +29,8 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
       const LeagueRow& row = leagueRowOf(state, kIndiaPakistanKind, team);
       printAt(s, 6 + place, 10 + 40 * g, nameColour, teamNameOf(state, team));
       printAt(s, std::nullopt, 23 + 40 * g, 3 + bright,
-              "4 " + integerText(row[0]) + integerText(row[1]) + integerText(row[2]));
-      printIn(s, nameColour, integerText(leaguePoints(row)));
+              "4 " + formatNumber(row[0]) + formatNumber(row[1]) + formatNumber(row[2]));
+      printIn(s, nameColour, formatNumber(leaguePoints(row)));
     }
   }
   printAt(s, 10, 10, 15, "Semi-Finals: ");
@@ -58,8 +58,8 @@ void showAustralia(ScreenServices& s, const CareerState& state) {
     const LeagueRow& row = leagueRowOf(state, kAustraliaKind, team);
     printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
     printAt(s, std::nullopt, 43, place < 2 ? 11 : 3,
-            "4    " + integerText(row[0]) + "   " + integerText(row[1]) + "   " + integerText(row[2]) + "   ");
-    printIn(s, nameColour, integerText(leaguePoints(row)), true);
+            "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "   " + formatNumber(row[2]) + "   ");
+    printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
   const auto& final = knockOut(state, kAustraliaKind, 30);
   printAt(s, 22, 10, 15, "Final :         ");

@@ -18,10 +18,6 @@ void printIn(ScreenServices& s, int colour, std::string_view text, bool endLine)
   s.printText(text, endLine);
 }
 
-std::string integerText(int value) {
-  return (value < 0 ? "-" + std::to_string(-static_cast<long>(value)) : " " + std::to_string(value)) + " ";
-}
-
 const std::string& teamNameOf(const CareerState& state, int team) {
   return isTeamIndex(team) ? state.teamName(team) : kNothing;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "career_menu/career_state.h"
+#include "common/numbers.h"
 #include "common/screen_services.h"
 
 namespace kav {
@@ -15,9 +16,6 @@ void printAt(ScreenServices& s, std::optional<int> row, int column, std::optiona
              std::string_view text, bool endLine = false);
 // Sets the foreground and prints at the cursor.
 void printIn(ScreenServices& s, int colour, std::string_view text, bool endLine = false);
-
-// An integer as the game prints it inside a text: a leading blank (or "-") and a trailing blank.
-std::string integerText(int value);
 
 // The team's name, or "" for a value that is no team index.
 const std::string& teamNameOf(const CareerState& state, int team);

@@ -98,7 +98,7 @@ void describeSouthAfrica(ScreenServices& s, const CareerState& state, int firstS
   d.ground(29);
   d.newLine();
   d.newLine();
-  d.text("    Final To Be Played Over" + integerText(d.overs()) + "Overs At ");
+  d.text("    Final To Be Played Over" + formatNumber(d.overs()) + "Overs At ");
   d.ground(30);
   d.newLine();
 }
@@ -108,7 +108,7 @@ void describeEngland(ScreenServices& s, const CareerState& state) {
   d.newLine();
   d.setColour(kUserColour);
   for (int i = 1; i <= 3; ++i) {
-    d.text(std::string(17, ' ') + integerText(i) + "  England      v.    ");
+    d.text(std::string(17, ' ') + formatNumber(i) + "  England      v.    ");
     d.team(1);
     d.oversTag();
     d.ground(i - 1);
@@ -130,7 +130,7 @@ void describeAustralia(ScreenServices& s, const CareerState& state, int firstSlo
   d.newLine();
   d.text("    Top Two In League Play In The Final At ");
   d.ground(30);
-  d.text(" Over" + integerText(d.overs()) + "Overs");
+  d.text(" Over" + formatNumber(d.overs()) + "Overs");
 }
 
 void describeIndiaPakistan(ScreenServices& s, const CareerState& state) {
@@ -164,7 +164,7 @@ void describeIndiaPakistan(ScreenServices& s, const CareerState& state) {
   d.newLine();
   d.text("    Final To Be Played At ");
   d.ground(30);
-  d.text(", Over" + integerText(d.overs()) + "Overs", true);
+  d.text(", Over" + formatNumber(d.overs()) + "Overs", true);
 }
 
 void betweenDescriptions(ScreenServices& s) {
@@ -180,7 +180,7 @@ void showThisYearsTournaments(ScreenServices& s, const CareerState& state) {
   s.clearScreen();
   s.setColor(15, 4);
   s.locate(2, 30);
-  s.printText(" FIXTURE LIST: YEAR" + integerText(state.year()), true);
+  s.printText(" FIXTURE LIST: YEAR" + formatNumber(state.year()), true);
   s.printText("", true);
   s.setColor(11, 1);
   switch (state.year()) {
