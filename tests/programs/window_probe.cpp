@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     for (;;) {
       std::string key = s.waitKey();
       if (key == "q") s.endProgram(0);
+      if (key == "s") s.startProgram("harness_second");
       if (key.size() == 1) letters += key;
       s.locate(6, 10);
       s.setColor(15);

@@ -46,4 +46,27 @@ shot=$(ls screenshots/*.png 2>/dev/null | head -1)
 [ -n "$shot" ] || { echo "no F12 screenshot"; exit 1; }
 size=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print(*struct.unpack('>II', d[16:24]))" "$shot")
 [ "$size" = "640 480" ] || { echo "screenshot is $size, not 640 480"; exit 1; }
+# The hand-over keeps the window as the player left it.
+KAV_VIDEO=sdl SDL_AUDIODRIVER=dummy "$program" >"$work/out2.txt" 2>&1 &
+pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null | head -1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no window the second time"; exit 1; }
+xdotool windowsize --sync "$win" 800 600 || true
+sleep 0.5
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool type --window "$win" s
+sleep 1.5
+win2=$(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null | head -1 || true)
+[ -n "$win2" ] || { echo "no window after the hand-over"; cat "$work/out2.txt"; exit 1; }
+geometry=$(xdotool getwindowgeometry "$win2" | awk '/Geometry/ {print $2}')
+echo "after the hand-over: $geometry"
+xdotool type --window "$win2" ab
+for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill $pid 2>/dev/null && { echo "second program did not end"; exit 1; }
+[ "$geometry" = "800x600" ] || { echo "the hand-over did not keep the window size"; exit 1; }
 echo "window test passed"
