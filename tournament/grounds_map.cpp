@@ -1,0 +1,29 @@
+#include "tournament/grounds_map.h"
+
+#include <cstddef>
+
+namespace kav {
+
+void drawMenuFrame(ScreenServices& s) {
+  s.setColor(0, 0);
+  s.clearScreen();
+  s.drawBox(10, 20, 630, 325, 7);
+  s.floodFill(0, 0, 7, 7);
+  s.drawMacro("C7 BM10,50 R620 BM310,20 D305");
+}
+
+void drawGroundsMap(ScreenServices& s, const GroundsMap& map, const VenueNames& names, int currentGround) {
+  s.drawMacro(map.macro);
+  s.setColor(15, 0);
+  s.locate(3, 3);
+  s.printText(map.title + " - Venues");
+  for (int v = 1; v <= kGroundCount; ++v) {
+    const GroundMark& ground = map.grounds[static_cast<std::size_t>(v)];
+    s.locate(ground.labelRow, ground.labelColumn);
+    s.setColor(v == currentGround ? 15 : 7);
+    s.printText(names[static_cast<std::size_t>(v)]);
+    s.drawEllipse(ground.markerX, ground.markerY, kMarkerRadius, 8);
+  }
+}
+
+}  // namespace kav
