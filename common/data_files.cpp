@@ -188,7 +188,8 @@ FileError readMatchData(RecordReader& in, MatchData& match, Teams& teams) {
   }
   for (int n = 0; n < kPhraseCount; ++n) readText(in, match.commentary[n], {"commentary phrase #", n});
   for (int n = 0; n < kPhrasePairCount; ++n) {
-    readIndex(in, match.phrasePairs[n], 0, kPhraseCount - 1, {"phrase pair entry #", n});
+    // The entry is added to phrase 17, so it is checked against what is left of the table.
+    readIndex(in, match.phrasePairs[n], 0, kMaxStrokeSelection, {"phrase pair entry #", n});
   }
   return in.error();
 }

@@ -54,7 +54,8 @@ std::string writeMasterStats(const MasterStats& master, const Teams& teams);
 // The match data: each team's eleven (name, batting, bowling), five field placings (name,
 // description, 13 positions x 0..639, y 0..349), per kind the grounds map (kinds 0..4: title,
 // macro, four grounds of text row 1..25, column 1..80, marker x, y) and seven history lines,
-// 53 commentary phrases and 16 phrase numbers 0..52.
+// 53 commentary phrases and the 16 entries of the stroke selection table, 0..35 (each picks
+// phrase 17 + entry).
 FileError readMatchData(RecordReader& in, MatchData& match, Teams& teams);
 FileError loadMatchData(MatchData& match, Teams& teams, std::string_view file = kMatchDataFile);
 std::string writeMatchData(const MatchData& match, const Teams& teams);

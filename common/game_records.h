@@ -35,7 +35,11 @@ constexpr int kFieldPlacingCount = 5;
 constexpr int kFieldFigureCount = 13;
 constexpr int kHistoryLineCount = 7;
 constexpr int kPhraseCount = 53;       // commentary phrases 0..52
-constexpr int kPhrasePairCount = 16;   // eight pairs of phrase numbers
+constexpr int kPhrasePairCount = 16;   // eight pairs of entries of the stroke selection table
+// An entry X of the selection table picks phrase kStrokePhraseBase + X as the middle of a stroke's
+// commentary, so X may run only as far as the last phrase of the table.
+constexpr int kStrokePhraseBase = 17;
+constexpr int kMaxStrokeSelection = kPhraseCount - 1 - kStrokePhraseBase;  // 35
 constexpr int kMaxOvers = 99;          // the scoreboard shows the overs of an innings in two digits
 constexpr int kSquadMarkChosen = 15;   // among the 16 chosen for the next tournament
 constexpr int kSquadMarkNotChosen = 14;
@@ -150,7 +154,8 @@ struct MatchData {
   std::array<GroundsMap, kKindCount> groundsMaps{};  // kinds 0..4; kind 5 uses a host's map
   std::array<std::array<std::string, kHistoryLineCount>, kKindCount> historyLines{};
   std::array<std::string, kPhraseCount> commentary{};
-  std::array<Int16, kPhrasePairCount> phrasePairs{};  // phrase numbers 0..52
+  // The stroke selection table: entry X picks phrase 17 + X, so X is 0..kMaxStrokeSelection.
+  std::array<Int16, kPhrasePairCount> phrasePairs{};
   bool operator==(const MatchData&) const = default;
 };
 

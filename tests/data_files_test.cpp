@@ -198,7 +198,12 @@ TEST(DataFilesTest, ValuesOutsideTheirRangeAreReportedAndClamped) {
       {"kavmatch.dat", [](Teams&, MasterStats&, MatchData& d) { d.groundsMaps[0].grounds[4].markerX = -5; },
        "kind 0 ground 4 marker x", [](const Teams&, const MasterStats&, const MatchData& d) { return int{d.groundsMaps[0].grounds[4].markerX}; }, 0},
       {"kavmatch.dat", [](Teams&, MasterStats&, MatchData& d) { d.phrasePairs[9] = 53; },
-       "phrase pair entry 9", [](const Teams&, const MasterStats&, const MatchData& d) { return int{d.phrasePairs[9]}; }, 52},
+       "phrase pair entry 9", [](const Teams&, const MasterStats&, const MatchData& d) { return int{d.phrasePairs[9]}; }, 35},
+      // A selection entry picks phrase 17 + entry: 36 would be phrase 53, past the last one.
+      {"kavmatch.dat", [](Teams&, MasterStats&, MatchData& d) { d.phrasePairs[15] = 36; },
+       "phrase pair entry 15", [](const Teams&, const MasterStats&, const MatchData& d) { return int{d.phrasePairs[15]}; }, 35},
+      {"kavmatch.dat", [](Teams&, MasterStats&, MatchData& d) { d.phrasePairs[0] = -1; },
+       "phrase pair entry 0", [](const Teams&, const MasterStats&, const MatchData& d) { return int{d.phrasePairs[0]}; }, 0},
   };
   for (const RangeCase& c : cases) {
     Teams teams = test::sampleTeams();
@@ -225,6 +230,17 @@ TEST(DataFilesTest, ValuesOutsideTheirRangeAreReportedAndClamped) {
     EXPECT_NE(e.what.find("is outside"), std::string::npos) << e.message();
     EXPECT_EQ(c.stored(backTeams, backMaster, backMatch), c.expected) << c.field;
   }
+  // The selection entries at both ends of their range name phrases 17 and 52, and read cleanly.
+  MatchData edges = test::sampleMatch();
+  edges.phrasePairs[0] = 0;
+  edges.phrasePairs[15] = kPhraseCount - 1 - 17;
+  Teams teams = test::sampleTeams();
+  RecordReader in("kavmatch.dat", writeMatchData(edges, teams));
+  MatchData back;
+  Teams backTeams{};
+  FileError e = readMatchData(in, back, backTeams);
+  EXPECT_TRUE(e.ok()) << e.message();
+  EXPECT_EQ(back.phrasePairs, edges.phrasePairs);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ inline MatchData sampleMatch(int seed = 0) {
     for (int h = 0; h < kHistoryLineCount; ++h) match.historyLines[k][h] = "History " + std::to_string(k) + "." + std::to_string(h);
   }
   for (int n = 0; n < kPhraseCount; ++n) match.commentary[n] = tricky("phrase", n + seed);
-  for (int n = 0; n < kPhrasePairCount; ++n) match.phrasePairs[n] = i16((n * 3 + seed) % kPhraseCount);
+  for (int n = 0; n < kPhrasePairCount; ++n) match.phrasePairs[n] = i16((n * 3 + seed) % (kMaxStrokeSelection + 1));
   return match;
 }
 

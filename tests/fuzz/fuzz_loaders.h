@@ -86,7 +86,7 @@ inline std::string rangesOfMatch(const MatchData& match) {
       KAV_FUZZ_RANGE("marker y", m.markerY, 0, 349);
     }
   }
-  for (Int16 n : match.phrasePairs) KAV_FUZZ_RANGE("phrase number", n, 0, kPhraseCount - 1);
+  for (Int16 n : match.phrasePairs) KAV_FUZZ_RANGE("stroke selection", n, 0, kMaxStrokeSelection);
   return {};
 }
 
