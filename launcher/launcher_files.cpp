@@ -39,6 +39,14 @@ void checkFieldsRead(DiskErrorHandler& handler, const FileError& failure) {
   (void)handler.handleFailure(code);
 }
 
+void checkFieldsRead(DiskErrorHandler& handler, const RecordReader& in) {
+  if (in.error().kind == FileErrorKind::OutOfRange && in.ranOut()) {
+    (void)handler.handleFailure(kCodeInputPastEnd);
+    return;
+  }
+  checkFieldsRead(handler, in.error());
+}
+
 void createSaveDirectory(DiskErrorHandler& handler) {
   handler.runStep([] {
     const std::string dir = hostPath(kSaveDirectory);
@@ -72,7 +80,8 @@ SaveFile copyFile(DiskErrorHandler& handler, std::string_view source, std::strin
 }
 
 void writeSaveSet(DiskErrorHandler& handler, std::span<const SaveFile> files) {
-  handler.runStep([&] { return commitSaveFiles(files); });
+  const FileError carriedOn = handler.runStep([&] { return commitSaveFiles(files); });
+  if (!carriedOn.ok()) (void)handler.handleFailure(kCodeBadFileName);
 }
 
 }  // namespace kav

@@ -27,6 +27,10 @@ bool fileExists(DiskErrorHandler& handler, std::string_view name);
 // file could not be opened (the handler carried on) fails here as a read from a file that is not
 // open (code 52), so nothing is ever taken from a file that was not read.
 void checkFieldsRead(DiskErrorHandler& handler, const FileError& failure);
+// The same for the fields taken through `in`. A file that ran out before its last field ends the
+// launcher with 62 even when an earlier field held a value outside its range (the reader keeps
+// that as its first error).
+void checkFieldsRead(DiskErrorHandler& handler, const RecordReader& in);
 
 // Creates the save directory "kavsaves"; one that exists already is passed over.
 void createSaveDirectory(DiskErrorHandler& handler);
@@ -41,7 +45,9 @@ void testWriteProtect(DiskErrorHandler& handler);
 SaveFile copyFile(DiskErrorHandler& handler, std::string_view source, std::string_view destination);
 
 // Writes the files as one all-or-nothing save; a write-protected disk is waited for and the
-// whole save repeated.
+// whole save repeated. A save the handler carried on from (75) was not written, and what was to
+// go into it fails as a write to a file that is not open (52): the launcher never goes on as if
+// the career had been saved.
 void writeSaveSet(DiskErrorHandler& handler, std::span<const SaveFile> files);
 
 }  // namespace kav

@@ -27,7 +27,8 @@ constexpr int kDefaultLevel = 3;
 void readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
   RecordReader in = openForReading(handler, kUserRecordFile);
   UserRecord saved;
-  checkFieldsRead(handler, readUserRecord(in, saved));
+  (void)readUserRecord(in, saved);
+  checkFieldsRead(handler, in);
   state.takeSaved(saved);
 }
 

@@ -49,7 +49,8 @@ void moveSelection(ScreenServices& s, TeamList& list, int step) {
 int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
   RecordReader in = openForReading(handler, kTeamListFile);
   Teams teams{};
-  checkFieldsRead(handler, readTeamList(in, teams));
+  (void)readTeamList(in, teams);
+  checkFieldsRead(handler, in);
   for (int i = 0; i < kTeamCount; ++i) list.teamName[i] = teams[i].teamName;
 
   s.setScreenMode(ScreenMode::Text);

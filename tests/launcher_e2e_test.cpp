@@ -300,13 +300,30 @@ TEST(LauncherEndToEnd, MissingSquadFileIsNamedWithItsDirectoryAndTheOldCareerSta
 }
 
 TEST(LauncherEndToEnd, ShortUserRecordOnResumeIsAnUnexpectedErrorSixtyTwo) {
-  fs::path dir = gameDirectory("launcher-short-user");
-  OldCareer old;
-  old.user = "2\r\n1,1000,3\r\n";
-  old.writeInto(dir);
-  LauncherRun run = runLauncher(dir, R"(<when "Press any key to exit..."> <shot error> x)");
-  expectExitMessage(run, "error", "Unexpected error code: 62 ");
-  EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), old.user);
+  // The second user record holds only a year outside 0..4: the value out of range must not hide
+  // that the file ends too early.
+  for (const char* user : {"2\r\n1,1000,3\r\n", "7\r\n"}) {
+    fs::path dir = gameDirectory("launcher-short-user");
+    OldCareer old;
+    old.user = user;
+    old.writeInto(dir);
+    LauncherRun run = runLauncher(dir, R"(<when "Press any key to exit..."> <shot error> x)");
+    expectExitMessage(run, "error", "Unexpected error code: 62 ");
+    EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), old.user);
+  }
+}
+
+TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartingTheMenu) {
+  // A directory where the squad copy should go: replacing it fails with 75, which the handler
+  // passes over, so the user record is never written and the launcher must not hand over.
+  fs::path dir = gameDirectory("launcher-save-blocked");
+  fs::create_directories(dir / "kavsaves" / "userteam.dat");
+  LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
+      <when "Enter Your Name (Maximum 13 Characters):"> "Lee" <Enter>
+      <when "Select The Team"> <Space>
+      <when "Press any key to exit..."> <shot error> x)");
+  expectExitMessage(run, "error", "Unexpected error code: 52 ");
+  EXPECT_FALSE(fs::exists(dir / "kavsaves" / "user.sav"));
 }
 
 TEST(LauncherEndToEnd, ATeamNameThatLeadsOutOfTheSquadDirectoryOpensNothing) {
