@@ -1,5 +1,6 @@
 // The career menu program between tournaments: start-up and the year of the cycle, the screens
 // after a tournament, the main menu with its keys, the quit dialog that saves, the hand-over.
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -67,6 +68,25 @@ int readMenuChoice(ScreenServices& s, CareerState& state) {
   }
 }
 
+// Menu item 2. The screen is left only with every quota met, so a window closed half-way
+// through saves the squad as the menu held it when the screen was entered, as Q answered with Y
+// at the menu would; the half-chosen marks would otherwise come back as a squad list with the
+// wrong players in its places (a bowler keeping wicket, a player listed twice).
+void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
+  std::array<Int16, kSquadSize + 1> marksOnEntry{};
+  for (int p = 1; p <= kSquadSize; ++p) {
+    marksOnEntry[static_cast<std::size_t>(p)] = state.save.squad[static_cast<std::size_t>(p)].squadMark;
+  }
+  s.setCloseHandler([&s, &state, marksOnEntry] {
+    for (int p = 1; p <= kSquadSize; ++p) {
+      state.save.squad[static_cast<std::size_t>(p)].squadMark = marksOnEntry[static_cast<std::size_t>(p)];
+    }
+    saveAndEnd(s, state);
+  });
+  runSquadSelection(s, state);
+  s.setCloseHandler([&s, &state] { saveAndEnd(s, state); });
+}
+
 [[noreturn]] void beginTournament(ScreenServices& s, CareerState& state) {
   saveCareer(state);
   s.setScreenMode(ScreenMode::Text);
@@ -129,7 +149,7 @@ void runMainMenu(ScreenServices& s, CareerState& state) {
       case 1:
         beginTournament(s, state);
       case 2:
-        runSquadSelection(s, state);
+        selectSquadFromMenu(s, state);
         break;
       case 3:
         showThisYearsTournaments(s, state);

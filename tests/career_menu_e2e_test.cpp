@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -554,6 +555,69 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowBeforeTheMenuSavesNothing) {
   ASSERT_EQ(runUntilClosed(dir, 20), 0);
   EXPECT_EQ(test::readFile(dir / "kavsaves" / "user.sav"), userBefore);
   EXPECT_EQ(test::readFile(dir / "kavsaves" / "kav.pos"), positionBefore);
+}
+
+// A headless screen whose window is closed once the page shows what the test waits for.
+class ClosingWhenBackend : public HeadlessBackend {
+ public:
+  explicit ClosingWhenBackend(std::function<bool()> when) : when_(std::move(when)) {}
+  void pumpEvents(std::vector<KeyEvent>&, bool& closeRequested) override {
+    if (when_()) closeRequested = true;
+  }
+
+ private:
+  std::function<bool()> when_;
+};
+
+TEST(CareerMenuEndToEnd, ClosingTheWindowHalfWayThroughTheSquadSavesTheSquadAsItWas) {
+  fs::path dir = test::makeGameDirectory("career-close-squad");
+  Career c = careerFromGameData(dir);
+  c.user.year = 2;
+  drawCycle(c, 33);
+  markSquad(c, kDefaultSquad);
+  writeSaveSet(dir, c, true);
+
+  // Into squad selection, where all eight batsmen are selected, two more than the quota; the
+  // window closes with the batsmen still on the screen.
+  std::string script = R"K(<when "MAIN MENU"> 2 <when "SPECIALIST BATSMEN">)K";
+  for (int i = 0; i < 8; ++i) script += " S <Down>";
+  const ScreenServices* watched = nullptr;
+  auto sevenBatsmenChosen = [&watched] {
+    if (!watched || watched->screenMode() != ScreenMode::Text) return false;
+    const Page& page = watched->page();
+    const std::string_view title = "SPECIALIST BATSMEN";
+    for (std::size_t i = 0; i < title.size(); ++i) {
+      if (page.cells[3 * kTextCols + 5 + i].ch != static_cast<std::uint8_t>(title[i])) return false;
+    }
+    int white = 0;
+    for (int row = 11; row <= 18; ++row) white += page.cells[static_cast<std::size_t>((row - 1) * kTextCols + 3)].fg == kSquadMarkChosen;
+    return white == 8;
+  };
+
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);
+  int code = -1;
+  try {
+    HarnessSettings settings;
+    settings.seed = 3;
+    settings.scriptText = script;
+    ScreenServices s(std::make_unique<ClosingWhenBackend>(sevenBatsmenChosen), settings);
+    watched = &s;
+    runCareerMenu(s);
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  }
+  fs::current_path(previous);
+  ASSERT_EQ(code, 0) << "the window was closed on the squad screen";
+
+  Career saved = readSaveSet(dir);
+  EXPECT_EQ(saved.user.resumeFlag, 0) << "the position was saved";
+  for (int p = 1; p <= kSquadSize; ++p) {
+    EXPECT_EQ(saved.squad[static_cast<std::size_t>(p)].squadMark, kDefaultSquad.count(p) ? kSquadMarkChosen : kSquadMarkNotChosen)
+        << "player " << p << " keeps the mark he had when the screen was entered";
+  }
+  const std::array<Int16, kSquadListSize + 1> defaultList = {0, 1, 2, 3, 4, 11, 23, 9, 10, 16, 17, 15, 5, 12, 18, 6, 24};
+  EXPECT_EQ(saved.position.squadList, defaultList);
 }
 
 }  // namespace
