@@ -1,5 +1,8 @@
 // The table before the World Cup: the team in last place fails to qualify, and when that team is
 // the user's the Cricket Board sacks the user and the career ends.
+#include <algorithm>
+#include <string>
+
 #include "career_menu/career_screens.h"
 #include "career_menu/international_table.h"
 #include "common/save_set.h"
@@ -31,8 +34,13 @@ bool showYearEndTable(ScreenServices& s, CareerState& state) {
     dismissUser(s, state);
     return true;
   }
-  s.printText(state.teamName(state.userTeam()) + " Qualify,  But " + state.teamName(last) +
-              " Have Failed To Qualify For The WORLD CUP");
+  std::string line = state.teamName(state.userTeam()) + " Qualify,  But " + state.teamName(last) +
+                     " Have Failed To Qualify For The WORLD CUP";
+  // On the bottom row a line running past column 80 would scroll the whole table up; two long
+  // team names start the line further left instead.
+  int column = std::max(1, std::min(4, kTextCols + 1 - static_cast<int>(line.size())));
+  s.locate(25, column);
+  s.printText(line.substr(0, static_cast<std::size_t>(kTextCols + 1 - column)));
   state.position().nonQualifier = static_cast<Int16>(last);
   state.position().tableLeader = static_cast<Int16>(first);
   s.waitKey();

@@ -101,6 +101,16 @@ TEST(Qualification, TheLastTeamFailsToQualifyAndTheLeaderIsKept) {
   EXPECT_TRUE(matchesGoldenImage(s->page(), "career_table_qualified"));
 }
 
+TEST(Qualification, TwoLongTeamNamesStayOnTheBottomRowWithoutScrollingTheTable) {
+  CareerState state = sampleCareer();
+  state.save.teams[static_cast<std::size_t>(state.userTeam())].teamName = "South Africa";
+  state.save.teams[8].teamName = "West Indies";
+  auto s = scriptedServices(R"(<when "Have Failed"> x)");
+  EXPECT_EQ(runScreen([&] { showYearEndTable(*s, state); }), kScreenReturned);
+  EXPECT_EQ(screenLine(*s, 25), " South Africa Qualify,  But West Indies Have Failed To Qualify For The WORLD CUP");
+  EXPECT_NE(screenLine(*s, 2).find(" INTERNATIONAL END OF YEAR TABLE "), std::string::npos);
+}
+
 // Runs the screen with the current directory set to a scratch game directory.
 class InGameDirectory : public ::testing::Test {
  protected:
