@@ -100,6 +100,8 @@ std::string renderField(const UsingField& field, double value) {
   } else if (text.rfind("-.", 0) == 0 && text.find_first_not_of("-.0") == std::string::npos) {
     text.erase(0, 1);
   }
+  // A point with no digit positions behind it is still printed ("##." gives " 7.").
+  if (field.hasPoint && field.fracDigits == 0) text += '.';
   int width = field.intDigits + field.fracDigits + (field.hasPoint ? 1 : 0);
   if (static_cast<int>(text.size()) > width) return "%" + text;
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;

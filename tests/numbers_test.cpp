@@ -66,6 +66,9 @@ TEST(Numbers, FormattedOutputFillsEachFieldInTurn) {
       {"Runs ### Balls ###", {45, 60}, "Runs  45 Balls  60"},
       {"#/#", {3, 4}, "3/4"},
       {"##.#", {-0.01}, " 0.0"},         // rounds to zero without a sign
+      {"##. ", {7}, " 7. "},             // a point with no digits behind it is printed
+      {"#.", {3}, "3."},
+      {"##.", {123}, "%123."},
   };
   for (const auto& c : cases) EXPECT_EQ(kav::formatUsing(c.pattern, c.values), c.expected) << c.pattern;
 }
