@@ -192,7 +192,7 @@ ScriptPosition ScriptPosition::decode(std::string_view text) {
 }
 
 KeyTypist::KeyTypist(std::vector<ScriptToken> tokens, ScriptPosition start)
-    : tokens_(std::move(tokens)), pos_(start) {}
+    : tokens_(std::move(tokens)), scripted_(true), pos_(start) {}
 
 void KeyTypist::advance(std::int64_t nowMillis) {
   const ScriptToken& t = tokens_[pos_.token];
@@ -211,6 +211,32 @@ void KeyTypist::keyTaken(std::int64_t nowMillis) {
   if (!outstanding_) return;
   outstanding_ = false;
   advance(nowMillis);
+}
+
+std::optional<KeyEvent> KeyTypist::keyAtPosition() const {
+  if (pos_.token >= tokens_.size()) return std::nullopt;
+  const ScriptToken& t = tokens_[pos_.token];
+  switch (t.kind) {
+    case ScriptToken::Kind::Key: return t.key;
+    case ScriptToken::Kind::Text:
+      if (pos_.sub < static_cast<std::int64_t>(t.text.size()))
+        return make(KeyCode::Char, t.text[static_cast<std::size_t>(pos_.sub)]);
+      return std::nullopt;
+    case ScriptToken::Kind::Monkey:
+      if (pos_.sub < t.count) return monkeyKey(t.number, pos_.sub);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+KeyTypist::Look KeyTypist::onWaitWithoutLook(std::int64_t nowMillis,
+                                             const std::function<bool(const KeyEvent&)>& trapTakes) {
+  keyTaken(nowMillis);
+  if (pos_.token < tokens_.size() && reachedAt_ < 0) reachedAt_ = nowMillis;
+  std::optional<KeyEvent> key = keyAtPosition();
+  if (!key || !trapTakes(*key)) return {};
+  outstanding_ = true;
+  return {Outcome::Press, *key};
 }
 
 KeyTypist::Look KeyTypist::onEmptyLook(std::int64_t nowMillis, ScreenProbe& probe) {

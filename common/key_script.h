@@ -3,6 +3,8 @@
 // tokens (keys, texts, waits, screen conditions, dumps, random keys) taken in order.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,16 +64,26 @@ class KeyTypist {
   // The program looked at the keyboard and found it empty: the typist writes due dumps, checks
   // its waits and conditions, and presses the next key if it may.
   Look onEmptyLook(std::int64_t nowMillis, ScreenProbe& probe);
+  // Inside a wait that does not look at the keyboard: the typist presses the next key only when
+  // it is due and an enabled trap takes it at once (trapTakes says so), so the key never sits in
+  // the keyboard buffer where an emptying of the buffer would lose it. Dumps, waits and screen
+  // conditions wait for the program's next look.
+  Look onWaitWithoutLook(std::int64_t nowMillis, const std::function<bool(const KeyEvent&)>& trapTakes);
   // The program took (or discarded) the key last pressed: that token is done.
   void keyTaken(std::int64_t nowMillis);
+  // The program started at this time: the first token of its turn counts as reached then.
+  void programStarted(std::int64_t nowMillis) { reachedAt_ = nowMillis; }
   bool keyOutstanding() const { return outstanding_; }
   // The position of the first token not yet done, for the next program after a hand-over.
   ScriptPosition position() const { return pos_; }
-  bool active() const { return !tokens_.empty(); }
+  // A script was given, even one without tokens (its end is then reached at the first look).
+  bool active() const { return scripted_; }
 
  private:
   void advance(std::int64_t nowMillis);
+  std::optional<KeyEvent> keyAtPosition() const;
   std::vector<ScriptToken> tokens_;
+  bool scripted_ = false;
   ScriptPosition pos_;
   bool outstanding_ = false;
   std::int64_t reachedAt_ = -1;  // when the current token was reached

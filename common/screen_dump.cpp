@@ -112,7 +112,9 @@ ScreenText readScreenText(const Page& page) {
           colour = cell.fg & 15;
         }
       } else {
-        // Exactly two colours in the cell, one of them forming a glyph.
+        // Exactly two colours in the cell as shown (pixel value 0 shows the background), one
+        // of them forming a glyph: text in the colour that the background shows is not visible.
+        const int shownZero = page.background & 15;
         int first = -1;
         int second = -1;
         bool more = false;
@@ -121,7 +123,7 @@ ScreenText readScreenText(const Page& page) {
           const std::uint8_t* px = &page.pixels[static_cast<std::size_t>((row * kCellHeight + r) * kPageWidth + col * kCellWidth)];
           std::uint8_t bits = 0;
           for (int b = 0; b < kCellWidth; ++b) {
-            int v = px[b];
+            int v = px[b] == 0 ? shownZero : px[b];
             if (first < 0) first = v;
             if (v == first) {
               bits = static_cast<std::uint8_t>(bits | (0x80 >> b));
@@ -144,7 +146,6 @@ ScreenText readScreenText(const Page& page) {
             ch = it2->second;
             colour = second;
           }
-          if (colour == 0) colour = page.background & 15;
         }
       }
       line += characterToUtf8(ch);

@@ -12,9 +12,11 @@ namespace kav {
 
 ScreenServices::ScreenServices(std::unique_ptr<Backend> backend, HarnessSettings settings)
     : backend_(std::move(backend)), settings_(std::move(settings)) {
-  if (!settings_.scriptText.empty() || !settings_.keyScriptPath.empty())
-    typist_ = KeyTypist(parseKeyScript(settings_.scriptText), settings_.scriptStart);
   startMicros_ = backend_->nowMicros();
+  if (!settings_.scriptText.empty() || !settings_.keyScriptPath.empty()) {
+    typist_ = KeyTypist(parseKeyScript(settings_.scriptText), settings_.scriptStart);
+    typist_.programStarted(startMicros_ / 1000);
+  }
   lastKeyTaken_ = startMicros_;
   startSecondsOfDay_ = realSecondsSinceMidnight();
   setScreenMode(ScreenMode::Text);

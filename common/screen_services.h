@@ -124,7 +124,9 @@ class ScreenServices {
   class Probe;
   void deliverKey(const KeyEvent& key);
   void pumpEvents();
-  void typistLook(bool lookingForKey);
+  void typistLook();
+  void typistInWait();
+  std::int64_t presentDue() const;
   void runPendingTraps();
   void presentIfDirty(bool force = false);
   void checkStall();

@@ -1,6 +1,7 @@
 // The keyboard half of the services: the key buffer, the key traps that run between two steps
 // of the running code, line input, and the typist of a key script.
 #include <cctype>
+#include <cstdint>
 
 #include "common/key_map.h"
 #include "common/screen_dump.h"
@@ -77,20 +78,39 @@ void ScreenServices::presentIfDirty(bool force) {
   lastPresent_ = now;
 }
 
+std::int64_t ScreenServices::presentDue() const {
+  if (!dirty_ || backend_->isHeadless()) return INT64_MAX;
+  return lastPresent_ + kPresentIntervalMicros;
+}
+
 void ScreenServices::keyTakenNow() {
   lastKeyTaken_ = backend_->nowMicros();
   if (keyBuffer_.empty() && pendingTraps_.empty()) typist_.keyTaken(lastKeyTaken_ / 1000);
 }
 
-void ScreenServices::typistLook(bool lookingForKey) {
+void ScreenServices::typistLook() {
   if (!typist_.active() || !keyBuffer_.empty() || !pendingTraps_.empty()) return;
   Probe probe(*this);
   KeyTypist::Look look = typist_.onEmptyLook(backend_->nowMicros() / 1000, probe);
   if (look.outcome == KeyTypist::Outcome::Press) {
     deliverKey(look.key);
-  } else if (look.outcome == KeyTypist::Outcome::Exhausted && lookingForKey && backend_->isHeadless()) {
+  } else if (look.outcome == KeyTypist::Outcome::Exhausted && backend_->isHeadless()) {
     endProgram(3);
   }
+}
+
+void ScreenServices::typistInWait() {
+  // A wait does not look at the keyboard, so the typist presses nothing that would wait in the
+  // buffer; only a key that an enabled trap takes at once arrives during it.
+  if (!typist_.active() || !keyBuffer_.empty() || !pendingTraps_.empty()) return;
+  auto trapTakes = [this](const KeyEvent& key) {
+    MappedKey mapped = mapKey(key);
+    if (!mapped.trap) return false;
+    auto i = static_cast<std::size_t>(*mapped.trap);
+    return trapEnabled_[i] && static_cast<bool>(trapHandler_[i]);
+  };
+  KeyTypist::Look look = typist_.onWaitWithoutLook(backend_->nowMicros() / 1000, trapTakes);
+  if (look.outcome == KeyTypist::Outcome::Press) deliverKey(look.key);
 }
 
 void ScreenServices::checkStall() {
@@ -133,7 +153,7 @@ std::string ScreenServices::pollKey() {
     keyTakenNow();
     return key;
   }
-  typistLook(true);
+  typistLook();
   runPendingTraps();
   checkStall();
   // An empty look takes a moment, as a real polling loop does; a window waits for events

@@ -2,6 +2,7 @@
 // the start and end of a program with its hand-over to the next one.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -100,12 +101,14 @@ void ScreenServices::delay(int n) {
   const std::int64_t slice = backend_->isHeadless() ? 10'000 : total;
   for (;;) {
     pumpEvents();
-    typistLook(false);
+    typistInWait();
     runPendingTraps();
     checkStall();
     std::int64_t now = backend_->nowMicros();
     if (now >= deadline) break;
-    backend_->sleepUntil(std::min(deadline, now + slice));
+    // A page drawn just after the last present is shown as soon as the present interval is
+    // over, not only at the end of the wait.
+    backend_->sleepUntil(std::min({deadline, now + slice, presentDue()}));
   }
 }
 
@@ -153,6 +156,8 @@ int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const P
   }
   int code = 0;
   try {
+    // Each program's generator starts from KAV_SEED, or else from the time of day.
+    services->seedRandomFromClock();
     body(*services, args);
   } catch (const ProgramExit& exit) {
     code = exit.code;

@@ -14,6 +14,16 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string demo() { return std::string(KAV_TEST_BIN_DIR) + "/programs/harness_demo"; }
+std::string second() { return std::string(KAV_TEST_BIN_DIR) + "/programs/harness_second"; }
+
+// The first random draw that harness_second shows, for a run with the given seed.
+std::string firstDraw(const std::string& program, const std::string& script, const std::string& seed) {
+  kav::test::RunOptions options;
+  options.seed = seed;
+  kav::test::Run run = kav::test::runHeadless(program, script, options);
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  return kav::test::parseDump(run.readDump("last.txt")).line(8).substr(9, 20);
+}
 
 }  // namespace
 
@@ -43,6 +53,25 @@ TEST(HarnessEndToEnd, RunningOutOfScriptEndsWithCodeThreeAndLastDump) {
   EXPECT_EQ(run.exitCode, 3) << run.stderrText;
   kav::test::Dump last = kav::test::parseDump(run.readDump("last.txt"));
   EXPECT_NE(last.line(5).find("Key: x"), std::string::npos);
+}
+
+TEST(HarnessEndToEnd, AScriptWithNoTokensEndsWithCodeThreeAtTheFirstLook) {
+  for (const char* script : {"", "# nothing but a comment\n"}) {
+    kav::test::Run run = kav::test::runHeadless(demo(), script);
+    EXPECT_EQ(run.exitCode, 3) << "script [" << script << "] " << run.stderrText;
+    kav::test::Dump last = kav::test::parseDump(run.readDump("last.txt"));
+    EXPECT_NE(last.line(4).find("Press a key"), std::string::npos);
+  }
+}
+
+TEST(HarnessEndToEnd, EveryProgramStartSeedsItsGeneratorFromKavSeed) {
+  std::string five = firstDraw(second(), "a b", "5");
+  EXPECT_NE(five.find("Draw ."), std::string::npos) << five;
+  EXPECT_EQ(firstDraw(second(), "a b", "5"), five);
+  EXPECT_NE(firstDraw(second(), "a b", "6"), five);
+  // Started by the hand-over, the second program seeds afresh rather than going on with the
+  // generator of the first.
+  EXPECT_EQ(firstDraw(demo(), R"(x "me" <Enter> <when "Waiting"> s a b)", "5"), five);
 }
 
 TEST(HarnessEndToEnd, AWhenThatNeverComesIsAStall) {

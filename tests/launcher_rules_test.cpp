@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/headless_backend.h"
 #include "common/screen_dump.h"
@@ -322,8 +323,24 @@ TEST(LauncherTitle, AKeyDuringTheLetteringEndsTheAnimationAfterItsFirstStep) {
   const int onePair = countColour(alone->page(), 4);
   ASSERT_GT(onePair, 10);
 
-  // The script's key is pressed at the first pause of the lettering.
-  auto s = services("x");
+  // A person presses a key at the second pause of the lettering (the lettering runs from 1 s to
+  // 3 s of the clock); it waits in the keyboard until the animation's first look. A key script
+  // cannot do this, as its typist presses keys only when the program looks for one.
+  class KeyDuringTheLettering : public kav::HeadlessBackend {
+   public:
+    void pumpEvents(std::vector<kav::KeyEvent>& keys, bool&) override {
+      if (pressed_ || nowMicros() < 1'500'000) return;
+      kav::KeyEvent x;
+      x.code = kav::KeyCode::Char;
+      x.ch = 'x';
+      keys.push_back(x);
+      pressed_ = true;
+    }
+
+   private:
+    bool pressed_ = false;
+  };
+  auto s = std::make_unique<kav::ScreenServices>(std::make_unique<KeyDuringTheLettering>(), kav::HarnessSettings{});
   kav::showTitleScreen(*s);
   EXPECT_EQ(countColour(s->page(), 4), onePair);
   EXPECT_EQ(s->screenMode(), kav::ScreenMode::Graphics);

@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "common/headless_backend.h"
 #include "common/page_drawing.h"
@@ -219,6 +225,109 @@ TEST(ScreenServices, EnabledTrapRunsInsideADelayAndItsKeyNeverReachesPollKey) {
   EXPECT_EQ(ups, 2);
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(s->waitKey(), "x");
+}
+
+TEST(ScreenServices, TheTypistPressesOnlyAtLooksSoAFlushAfterADelayLosesNoScriptedKey) {
+  // A wait is no look at the keyboard: x is pressed at the flush's empty look, after the
+  // emptying, and so answers the key wait that follows.
+  auto s = services("x y");
+  s->delay(100);
+  s->flushKeys();
+  EXPECT_EQ(s->waitKey(), "x");
+  EXPECT_EQ(s->waitKey(), "y");
+}
+
+TEST(ScreenServices, WaitsCountFromWhenTheyAreReached) {
+  // The first token is reached at the program's start, a later one when the key before it was
+  // taken. Each empty look moves the clock on by a millisecond.
+  struct Case {
+    const char* script;
+    int keysBefore;     // keys taken before the delay
+    int delayBefore;    // milliseconds of delay, with no look, before the program looks again
+    int emptyLooks;     // looks that find nothing before the awaited key is taken
+  } cases[] = {
+      {"<wait 100> x", 0, 150, 1},  // due already: pressed at the first look, taken at the next
+      {"<wait 100> x", 0, 40, 61},  // 60 more milliseconds of looks, then the press
+      {"a <wait 100> x", 1, 60, 41},
+      {"a <wait 100> x", 1, 0, 101},
+  };
+  for (const auto& c : cases) {
+    auto s = services(c.script);
+    for (int k = 0; k < c.keysBefore; ++k) s->waitKey();
+    if (c.delayBefore > 0) s->delay(c.delayBefore);
+    int empty = 0;
+    std::string key;
+    while ((key = s->pollKey()).empty() && empty < 1000) ++empty;
+    EXPECT_EQ(key, "x") << c.script;
+    EXPECT_EQ(empty, c.emptyLooks) << c.script << " after a delay of " << c.delayBefore;
+  }
+}
+
+TEST(ScreenServices, AShotIsWrittenAtTheNextLookIntoADirectoryMadeForIt) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("kav-shot-" + std::to_string(getpid())) / "dumps";
+  fs::remove_all(dir.parent_path());
+  kav::HarnessSettings settings;
+  settings.scriptText = "<shot mid> x";
+  settings.dumpDirectory = dir.string();
+  kav::ScreenServices s(std::make_unique<kav::HeadlessBackend>(), settings);
+  s.printText("BEFORE");
+  s.delay(50);  // no look: the dump waits
+  EXPECT_FALSE(fs::exists(dir / "mid.txt"));
+  s.locate(1, 1);
+  s.printText("AFTER ");
+  EXPECT_EQ(s.pollKey(), "");
+  std::ifstream in(dir / "mid.txt");
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first.substr(0, 6), "AFTER ");
+  EXPECT_TRUE(fs::exists(dir / "mid.png"));
+  fs::remove_all(dir.parent_path());
+}
+
+// A window that records what it is given to show, on a clock of its own.
+class RecordingWindow : public kav::Backend {
+ public:
+  bool isHeadless() const override { return false; }
+  std::int64_t nowMicros() override { return now; }
+  void sleepUntil(std::int64_t micros) override { now = std::max(now, micros); }
+  void pumpEvents(std::vector<kav::KeyEvent>&, bool&) override {}
+  void present(const kav::Page& page) override { shown.emplace_back(now, page.pixels[0]); }
+  void playTone(double, double) override {}
+  std::string shutdown() override { return {}; }
+  std::int64_t now = 1'000'000;
+  std::vector<std::pair<std::int64_t, int>> shown;  // when, and the top-left pixel then
+};
+
+TEST(ScreenServices, AWindowShowsAPageDrawnRightAfterAPresentEarlyInTheDelayThatFollows) {
+  auto window = std::make_unique<RecordingWindow>();
+  RecordingWindow* w = window.get();
+  kav::ScreenServices s(std::move(window), kav::HarnessSettings{});
+  s.setScreenMode(kav::ScreenMode::Graphics);
+  EXPECT_EQ(s.pollKey(), "");  // shows the empty page
+  ASSERT_FALSE(w->shown.empty());
+  std::int64_t start = w->now;
+  s.fillBox(0, 0, 3, 3, 4);  // the first frame of an animation
+  s.delay(600);
+  std::int64_t shownAt = -1;
+  for (const auto& [when, pixel] : w->shown)
+    if (pixel == 4 && shownAt < 0) shownAt = when;
+  ASSERT_GE(shownAt, 0);
+  EXPECT_LE(shownAt - start, 10'000);  // within the present interval, not after the 600 ms
+}
+
+TEST(ScreenServices, TextInTheColourTheBackgroundShowsIsNotVisibleInTheDump) {
+  auto s = services();
+  s->setColor(2, 2);
+  s->locate(1, 1);
+  s->printText("Hid");
+  kav::ScreenText text = kav::readScreenText(s->page());
+  EXPECT_EQ(text.lines[0].substr(0, 3), "   ");
+  EXPECT_EQ(text.colours[0].substr(0, 3), "...");
+  s->setColor(std::nullopt, 1);  // the same pixels on another background
+  text = kav::readScreenText(s->page());
+  EXPECT_EQ(text.lines[0].substr(0, 3), "Hid");
+  EXPECT_EQ(text.colours[0].substr(0, 3), "222");
 }
 
 TEST(ScreenServices, DisabledTrapLetsTheKeyThrough) {

@@ -1,6 +1,7 @@
 // The program that harness_demo hands over to: it goes on with the same key script.
 #include <string>
 
+#include "common/numbers.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     s.clearScreen();
     s.locate(3, 10);
     s.printText("SECOND PROGRAM" + std::string(args.empty() ? "" : " WITH ARGUMENTS"));
+    // The first draw of this program's generator, which the program does not seed itself.
+    s.locate(8, 10);
+    s.printText("Draw" + kav::formatNumber(s.randomUnit()));
     for (int i = 0; i < 2; ++i) {
       std::string key = s.waitKey();
       s.locate(5 + i, 10);
