@@ -9,7 +9,6 @@
 #include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/prompts.h"
-#include "common/safe_save.h"
 #include "common/save_set.h"
 
 namespace kav {
@@ -116,7 +115,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state) {
   s.seedRandomFromClock();
   const RandomDraw random = programRandom(s);
 
-  if (recoverSaveSet()) state.errorFlag = true;
+  // The load first finishes or undoes a save that an earlier run left half-done.
   if (loadMenuSaveSet(state.save)) state.errorFlag = true;
   state.save.master.venueNames[kWorldCupKind][0] = " WORLD CUP ";
   s.setSpeedCount(state.save.user.speedCount);
