@@ -192,9 +192,10 @@ class SdlBackend : public Backend {
       boxW = outH * 4 / 3;
     }
     SDL_Rect box{(outW - boxW) / 2, (outH - boxH) / 2, boxW, boxH};
-    int scale = std::max(1, (boxH + kPageHeight - 1) / kPageHeight);
-    scale = std::min(scale, 8);
-    if (scale != upscale_ || !upscaled_) {
+    // The nearest whole multiple of the page height: sharp pixels without a costly oversized
+    // intermediate when the window is small.
+    int scale = std::min(8, std::max(1, (boxH + kPageHeight / 2) / kPageHeight));
+    if (scale > 1 && (scale != upscale_ || !upscaled_)) {
       if (upscaled_) SDL_DestroyTexture(upscaled_);
       upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     kPageWidth * scale, kPageHeight * scale);
@@ -202,13 +203,16 @@ class SdlBackend : public Backend {
       upscale_ = scale;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (upscaled_) {
+    if (scale > 1 && upscaled_) {
+      SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
       SDL_SetRenderTarget(renderer_, upscaled_);
       SDL_RenderCopy(renderer_, page_, nullptr, nullptr);
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_RenderClear(renderer_);
       SDL_RenderCopy(renderer_, upscaled_, nullptr, &box);
     } else {
+      // A window about as high as the page: straight into it, smoothly.
+      SDL_SetTextureScaleMode(page_, SDL_ScaleModeLinear);
       SDL_RenderClear(renderer_);
       SDL_RenderCopy(renderer_, page_, nullptr, &box);
     }
