@@ -58,6 +58,7 @@ class RecordReader {
   static RecordReader openFile(std::string_view gameName);
 
   const std::string& fileName() const { return fileName_; }
+  const std::string& bytes() const { return bytes_; }  // the whole contents as read
   const FileError& error() const { return error_; }
   bool ok() const { return error_.ok(); }
   std::size_t offset() const { return pos_; }  // bytes taken so far

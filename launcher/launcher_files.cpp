@@ -70,18 +70,20 @@ void testWriteProtect(DiskErrorHandler& handler) {
 }
 
 SaveFile copyFile(DiskErrorHandler& handler, std::string_view source, std::string_view destination) {
-  checkExists(handler, source);
-  handler.fileInUse = std::string(source);
-  std::string bytes;
-  FileError failure = handler.runStep([&] { return readWholeFile(source, bytes); });
-  handler.fileInUse = std::string(kUndefinedFile);
-  checkFieldsRead(handler, failure);
-  return SaveFile{std::string(destination), copyLines(bytes), false};
+  // The open reads the source whole (a missing one is reported by name), so the copy is made
+  // from what it read.
+  RecordReader in = openForReading(handler, source);
+  checkFieldsRead(handler, in.error());
+  return SaveFile{std::string(destination), copyLines(in.bytes()), false};
+}
+
+void writeSaveSet(DiskErrorHandler& handler, const std::function<FileError()>& save) {
+  const FileError carriedOn = handler.runStep(save);
+  if (!carriedOn.ok()) (void)handler.handleFailure(kCodeBadFileName);
 }
 
 void writeSaveSet(DiskErrorHandler& handler, std::span<const SaveFile> files) {
-  const FileError carriedOn = handler.runStep([&] { return commitSaveFiles(files); });
-  if (!carriedOn.ok()) (void)handler.handleFailure(kCodeBadFileName);
+  writeSaveSet(handler, [&] { return commitSaveFiles(files); });
 }
 
 }  // namespace kav

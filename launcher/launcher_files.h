@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's file operations. Each runs through the disk-error handler, which is told which
 // file is being opened (`fileInUse`) so that a missing file is named in its message.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,5 +50,7 @@ SaveFile copyFile(DiskErrorHandler& handler, std::string_view source, std::strin
 // go into it fails as a write to a file that is not open (52): the launcher never goes on as if
 // the career had been saved.
 void writeSaveSet(DiskErrorHandler& handler, std::span<const SaveFile> files);
+// The same for a save the save-set layer makes itself.
+void writeSaveSet(DiskErrorHandler& handler, const std::function<FileError()>& save);
 
 }  // namespace kav

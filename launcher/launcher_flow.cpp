@@ -1,6 +1,5 @@
 #include "launcher/launcher_flow.h"
 
-#include <array>
 #include <vector>
 
 #include "common/data_files.h"
@@ -49,9 +48,7 @@ void writeNewCareer(DiskErrorHandler& handler, const LauncherState& state, const
 }
 
 void writeResumedCareer(DiskErrorHandler& handler, const LauncherState& state) {
-  const std::array<SaveFile, 1> files = {
-      SaveFile{std::string(kUserRecordFile), writeUserRecord(state.userRecord()), false}};
-  writeSaveSet(handler, files);
+  writeSaveSet(handler, [&] { return saveResumedCareer(state.userRecord()); });
 }
 
 }  // namespace
