@@ -6,14 +6,11 @@
 #include <functional>
 
 #include "career_menu/career_state.h"
+#include "common/random_draw.h"
 #include "common/screen_services.h"
 
 namespace kav {
 
-// The program's one random generator, uniform in [0, 1). The menu passes s.randomUnit(); the
-// draws are taken in the order the rules below number them.
-using RandomDraw = std::function<float()>;
-RandomDraw programRandom(ScreenServices& s);
 
 // Tournament kinds.
 constexpr int kWestIndiesKind = 0;

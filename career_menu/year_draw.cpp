@@ -7,10 +7,6 @@
 
 namespace kav {
 
-RandomDraw programRandom(ScreenServices& s) {
-  return [&s] { return s.randomUnit(); };
-}
-
 namespace {
 
 // round(random x n - 0.5) with halves to even: an index 0..n-1.

@@ -1,0 +1,171 @@
+#pragma once
+// The tournament program's whole in-memory state for one run: the save set and data files as
+// loaded, the run's own fields, the stage tables, the team sheets and ratings of the nine teams,
+// and the fixture and innings being played. The program body owns one of these for the run;
+// the rules are functions over it and the screens read it.
+//
+// Where the shared tables live:
+//   year, userTeam, level, soundOn, speedCount           save.user (copied into year, userTeam, level)
+//   teamName, captainName, TeamRating, worldCupVenues, CaptainRecord, InternationalTable,
+//   LeagueTable [kind], eleven                            save.teams[team]
+//   AllTimeRecords, VenueNames, HolderName, KindRecords, OversOfKind
+//                                                         save.master (venueNames[5][0] " WORLD CUP ")
+//   FixtureTable, YearDraw, GroundOfMatch, StandingsOrder, SquadList, resultLines,
+//   nonQualifier, tableLeader, excludedCount              save.position (copied into the fields)
+//   field placings, grounds maps, history lines, phrases save.match
+//   the user's 25 players                                 save.squad[1..25]
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/game_records.h"
+#include "common/numbers.h"
+#include "match/rules/match_state.h"
+
+namespace kav {
+
+// Tournament kinds.
+constexpr int kKindWestIndies = 0;     // league of five
+constexpr int kKindSouthAfrica = 1;    // semi-finals and final
+constexpr int kKindEngland = 2;        // three-match series
+constexpr int kKindAustralia = 3;      // league of three and final
+constexpr int kKindIndiaPakistan = 4;  // two groups of three, semi-finals, final
+constexpr int kKindWorldCup = 5;
+
+constexpr int kFirstSemiFinal = 28;
+constexpr int kSecondSemiFinal = 29;
+constexpr int kFinal = 30;
+constexpr int kNoChampion = 10;  // a drawn series
+
+// Results of `MatchResult`.
+constexpr int kNotPlayed = 0;
+constexpr int kSideZeroWon = 1;
+constexpr int kSideZeroLost = 2;
+constexpr int kMatchDrawn = 3;
+
+// Roles on the team-selection screen (also the colour of the player's row).
+constexpr int kRoleOther = 5;
+constexpr int kRoleWicketKeeper = 2;
+constexpr int kRoleBowler = 3;
+constexpr int kRoleDropped = 7;
+
+// Highlight-list kinds.
+constexpr int kListTeamSelection = 1;
+constexpr int kListFieldPlacings = 2;
+constexpr int kListRiskLevels = 3;
+
+constexpr int kRiskLevelCount = 6;
+constexpr int kRiskAuto = 5;
+inline constexpr std::array<const char*, kRiskLevelCount> kRiskLevelNameTexts = {
+    "Minimal", "Cautious", "Standard", "High", "Maximum", "Auto"};
+inline constexpr std::array<const char*, 4> kTournamentRecordLabels = {"HTS - ", "LTS - ", "HS  - ", "BB  - "};
+
+// Blocks of `RecordsTable`.
+constexpr int kRecentRecords = 0;      // the user's team since the last World Cup
+constexpr int kTournamentRecords = 1;  // all teams of the current World Cup
+
+// Fitness, batting, bowling and form of the player at one batting place.
+struct PlaceAttributes {
+  Int16 fitness = 0;
+  Int16 batting = 0;
+  Int16 bowling = 0;
+  Int16 form = 0;
+};
+
+// The World Cup figures of a player of another team (the user's players keep theirs in the
+// tournament block of their own `PlayerStats`).
+struct TournamentFigures {
+  std::array<Real, kStatsPerBlock> stats{};
+  std::string highScoreText;
+};
+
+struct TournamentState {
+  SaveSetContents save;
+
+  // The run (all zero at start-up unless stated).
+  int year = 0;
+  int tournamentKind = 0;
+  int stageIndex = 0;
+  int userStage = 0;
+  int currentMatch = 0;
+  int week = 0;
+  int batchFirst = 0;
+  int batchLast = 0;
+  int menuMode = 0;
+  int hasTableItem = 0;
+  int knockoutKind = 0;
+  int groupCount = 0;
+  int tableFirst = 0;
+  int tableLast = 0;
+  int qualifierCount = 0;
+  int nonQualifier = -1;
+  int excludedCount = 0;
+  int tableLeader = -1;
+  int venueSet = 0;
+  int championsShown = 0;
+  int replayFlag = 0;
+  int userQualifies = 0;
+  int championTeam = 0;
+  int seriesWins = 0;
+  int seriesDraws = 0;
+  int userTeam = 0;
+  int level = 1;
+
+  // The tournament menu: the last item chosen and whether the lower right panel stands at the
+  // current table (item 3 flips it) rather than the fixtures.
+  int lastMenuChoice = 0;
+  bool panelShowsTable = false;
+
+  // Constant tables built at start-up.
+  std::array<std::string, kRiskLevelCount> riskLevelNames{};
+  std::array<std::string, 4> recordLabels{};
+
+  // The stage.
+  std::array<Int16, kFixtureCount> matchResult{};  // kNotPlayed .. kMatchDrawn
+  // [kRecentRecords or kTournamentRecords][kind]: the five record texts.
+  std::array<std::array<RecordTexts, kKindCount>, 2> recordsTable{};
+
+  // Team selection: roles by SquadList position 1..16, and the active highlight list.
+  std::array<Int16, kSquadListSize + 1> role{};
+  std::array<Int16, kSquadListSize + 1> roleBackup{};
+  int listKind = 0;
+  int listRow = 0;
+  int listFirst = 0;
+  int listLast = 0;
+
+  // The nine teams' sides. For the user's team a place holds a squad number 1..25; for the
+  // others the place number itself. playerNames[t][0] is the team's name.
+  std::array<std::array<Int16, kPlaces>, kTeamCount> teamSheet{};
+  std::array<std::array<Int16, kPlaces>, kTeamCount> battingOrder{};  // position -> place
+  std::array<std::array<PlaceAttributes, kPlaces>, kTeamCount> placeAttributes{};
+  std::array<std::array<std::string, kPlaces>, kTeamCount> playerNames{};
+  std::array<std::array<Int16, kPlaces>, kTeamCount> batRating{};         // places 1..11
+  std::array<std::array<Int16, kBowlingSlots>, kTeamCount> bowlRating{};  // slots 1..5, 7
+  // World Cup figures of the other teams' players by place 1..11.
+  std::array<std::array<TournamentFigures, kPlaces>, kTeamCount> otherTeamFigures{};
+
+  // The fixture being played.
+  MatchState match;
+  InningsState innings;
+
+  // The tournament menu, which the match shows before each of the user's matches. The program
+  // body sets it; the match calls it, so the match needs nothing of the tournament's screens.
+  std::function<void()> showTournamentMenu;
+
+  // Shorthands.
+  int oversPerInnings() const { return save.master.oversOfKind[static_cast<std::size_t>(tournamentKind)]; }
+  const std::string& teamName(int team) const { return save.teams[static_cast<std::size_t>(team)].teamName; }
+  // The team at draw position p of the given year 1..3.
+  int drawnTeam(int drawYear, int p) const {
+    return save.position.yearDraw[static_cast<std::size_t>(p + 9 * (drawYear - 1))];
+  }
+  std::array<std::array<Int16, 2>, kFixtureCount>& fixtures() {
+    return save.position.fixtureTable[static_cast<std::size_t>(tournamentKind)];
+  }
+  const std::array<std::array<Int16, 2>, kFixtureCount>& fixtures() const {
+    return save.position.fixtureTable[static_cast<std::size_t>(tournamentKind)];
+  }
+  bool soundOn() const { return save.user.soundOn != 0; }
+};
+
+}  // namespace kav
