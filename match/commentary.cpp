@@ -70,7 +70,7 @@ std::string assembleCommentary(const MatchData& data, const CommentaryCall& call
       bool longShot = clampFlight(call.flightStep) >= kLongShotSteps;
       int selection = std::clamp(s + 8 * call.tableRow, 0, kPhrasePairCount - 1);
       int middle = data.phrasePairs[static_cast<std::size_t>(selection)];
-      line = std::string(call.striker) + p(longShot ? s : kShortStroke + call.choiceOfThree) +
+      line = call.striker + p(longShot ? s : kShortStroke + call.choiceOfThree) +
              p(kStrokeMiddle + middle) + p(kWhereItWent + whereItWent(call.shotAngle));
       break;
     }
@@ -82,10 +82,10 @@ std::string assembleCommentary(const MatchData& data, const CommentaryCall& call
       line = p(kRunOutChance) + p(kThrowFrom) + p(kDropped + g) + p(kMissesStumps) + p(kBatsmanHome);
       break;
     case CommentaryMode::DroppedCatch:
-      line = p(kDropped) + p(kDropped + g) + " by " + std::string(call.fielder);
+      line = p(kDropped) + p(kDropped + g) + " by " + call.fielder;
       break;
-    case CommentaryMode::Six: line = std::string(call.striker) + p(kSixes + whichSix(call.shotAngle)); break;
-    case CommentaryMode::FourByes: line = std::string(call.striker) + p(kFourByes); break;
+    case CommentaryMode::Six: line = call.striker + p(kSixes + whichSix(call.shotAngle)); break;
+    case CommentaryMode::FourByes: line = call.striker + p(kFourByes); break;
   }
   return line;
 }

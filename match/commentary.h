@@ -8,7 +8,6 @@
 // turned down, 30-35 the pieces of a run-out call, 36 a dropped catch and 37-52 the sixteen
 // fielding positions by direction. Phrases 8 and 9 are never chosen.
 #include <string>
-#include <string_view>
 
 #include "common/game_records.h"
 
@@ -27,11 +26,13 @@ enum class CommentaryMode : int {
 
 // Everything one line depends on. The random choices are the caller's draws, taken in this
 // order: the short-shot stroke (mode 0, short shots only) or the appeal's ending (mode 1) as
-// floor(3r), then the row of the selection table (mode 0) as floor(2r).
+// floor(3r), then the row of the selection table (mode 0) as floor(2r). The call holds its own
+// copies of the names, so a call kept in a list stays whole after the player records it was made
+// from are gone.
 struct CommentaryCall {
   CommentaryMode mode = CommentaryMode::FieldShot;
-  std::string_view striker;  // the striker when the ball was bowled
-  std::string_view fielder;  // mode 4: the fielder who dropped it
+  std::string striker;  // the striker when the ball was bowled
+  std::string fielder;  // mode 4: the fielder who dropped it
   Real shotAngle = 0;        // radians in [0, 6.28), 0 towards the right, counter-clockwise
   int flightStep = 0;        // steps of the flight reached; 9 or more is a long shot
   int choiceOfThree = 0;     // 0..2

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/data_files.h"
 #include "data/checker/checks.h"
@@ -65,7 +67,7 @@ std::string longestPlayerName(const GameData& data) {
 
 // Every call the match can make: shot angles finer than the narrowest band between two of the
 // rules, short and long flights, every random choice.
-std::vector<CommentaryCall> everyCall(std::string_view name) {
+std::vector<CommentaryCall> everyCall(const std::string& name) {
   std::vector<CommentaryCall> calls;
   constexpr int kAngleSteps = 1256;
   for (int i = 0; i < kAngleSteps; ++i) {
@@ -100,7 +102,8 @@ void checkCommentary(const GameData& data, DataProblems& problems) {
     if (!reported.insert({mode, kind}).second) return;
     report(problems, kFile, "commentary mode " + std::to_string(mode), what + ": \"" + line + "\"");
   };
-  for (const CommentaryCall& call : everyCall(longestPlayerName(data))) {
+  const std::vector<CommentaryCall> calls = everyCall(longestPlayerName(data));
+  for (const CommentaryCall& call : calls) {
     std::string line = assembleCommentary(data.match, call);
     if (static_cast<int>(line.size()) > kRoom.commentaryLine) {
       fault(call, 0, line,
