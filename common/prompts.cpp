@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "common/exit_codes.h"
+
 namespace kav {
 
 namespace {
@@ -23,13 +25,13 @@ bool answeredYes(ScreenServices& s, int row) {
 }  // namespace
 
 void askQuit(ScreenServices& s) {
-  if (answeredYes(s, 24)) s.endProgram(0);
+  if (answeredYes(s, 24)) s.endProgram(kExitNormal);
 }
 
 void askQuitSavingCareer(ScreenServices& s, const std::function<void()>& saveCareer) {
   if (!answeredYes(s, 25)) return;
   if (saveCareer) saveCareer();
-  s.endProgram(0);
+  s.endProgram(kExitNormal);
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "common/exit_codes.h"
 #include "common/key_map.h"
 #include "common/screen_dump.h"
 #include "common/screen_services.h"
@@ -64,7 +65,7 @@ void ScreenServices::pumpEvents() {
       closeHandler_();
       inTrap_ = false;
     } else {
-      endProgram(0);
+      endProgram(kExitNormal);
     }
   }
 }
@@ -95,7 +96,7 @@ void ScreenServices::typistLook() {
   if (look.outcome == KeyTypist::Outcome::Press) {
     deliverKey(look.key);
   } else if (look.outcome == KeyTypist::Outcome::Exhausted && backend_->isHeadless()) {
-    endProgram(3);
+    endProgram(kExitScriptRanOut);
   }
 }
 
@@ -115,7 +116,7 @@ void ScreenServices::typistInWait() {
 
 void ScreenServices::checkStall() {
   if (!backend_->isHeadless()) return;
-  if (backend_->nowMicros() - lastKeyTaken_ > kStallMicros) endProgram(4);
+  if (backend_->nowMicros() - lastKeyTaken_ > kStallMicros) endProgram(kExitStall);
 }
 
 void ScreenServices::runPendingTraps() {

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/exit_codes.h"
 #include "common/screen_dump.h"
 #include "common/screen_services.h"
 
@@ -134,7 +135,7 @@ void ScreenServices::startProgram(std::string_view programFile) {
   std::cerr.flush();
   execv(target.c_str(), argv);
   std::cerr << "cannot start " << target.string() << ": " << std::strerror(errno) << "\n";
-  std::_Exit(1);
+  std::_Exit(kExitFailure);
 }
 
 int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const ProgramBody& body) {
@@ -145,16 +146,16 @@ int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const P
     settings = HarnessSettings::fromEnvironment();
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
-    return 2;
+    return kExitBadScript;
   }
   std::unique_ptr<ScreenServices> services;
   try {
     services = std::make_unique<ScreenServices>(makeBackend(), settings);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
-    return 2;
+    return kExitBadScript;
   }
-  int code = 0;
+  int code = kExitNormal;
   try {
     // Each program's generator starts from KAV_SEED, or else from the time of day.
     services->seedRandomFromClock();
@@ -163,9 +164,9 @@ int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const P
     code = exit.code;
   } catch (const std::exception& e) {
     std::cerr << "the game stopped: " << e.what() << "\n";
-    code = 1;
+    code = kExitFailure;
   }
-  if (code == 0 || code == 3 || code == 4) services->writeShot("last");
+  if (writesLastDump(code)) services->writeShot("last");
   return code;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/exit_codes.h"
 #include "common/record_io.h"
 #include "common/save_set.h"
 #include "tests/run_program.h"
@@ -26,7 +27,7 @@ TEST(CareerChainEndToEnd, ANewCareerReachesTheMenuAndTheTournamentInOneScript) {
       <when "MAIN MENU"> <shot menu> 1
       <when "TOURNAMENT STARTED"> x)",
                                     test::RunOptions{dir, {}, {}, "5", "03-01-2026"});
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
 
   test::Dump menu = test::parseDump(run.readDump("menu.txt"));
   EXPECT_TRUE(menu.contains("YEAR 1 ")) << run.readDump("menu.txt");

@@ -13,6 +13,7 @@
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/data_files.h"
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/record_io.h"
 #include "common/save_set.h"
@@ -147,7 +148,7 @@ TEST(CareerMenuEndToEnd, ANewCareerEntersYearOne) {
   writeSaveSet(dir, old, true);
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q <when "QUIT(Y/N)?"> <shot quit> y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   Dump menu = parseDump(run.readDump("menu.txt"));
   EXPECT_EQ(menu.line(5).substr(24, 13), "K A V A L L O");
   EXPECT_EQ(menu.line(8).substr(59, 7), "YEAR 1 ");
@@ -179,7 +180,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearOneIsDrawnAgainWithTheDefaultSquad) {
   writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
   Career saved = readSaveSet(dir);
   EXPECT_EQ(saved.user.year, 1) << "a resumed position does not advance";
@@ -204,7 +205,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearTwoChangesNothingAndTheMenuItemsReturn) {
       3 <when "FIXTURE LIST: YEAR 2"> <shot fixtures> x
       <when "MAIN MENU"> 4 <when "INTERNATIONAL END OF YEAR TABLE"> <shot table> x
       <when "MAIN MENU"> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 2 ");
   Dump fixtures = parseDump(run.readDump("fixtures.txt"));
   EXPECT_TRUE(fixtures.contains("  India / Pakistan"));
@@ -240,7 +241,7 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
   test::Run run = runMenu(dir, R"K(
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 1"> <shot results> x
       <when "MAIN MENU"> <shot menu> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   Dump results = parseDump(run.readDump("results.txt"));
   EXPECT_EQ(results.line(6).substr(9, 49), "New Zealand Win The ALBION TROPHY Against England");
   EXPECT_EQ(results.line(10).substr(9, 16), "Semi-Finals :   ");
@@ -307,7 +308,7 @@ TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
   test::Run run = runMenu(dir, R"K(
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 2"> <shot results> x
       <when "MAIN MENU"> <shot menu> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   Dump results = parseDump(run.readDump("results.txt"));
   EXPECT_EQ(results.line(6).substr(9, 30), "India        4  2  0  0  4    ");
   EXPECT_EQ(results.line(12).substr(9, 30), "Final:       West Indies beat ");
@@ -339,7 +340,7 @@ TEST(CareerMenuEndToEnd, TheMenuKeys) {
       Q <when "QUIT(Y/N)?"> <shot asked> <Enter> <wait 100> <shot cancelled>
       q <when "QUIT(Y/N)?"> n <wait 100>
       q <when "QUIT(Y/N)?"> Y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   Dump ignored = parseDump(run.readDump("ignored.txt"));
   EXPECT_EQ(ignored.line(8).substr(14, 9), "MAIN MENU") << "the keys 7, 8, 9, 0 and others do nothing";
   EXPECT_EQ(ignored.line(17).substr(43, 26), "- Now 4 (5 is the hardest)");
@@ -366,7 +367,7 @@ TEST(CareerMenuEndToEnd, BeginningTheTournamentSavesAndHandsOver) {
   writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> L 1 <when "TOURNAMENT STARTED"> <shot tournament> x)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("tournament.txt")).line(3).substr(9, 18), "TOURNAMENT STARTED");
   ASSERT_TRUE(fs::exists(dir / "kavsaves" / "kav.pos"));
   Career saved = readSaveSet(dir);
@@ -386,7 +387,7 @@ TEST(CareerMenuEndToEnd, MissingSaveFilesAreAbsorbed) {
   fs::remove(dir / "kavsaves" / "userteam.dat");
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> 3 <when "FIXTURE LIST: YEAR 3"> x <when "MAIN MENU"> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 3 ");
   EXPECT_TRUE(fs::exists(dir / "kavsaves" / "kav.pos")) << "the menu writes the position it carried on with";
   RecordReader user("user.sav", test::readFile(dir / "kavsaves" / "user.sav"));
@@ -425,7 +426,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserQualifiesAndTheWorldCupIsFitted) {
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 3"> <shot results> x
       <when "Have Failed To Qualify"> <shot qualified> x
       <when "MAIN MENU"> <shot menu> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   Dump results = parseDump(run.readDump("results.txt"));
   EXPECT_EQ(results.line(8).substr(25, 9), "Australia");
   EXPECT_EQ(results.line(23).substr(19, 34), "South Africa Win The HIGHVELD TROP");
@@ -459,7 +460,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserInLastPlaceIsSacked) {
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 3"> x
       <when "Giving You The Sack!"> <shot sacked> x
       <when "BATTING AVERAGES"> C <when "CAREER PAGE"> <shot career> x)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_TRUE(parseDump(run.readDump("sacked.txt"))
                   .contains("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!"));
   EXPECT_FALSE(fs::exists(dir / "kavsaves" / "user.sav")) << "the career is over";
@@ -485,7 +486,7 @@ TEST(CareerMenuEndToEnd, AfterTheWorldCupTheCycleIsClosedAndYearOneDrawn) {
       <when "INTERNATIONAL END OF YEAR TABLE"> <shot table> x
       <when "BATTING AVERAGES"> C
       <when "MAIN MENU"> <shot menu> q y)K");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
   Career saved = readSaveSet(dir);
   EXPECT_EQ(saved.user.year, 1);
@@ -608,7 +609,7 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowHalfWayThroughTheSquadSavesTheSquadAsIt
     code = exit.code;
   }
   fs::current_path(previous);
-  ASSERT_EQ(code, 0) << "the window was closed on the squad screen";
+  ASSERT_EQ(code, kav::kExitNormal) << "the window was closed on the squad screen";
 
   Career saved = readSaveSet(dir);
   EXPECT_EQ(saved.user.resumeFlag, 0) << "the position was saved";

@@ -7,6 +7,7 @@
 #include "career_menu/career_page.h"
 #include "career_menu/career_screens.h"
 #include "career_menu/high_score.h"
+#include "common/exit_codes.h"
 #include "tests/career_squad_fixture.h"
 #include "tests/golden.h"
 #include "tests/run_program.h"
@@ -56,7 +57,7 @@ TEST(HighScoreText, NumberAndNotOut) {
 TEST(CareerPage, HoldersRecordsAndCaptains) {
   CareerState state = sampleCareer();
   auto s = scriptedServices("");
-  EXPECT_EQ(runScreen([&] { showCareerPage(*s, state); }), kScriptRanOut);
+  EXPECT_EQ(runScreen([&] { showCareerPage(*s, state); }), kav::kExitScriptRanOut);
   ScreenText text = readScreenText(s->page());
   auto line = [&](int row) { return text.lines[static_cast<std::size_t>(row - 1)]; };
   EXPECT_EQ(line(2).substr(14, 13), " CAREER PAGE ");

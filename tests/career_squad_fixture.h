@@ -13,6 +13,7 @@
 
 #include "career_menu/career_screens.h"
 #include "career_menu/career_state.h"
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/screen_dump.h"
 #include "common/screen_services.h"
@@ -150,7 +151,7 @@ inline CareerState sampleCareer() {
 
 // Screen services without a window, fed by the key script, with dumps written to `dumpDirectory`.
 // The script closes with a short wait, so that even a script without keys has a typist and a
-// screen that waits past its end ends with code 3 (not with a stall).
+// screen that waits past its end ends with kExitScriptRanOut (not with a stall).
 inline std::unique_ptr<ScreenServices> scriptedServices(const std::string& script, const std::string& dumpDirectory = "") {
   HarnessSettings settings;
   settings.scriptText = script + "\n<wait 1>\n";
@@ -160,8 +161,8 @@ inline std::unique_ptr<ScreenServices> scriptedServices(const std::string& scrip
   return s;
 }
 
-// Runs a screen until it returns (-1) or the program ends, e.g. with 3 when the script has run
-// out while the screen waits for a key (its exit code).
+// Runs a screen until it returns (-1) or the program ends, e.g. with kExitScriptRanOut when the
+// script has run out while the screen waits for a key (its exit code).
 inline int runScreen(const std::function<void()>& screen) {
   try {
     screen();
@@ -172,7 +173,6 @@ inline int runScreen(const std::function<void()>& screen) {
 }
 
 inline constexpr int kScreenReturned = -1;
-inline constexpr int kScriptRanOut = 3;
 
 // The visible text of a row (1-based) and the colours of its cells.
 inline std::string screenLine(const ScreenServices& s, int row) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +22,7 @@ std::string firstDraw(const std::string& program, const std::string& script, con
   kav::test::RunOptions options;
   options.seed = seed;
   kav::test::Run run = kav::test::runHeadless(program, script, options);
-  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   return kav::test::parseDump(run.readDump("last.txt")).line(8).substr(9, 20);
 }
 
@@ -32,7 +33,7 @@ TEST(HarnessEndToEnd, ScriptDrivesTheDemoAndDumpsShowTextAndColours) {
       <when "Press a key"> <shot before> x
       "Jo, Smith  " <Backspace> <Backspace> <Enter>
       <when "Waiting"> <Up> <wait 100> <shot trapped> q)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   std::string before = run.readDump("before.txt");
   kav::test::Dump dump = kav::test::parseDump(before);
   EXPECT_EQ(dump.line(2).substr(4, 12), "HARNESS DEMO");
@@ -50,7 +51,7 @@ TEST(HarnessEndToEnd, ScriptDrivesTheDemoAndDumpsShowTextAndColours) {
 
 TEST(HarnessEndToEnd, RunningOutOfScriptEndsWithCodeThreeAndLastDump) {
   kav::test::Run run = kav::test::runHeadless(demo(), "x");
-  EXPECT_EQ(run.exitCode, 3) << run.stderrText;
+  EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText;
   kav::test::Dump last = kav::test::parseDump(run.readDump("last.txt"));
   EXPECT_NE(last.line(5).find("Key: x"), std::string::npos);
 }
@@ -58,7 +59,7 @@ TEST(HarnessEndToEnd, RunningOutOfScriptEndsWithCodeThreeAndLastDump) {
 TEST(HarnessEndToEnd, AScriptWithNoTokensEndsWithCodeThreeAtTheFirstLook) {
   for (const char* script : {"", "# nothing but a comment\n"}) {
     kav::test::Run run = kav::test::runHeadless(demo(), script);
-    EXPECT_EQ(run.exitCode, 3) << "script [" << script << "] " << run.stderrText;
+    EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut) << "script [" << script << "] " << run.stderrText;
     kav::test::Dump last = kav::test::parseDump(run.readDump("last.txt"));
     EXPECT_NE(last.line(4).find("Press a key"), std::string::npos);
   }
@@ -76,14 +77,13 @@ TEST(HarnessEndToEnd, EveryProgramStartSeedsItsGeneratorFromKavSeed) {
 
 TEST(HarnessEndToEnd, AWhenThatNeverComesIsAStall) {
   kav::test::Run run = kav::test::runHeadless(demo(), R"(<when "NEVER SHOWN"> x)");
-  EXPECT_EQ(run.exitCode, 4) << run.stderrText;
+  EXPECT_EQ(run.exitCode, kav::kExitStall) << run.stderrText;
   EXPECT_TRUE(fs::exists(run.dumpDir / "last.png"));
 }
 
 TEST(HarnessEndToEnd, ABadScriptIsReportedOnStandardError) {
   kav::test::Run run = kav::test::runHeadless(demo(), "<Nonsense>");
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.exitCode, 3);
+  EXPECT_EQ(run.exitCode, kav::kExitBadScript);
   EXPECT_NE(run.stderrText.find("line 1"), std::string::npos) << run.stderrText;
 }
 
@@ -91,7 +91,7 @@ TEST(HarnessEndToEnd, TheScriptGoesOnInTheProgramStartedByTheHandOver) {
   kav::test::Run run = kav::test::runHeadless(demo(), R"(
       x "me" <Enter> <when "Waiting"> s
       <when "SECOND PROGRAM"> a b)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   kav::test::Dump second = kav::test::parseDump(run.readDump("last.txt"));
   EXPECT_EQ(second.line(3).substr(9, 14), "SECOND PROGRAM");  // started without arguments
   EXPECT_EQ(second.line(5).substr(9, 5), "Got a");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/record_io.h"
 #include "common/safe_save.h"
@@ -91,7 +92,7 @@ void expectNoLeftovers(const fs::path& dir) {
 }
 
 void expectExitMessage(const LauncherRun& run, const std::string& shot, const std::string& message) {
-  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   Dump dump = parseDump(run.readDump(shot + ".txt"));
   EXPECT_EQ(dump.line(1).find_first_not_of(' '), std::string::npos) << "the screen is cleared";
   EXPECT_EQ(dump.line(2).substr(0, message.size()), message);
@@ -108,7 +109,7 @@ TEST(LauncherEndToEnd, NewCareerWritesTheSaveSetAndHandsOverToTheMenu) {
       <when "Enter Your Name (Maximum 13 Characters):"> "Fred Ames" <Enter>
       <when "Select The Team"> <Up> <Up> <Space>
       <when "MENU STARTED"> <shot menu> x)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(1).substr(0, 12), "MENU STARTED");
 
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
@@ -131,7 +132,7 @@ TEST(LauncherEndToEnd, NewCareerOverAnOldOneKeepsLevelSoundAndVersion) {
       <when "Enter Your Name Or Nothing To Restore Saved Position: "> "Newbie" <Enter>
       <when "Select The Team"> <Down> <Space>
       <when "MENU STARTED"> x)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
             "0\r\n1,1000,1,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Newbie\"\r\n");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "england.dat"));
@@ -150,7 +151,7 @@ TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
       <when "Enter Your Name Or Nothing To Restore Saved Position: "> <Enter>
       <when "MENU STARTED"> x)",
                         {"250"});
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
             "3\r\n1,250,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), old.squad);
@@ -167,7 +168,7 @@ TEST(LauncherEndToEnd, NameIsAskedAgainUntilItHasOneToThirteenCharacters) {
       "ABCDEFGHIJKLM" <Enter>
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   const std::string prompt = "     Enter Your Name (Maximum 13 Characters):";
   for (const char* shot : {"empty.txt", "fourteen.txt"}) {
     Dump dump = parseDump(run.readDump(shot));
@@ -192,7 +193,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
       <Down> <KP2> <Enter> a Z 5 <Esc> <shot still>
       <KP8> <Space>
       <when "MENU STARTED"> x)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   auto highlighted = [&](const std::string& shot) {
     Dump dump = parseDump(run.readDump(shot + ".txt"));
     int row = -1;
@@ -229,7 +230,7 @@ TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
       <when "Enter Your Name (Maximum 13 Characters):"> "Ng, " <Quote> J o <Quote> <Enter>
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   std::string bytes = readFile(dir / "kavsaves" / "user.sav");
   EXPECT_EQ(linesOf(bytes).at(3), "\"Ng, 'Jo'\"");
   // What the menu program will read: the comma kept inside the quotes, the quotes as apostrophes.
@@ -264,7 +265,7 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
         <when "Enter Your Name (Maximum 13 Characters):"> <shot prompt> <Enter> <shot again> "Kim" <Enter>
         <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)");
-    ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.stderrText;
+    ASSERT_EQ(run.exitCode, kav::kExitNormal) << c.name << ": " << run.stderrText;
     Dump prompt = parseDump(run.readDump("prompt.txt"));
     EXPECT_FALSE(prompt.contains("Unable")) << c.name;
     EXPECT_FALSE(prompt.contains("error")) << c.name;
@@ -360,7 +361,7 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
         <when "Enter Your Name"> "Sam" <Enter> <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)",
                           c.args);
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
     std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
     ASSERT_EQ(user.size(), 4u);
     EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1,\"2.62\"")
@@ -385,9 +386,9 @@ std::string runWithoutWindow(const std::string& arg, int& exitCode) {
 TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   int code = -1;
   EXPECT_EQ(runWithoutWindow("--version", code), "2.62\n");
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, kav::kExitNormal);
   std::string usage = runWithoutWindow("--help", code);
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, kav::kExitNormal);
   EXPECT_EQ(usage.rfind("Usage: kavstart [SPEED]", 0), 0u) << usage;
   EXPECT_NE(usage.find("--version"), std::string::npos);
 }
@@ -456,7 +457,7 @@ TEST(LauncherEndToEnd, AStartInterruptedDuringItsSaveLeavesTheWholeOldOrTheWhole
       LauncherRun resumed = runLauncher(dir, std::string(kTitleKey) + R"(
           <when "Enter Your Name Or Nothing To Restore Saved Position: "> <Enter>
           <when "MENU STARTED"> x)");
-      EXPECT_EQ(resumed.exitCode, 0) << resumed.stderrText;
+      EXPECT_EQ(resumed.exitCode, kav::kExitNormal) << resumed.stderrText;
       EXPECT_EQ(linesOf(readFile(dir / "kavsaves" / "user.sav")).at(3), "\"Old Name\"");
     }
     EXPECT_EQ(readFile(dir / "kavsaves" / "kav.pos"), old.position);

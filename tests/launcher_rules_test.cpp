@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/screen_dump.h"
 #include "common/screen_services.h"
@@ -177,7 +178,7 @@ TEST(LauncherDiskErrors, HandlerAnswersEachCodeAsItsTableSays) {
     } catch (const kav::ProgramExit& exit) {
       exitCode = exit.code;
     }
-    EXPECT_EQ(exitCode, 0) << f.code;
+    EXPECT_EQ(exitCode, kav::kExitNormal) << f.code;
     EXPECT_TRUE(handler.errorSeen);
     EXPECT_EQ(screenLine(*s, 1).find("LEFT OVER"), std::string::npos) << "screen not cleared";
     EXPECT_EQ(screenLine(*s, 2).substr(0, f.line2.size()), f.line2) << f.code;
@@ -245,7 +246,7 @@ TEST_F(LauncherFiles, ProbesAnswerQuietlyAndMissingFilesAreNamed) {
   } catch (const kav::ProgramExit& exit) {
     exitCode = exit.code;
   }
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, kav::kExitNormal);
   EXPECT_EQ(screenLine(*s, 2).substr(0, 42), "Unable to find file: kavteams\\westindi.dat");
 }
 
@@ -262,7 +263,7 @@ TEST_F(LauncherFiles, AFileThatCouldNotBeOpenedIsNeverReadFrom) {
   } catch (const kav::ProgramExit& exit) {
     exitCode = exit.code;
   }
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(exitCode, kav::kExitNormal);
   EXPECT_EQ(screenLine(*s, 2).substr(0, 26), "Unexpected error code: 52 ");
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/exit_codes.h"
 #include "tests/golden.h"
 #include "tests/run_program.h"
 
@@ -35,7 +36,7 @@ TEST(LauncherScreens, TitleAndTeamChoiceLookAsTheGoldenImages) {
       <when "Select The Team"> <Down> <Down> <shot launcher_team_choice> <Space>
       <when "MENU STARTED"> x)",
                                                options);
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   expectGoldenShot(run, "launcher_title_mid");
   expectGoldenShot(run, "launcher_title_after");
   expectGoldenShot(run, "launcher_team_choice");

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/page_drawing.h"
 #include "common/panel_pictures.h"
@@ -64,7 +65,7 @@ TEST_P(PromptAskQuit, EndsOnYesAndOtherwiseClearsThePrompt) {
       askQuit(*s);
       FAIL() << "the program went on after " << c.answer;
     } catch (const ProgramExit& e) {
-      EXPECT_EQ(e.code, 0);
+      EXPECT_EQ(e.code, kav::kExitNormal);
     }
     EXPECT_EQ(textAt(*s, 24, 70, 10), "QUIT(Y/N)?");
   } else {
@@ -95,7 +96,7 @@ TEST(PromptAskQuitFromMenu, TheCareerMenuVariantAsksOnRow25AndSavesBeforeEnding)
       EXPECT_EQ(textAt(*s, 25, 70, 10), std::string(10, ' '));
     } catch (const ProgramExit& e) {
       EXPECT_TRUE(yes);
-      EXPECT_EQ(e.code, 0);
+      EXPECT_EQ(e.code, kav::kExitNormal);
     }
     EXPECT_EQ(saves, yes ? 1 : 0) << answer;
   }

@@ -8,6 +8,7 @@
 
 #include "career_menu/career_screens.h"
 #include "career_menu/player_order.h"
+#include "common/exit_codes.h"
 #include "tests/career_squad_fixture.h"
 #include "tests/golden.h"
 #include "tests/run_program.h"
@@ -110,7 +111,7 @@ void expectListed(const Dump& dump, const std::vector<int>& players, const std::
 TEST_F(SquadScreen, EachCategoryInItsSortOrderAndBTogglesOutsideTheKeepers) {
   EXPECT_EQ(run(R"(<shot batsmen> B <shot batsmenBowling> B C <shot allRounders> C <shot bowlers>
                    C <shot keepers> B <shot keepersAfterB>)"),
-            kScriptRanOut);
+            kav::kExitScriptRanOut);
   Dump batsmen = shot("batsmen");
   EXPECT_NE(batsmen.line(4).find(" SPECIALIST BATSMEN "), std::string::npos);
   EXPECT_NE(batsmen.line(24).find("ordered by BATTING averages"), std::string::npos);
@@ -140,7 +141,7 @@ TEST_F(SquadScreen, ConfirmWaitsForTheQuotaExactly) {
   // seven batsmen and "C" does nothing; dropping Sam Colley (position 6) makes six again.
   EXPECT_EQ(run(R"(<Down> <Down> <Down> <Down> <Down> <Down> S C <shot seven>
                    <Up> D <shot six> C <shot next>)"),
-            kScriptRanOut);
+            kav::kExitScriptRanOut);
   Dump seven = shot("seven");
   EXPECT_NE(seven.line(4).find("SPECIALIST BATSMEN"), std::string::npos);
   EXPECT_EQ(seven.colour(17).substr(3, 3), "fff");  // selected: listed in white
@@ -153,7 +154,7 @@ TEST_F(SquadScreen, ConfirmWaitsForTheQuotaExactly) {
 }
 
 TEST_F(SquadScreen, TooFewChosenIsHeldAsWell) {
-  EXPECT_EQ(run("D C C <shot held>"), kScriptRanOut);
+  EXPECT_EQ(run("D C C <shot held>"), kav::kExitScriptRanOut);
   EXPECT_NE(shot("held").line(4).find("SPECIALIST BATSMEN"), std::string::npos);
   EXPECT_EQ(mark(2), kSquadMarkNotChosen);
 }
@@ -167,7 +168,7 @@ void PrintTo(const CursorCase& c, std::ostream* os) { *os << '"' << c.keys << "\
 class SquadCursor : public SquadScreen, public ::testing::WithParamInterface<CursorCase> {};
 
 TEST_P(SquadCursor, MovesWithTheArrowsAndWrapsWithinTheCategory) {
-  EXPECT_EQ(run(GetParam().keys), kScriptRanOut);
+  EXPECT_EQ(run(GetParam().keys), kav::kExitScriptRanOut);
   int rows = state.squadListHigh - state.squadListLow + 1;
   for (int row = 11; row < 11 + rows; ++row) {
     int expected = row == GetParam().highlightedRow ? 4 : 2;
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SquadCursor,
                                            CursorCase{"C C C <Up>", 13}, CursorCase{"<Down> B", 11}));
 
 TEST_F(SquadScreen, RowsShowOnlyTheFiguresAPlayerHas) {
-  EXPECT_EQ(run(""), kScriptRanOut);
+  EXPECT_EQ(run(""), kav::kExitScriptRanOut);
   auto domestic = [&](int p, int which) {
     return formatUsing("###.##", {state.domesticAverages[static_cast<std::size_t>(p)][static_cast<std::size_t>(which)]});
   };
@@ -228,10 +229,10 @@ TEST_F(SquadScreen, ConfirmingEveryCategoryBuildsTheSquadList) {
 }
 
 TEST_F(SquadScreen, TheScreenAsDrawn) {
-  EXPECT_EQ(run("<Down> <Down> D"), kScriptRanOut);
+  EXPECT_EQ(run("<Down> <Down> D"), kav::kExitScriptRanOut);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "squad_selection"));
   resetToDefaultSquad(state);
-  EXPECT_EQ(run("C C"), kScriptRanOut);
+  EXPECT_EQ(run("C C"), kav::kExitScriptRanOut);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "squad_selection_bowlers"));
 }
 

@@ -2,6 +2,7 @@
 // answers the Up trap and hands over to a second program.
 #include <string>
 
+#include "common/exit_codes.h"
 #include "common/numbers.h"
 #include "common/platform/make_backend.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     s.delay(50);
     for (;;) {
       std::string k = s.pollKey();
-      if (k == "q") s.endProgram(0);
+      if (k == "q") s.endProgram(kav::kExitNormal);
       if (k == "s") s.startProgram("harness_second");
       if (k == std::string("\0H", 2)) {
         s.locate(11, 5);

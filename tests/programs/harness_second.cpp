@@ -1,6 +1,7 @@
 // The program that harness_demo hands over to: it goes on with the same key script.
 #include <string>
 
+#include "common/exit_codes.h"
 #include "common/numbers.h"
 #include "common/platform/make_backend.h"
 
@@ -19,6 +20,6 @@ int main(int argc, char** argv) {
       s.locate(5 + i, 10);
       s.printText("Got " + key);
     }
-    s.endProgram(0);
+    s.endProgram(kav::kExitNormal);
   });
 }

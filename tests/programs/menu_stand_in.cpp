@@ -1,5 +1,6 @@
 // Stands in for the career menu in the launcher's tests: shows that it was started, waits for a
 // key and ends.
+#include "common/exit_codes.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,6 @@ int main(int argc, char** argv) {
     s.locate(1, 1);
     s.printText("MENU STARTED", true);
     (void)s.waitKey();
-    s.endProgram(0);
+    s.endProgram(kav::kExitNormal);
   });
 }

@@ -2,6 +2,7 @@
 // on "q" (leaving its last screen as a dump when KAV_DUMP is set).
 #include <string>
 
+#include "common/exit_codes.h"
 #include "common/numbers.h"
 #include "common/platform/make_backend.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     std::string letters;
     for (;;) {
       std::string key = s.waitKey();
-      if (key == "q") s.endProgram(0);
+      if (key == "q") s.endProgram(kav::kExitNormal);
       if (key == "s") s.startProgram("harness_second");
       if (key.size() == 1) letters += key;
       s.locate(6, 10);
