@@ -4,18 +4,17 @@
 # with keypad 2 (Num Lock off) and the space bar, and the new career's save set must appear
 # before the career menu (a stand-in) starts.
 #
+# Every key is sent only once the screen that takes it is up: a key script of <when> and <shot>
+# tokens (no keys) makes the game write a dump when the name prompt, the team list and the
+# stand-in's screen are shown, and the test waits for those dumps, not for a time.
+#
 # Usage: launcher_window_test.sh GAME_DIR MENU_STAND_IN SCRATCH_DIR
 set -euo pipefail
 
 game_dir=$1
 stand_in=$2
 scratch_base=$3
-
-# Without a display of our own, run again inside a fresh virtual X server.
-if [ -z "${KAV_XVFB_INSIDE:-}" ]; then
-  export KAV_XVFB_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/virtual_display.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,26 +31,24 @@ for entry in "$game_dir"/*; do
   esac
 done
 cp "$stand_in" "$dir/kavmenu.bin"
+start_virtual_display "$dir"
 
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
-# A window manager gives the game's window the keyboard focus.
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+# The script looks at the screen only after the title's CPU share has been measured (the wait
+# counts real time in a window), so the measurement counts the game's own work.
+cat >"$dir/keys.txt" <<'KEYS'
+<wait 16000>
+<when "Enter Your Name"> <shot name-prompt>
+<when "Select The Team That You Wish To Captain"> <shot team-list>
+<when "MENU STARTED"> <shot menu-started>
+KEYS
 
 cd "$dir"
-KAV_VIDEO=sdl KAV_DUMP="$dir/dumps" SDL_AUDIODRIVER=dummy ./kavstart >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
+KAV_VIDEO=sdl KAV_KEYS="$dir/keys.txt" KAV_DUMP="$dir/dumps" SDL_AUDIODRIVER=dummy ./kavstart \
+  >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
 game=$!
-pids+=("$game")
+test_pids+=("$game")
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^KAVALLO$' | head -n 1) ||
+window=$(find_window) ||
   fail "kavstart opened no window ($(cat "$dir/stderr.txt"))"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 
@@ -70,19 +67,16 @@ awk -v t=$((after - before)) -v hz="$ticks_per_second" -v a="$start" -v b="$end"
 
 # A key ends the title; the name; keypad 2 with Num Lock off moves to the second team.
 xdotool key --window "$window" x
-sleep 1
+wait_for_file dumps/name-prompt.txt 60 "the name prompt"
 xdotool type --delay 60 "Xavier"
 xdotool key Return
-sleep 2
+wait_for_file dumps/team-list.txt 60 "the team list"
 if xset q 2>/dev/null | grep -q "Num Lock: *on"; then xdotool key Num_Lock; fi
 xdotool key KP_Down
-sleep 0.5
 xdotool key space
 
-for _ in $(seq 1 100); do
-  [ -f kavsaves/user.sav ] && grep -q '"Xavier"' kavsaves/user.sav 2>/dev/null && break
-  sleep 0.2
-done
+# The save set is complete when the stand-in starts: the launcher hands over after the save.
+wait_for_file dumps/menu-started.txt 60 "the career menu's stand-in ($(cat "$dir/stderr.txt"))"
 [ -f kavsaves/user.sav ] || fail "no save set appeared ($(cat "$dir/stderr.txt"))"
 
 line2=$(sed -n 2p kavsaves/user.sav | tr -d '\r')
@@ -97,23 +91,13 @@ cmp -s kavsaves/userteam.dat kavteams/england.dat || fail "userteam.dat is not t
 cmp -s kavsaves/kav.sav kav.dat || fail "kav.sav is not kav.dat"
 echo "measured speedCount: $speed"
 
-# The career menu's stand-in has the window now; a key ends it.
-# The launcher's window closes at the hand-over and the stand-in opens its own.
-menu=""
-for _ in $(seq 1 100); do
-  for w in $(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null); do
-    [ "$w" != "$window" ] && menu=$w
-  done
-  [ -n "$menu" ] && break
-  sleep 0.2
-done
-[ -n "$menu" ] || fail "the career menu's stand-in opened no window"
-sleep 1
+# The career menu's stand-in has the window now (the launcher's closed at the hand-over and the
+# stand-in opened its own, which is waiting for a key); a key ends it.
+menu=$(find_window "$window") || fail "the career menu's stand-in shows no window"
 xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync "$menu" 2>/dev/null || true
-xdotool key x
+xdotool key --window "$menu" x
 code=0
-timeout 20 tail --pid="$game" -f /dev/null || fail "the menu stand-in did not end"
-wait "$game" || code=$?
+wait_for_exit "$game" 60 || code=$?
 [ "$code" = 0 ] || fail "the run ended with $code ($(cat "$dir/stderr.txt"))"
 grep -q "MENU STARTED" dumps/last.txt || fail "the career menu's stand-in was not on the screen at the end"
 echo "PASS: window, name, keypad 2, space bar and the save set"

@@ -1,0 +1,87 @@
+# Sourced by the real-window tests: a virtual X server of their own, with a window manager, and
+# waits for a file that the game writes when its screen shows what the test waits for.
+#
+# The server picks its display number itself (-displayfd), so two test runs started at the same
+# moment never race for one number, as they can with xvfb-run -a.
+
+# Starts Xvfb, exports DISPLAY, and starts openbox, which gives the game's windows the focus.
+# Both end when the test's shell ends, after the processes the test adds to test_pids.
+# $1 is a scratch directory for their files.
+start_virtual_display() {
+  local dir=$1
+  : >"$dir/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  local xvfb=$!
+  test_pids+=("$xvfb")
+  trap stop_test_processes EXIT
+  local waited=0
+  until [ "$(wc -l <"$dir/display")" -ge 1 ]; do  # the number and its line end: the server is up
+    kill -0 "$xvfb" 2>/dev/null || { cat "$dir/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+    [ $waited -lt 600 ] || { echo "Xvfb gave no display within 30 s" >&2; exit 1; }
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(head -n 1 "$dir/display" | tr -d '[:space:]')"
+  if command -v openbox >/dev/null; then
+    rm -f "$dir/wm-ready"
+    openbox --sm-disable --startup "touch $dir/wm-ready" >"$dir/openbox.log" 2>&1 &
+    test_pids+=($!)
+    wait_for_file "$dir/wm-ready" 30 "the window manager"
+  fi
+}
+
+# Ends the test's processes, the last started first.
+stop_test_processes() {
+  local i
+  for ((i = ${#test_pids[@]} - 1; i >= 0; i--)); do
+    kill "${test_pids[i]}" 2>/dev/null || true
+  done
+  for pid in "${test_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+
+# wait_for_file FILE SECONDS WHAT: returns once FILE exists; fails the test naming WHAT after
+# SECONDS. The game writes a dump at a look at the keyboard, so once a dump of a <when "TEXT">
+# <shot NAME> pair exists, the program shows TEXT and takes keys.
+wait_for_file() {
+  local file=$1 seconds=$2 what=$3 waited=0
+  until [ -e "$file" ]; do
+    [ $waited -lt $((seconds * 20)) ] || { echo "FAIL: waited $seconds s for $what ($file)" >&2; exit 1; }
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+}
+
+# wait_for_exit PID SECONDS: waits for the program to end and returns its exit code; fails the
+# test if it is still running after SECONDS.
+wait_for_exit() {
+  local pid=$1 seconds=$2 waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $waited -lt $((seconds * 20)) ] || { echo "FAIL: the program did not end within $seconds s" >&2; kill "$pid"; exit 1; }
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+  local code=0
+  wait "$pid" || code=$?
+  return $code
+}
+
+# find_window [OLD]: prints the game's visible window, waiting up to 30 s for one. While the
+# window OLD of the program before a hand-over is still closing, the other one is meant. (A new
+# window may get the id of a closed one, so the id alone does not tell them apart.)
+find_window() {
+  local old=${1:-} windows
+  for _ in $(seq 1 600); do
+    mapfile -t windows < <(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null || true)
+    if [ ${#windows[@]} -eq 1 ]; then
+      echo "${windows[0]}"
+      return 0
+    fi
+    for w in "${windows[@]}"; do
+      [ "$w" != "$old" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+test_pids=()
