@@ -2,6 +2,7 @@
 // of the running code, line input, and the typist of a key script.
 #include <cctype>
 #include <cstdint>
+#include <functional>
 
 #include "common/exit_codes.h"
 #include "common/key_map.h"
@@ -62,7 +63,8 @@ void ScreenServices::pumpEvents() {
     closeRequested_ = false;
     if (closeHandler_) {
       inTrap_ = true;
-      closeHandler_();
+      std::function<void()> handler = closeHandler_;  // it may install another close handler
+      handler();
       inTrap_ = false;
     } else {
       endProgram(kExitNormal);
@@ -125,7 +127,8 @@ void ScreenServices::runPendingTraps() {
     TrapKey key = pendingTraps_.front();
     pendingTraps_.pop_front();
     keyTakenNow();
-    auto& handler = trapHandler_[static_cast<std::size_t>(key)];
+    // A copy runs: a handler may install another for its own key while it is still running.
+    std::function<void()> handler = trapHandler_[static_cast<std::size_t>(key)];
     if (!handler || !trapEnabled_[static_cast<std::size_t>(key)]) continue;
     inTrap_ = true;
     try {

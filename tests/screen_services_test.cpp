@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -225,6 +226,20 @@ TEST(ScreenServices, EnabledTrapRunsInsideADelayAndItsKeyNeverReachesPollKey) {
   EXPECT_EQ(ups, 2);
   EXPECT_EQ(downs, 1);
   EXPECT_EQ(s->waitKey(), "x");
+}
+
+TEST(ScreenServices, ATrapThatReplacesItselfFinishesAndTheNextPressRunsTheNewOne) {
+  // The first handler installs the second for its own key and then still reads what it holds.
+  auto s = services("<Up> <Up> x");
+  std::vector<std::string> calls;
+  const std::string name = "first handler, still running";
+  s->setKeyTrap(kav::TrapKey::Up, [&s, &calls, name] {
+    s->setKeyTrap(kav::TrapKey::Up, [&calls] { calls.emplace_back("second"); });
+    calls.push_back(name);
+  });
+  s->enableKeyTrap(kav::TrapKey::Up, true);
+  EXPECT_EQ(s->waitKey(), "x");
+  EXPECT_EQ(calls, (std::vector<std::string>{name, "second"}));
 }
 
 TEST(ScreenServices, TheTypistPressesOnlyAtLooksSoAFlushAfterADelayLosesNoScriptedKey) {
