@@ -8,6 +8,8 @@
 
 namespace kav {
 
+using namespace panel;
+
 void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
   const auto kind = static_cast<std::size_t>(t.tournamentKind);
   const RecordTexts& records = t.save.master.kindRecords[kind];

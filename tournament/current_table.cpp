@@ -9,6 +9,8 @@
 
 namespace kav {
 
+using namespace panel;
+
 namespace {
 
 constexpr int kWon = 0;

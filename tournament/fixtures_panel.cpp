@@ -10,6 +10,8 @@
 
 namespace kav {
 
+using namespace panel;
+
 namespace {
 
 // Not played, side 0 beat side 1, side 0 lost to side 1, drawn: twelve characters each.

@@ -6,7 +6,7 @@
 #include "common/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
-namespace kav {
+namespace kav::panel {
 
 inline void printAtCell(ScreenServices& s, int row, int column, const std::string& text, bool endLine = false) {
   s.locate(row, column);
@@ -27,4 +27,4 @@ inline int fixtureResult(const TournamentState& t, int fixture) {
   return t.matchResult[static_cast<std::size_t>(fixture)];
 }
 
-}  // namespace kav
+}  // namespace kav::panel

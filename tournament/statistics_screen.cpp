@@ -11,6 +11,8 @@
 
 namespace kav {
 
+using namespace panel;
+
 namespace {
 
 constexpr int kInnings = 0;
