@@ -180,7 +180,7 @@ void showTeamSelection(ScreenServices& s, TournamentState& t) {
       if (key == "W" && p > kLastNonKeeper) t.role[row] = kRoleWicketKeeper;
       if (key == "O") t.role[row] = kRoleOther;
       if (key == "D") t.role[row] = kRoleDropped;
-      moveTeamSelectionHighlight(s, t, 0);
+      moveHighlight(s, t, 0);
     } else if (key == "E") {
       t.role = t.roleBackup;
       break;
