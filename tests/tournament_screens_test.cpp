@@ -646,4 +646,34 @@ TEST_F(TeamSelection, BowlingDetailsOfABowlerAndNoneForABatsman) {
   EXPECT_EQ(line(*s, 9).substr(66, 12), "HS: 44      ");
 }
 
+TEST(MoveHighlight, EachListKindMovesItsOwnList) {
+  TournamentState t = makeTournamentState();
+  buildConstantTables(t);
+  auto s = makeScriptedServices("");
+  s->setScreenMode(ScreenMode::Graphics);
+  setArrowKeyEvents(*s, false);
+  // The risk levels wrap from Auto to Minimal; the field placings from the first to the last.
+  t.listKind = kListRiskLevels;
+  t.innings.riskLevel = kRiskAuto;
+  moveHighlight(*s, t, +1);
+  EXPECT_EQ(t.innings.riskLevel, 0);
+  EXPECT_TRUE(s->keyTrapEnabled(TrapKey::Up));
+  t.listKind = kListFieldPlacings;
+  t.innings.fieldSetting = 0;
+  moveHighlight(*s, t, -1);
+  EXPECT_EQ(t.innings.fieldSetting, kFieldPlacingCount - 1);
+  EXPECT_EQ(t.innings.riskLevel, 0);
+  // The team selection's list moves only its own row.
+  prepareSquads(t, steadyDraws());
+  t.listKind = kListTeamSelection;
+  t.listFirst = 1;
+  t.listLast = kSquadListSize;
+  t.listRow = kSquadListSize;
+  moveHighlight(*s, t, +1);
+  EXPECT_EQ(t.listRow, 1);
+  EXPECT_EQ(t.innings.fieldSetting, kFieldPlacingCount - 1);
+  EXPECT_EQ(colourAt(*s, 7, 3), 'd');
+  EXPECT_TRUE(s->keyTrapEnabled(TrapKey::Down));
+}
+
 }  // namespace
