@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/page_drawing.h"
 #include "match/field_picture.h"
 #include "match/result_lines.h"
 #include "match/rules/card_figures.h"
@@ -277,6 +278,23 @@ TEST_F(MatchScreens, TheScoreboardShowsTheChase) {
   EXPECT_EQ(textAt(*s, 18, 12, 9), "FOW   131");
   EXPECT_EQ(textAt(*s, 13, 2, 9) + "|" + textAt(*s, 13, 11, t.playerNames[at(opponent)][9].size()),
             "Bowler   |" + t.playerNames[at(opponent)][9]);
+}
+
+// Before a delivery the scoreboard repaints the whole match screen with the fielders and ends
+// with the bowler's run-up (no key is pressed while he runs in).
+TEST_F(MatchScreens, TheScoreboardBeforeADeliveryRepaintsTheScreenAndRunsTheBowlerIn) {
+  s = test::makeScriptedServices("<wait 60000> x");
+  s->setScreenMode(ScreenMode::Graphics);
+  t.innings.listMode = 0;
+  markMatchScreenForRepaint(t);
+  const std::int64_t before = s->nowMicros();
+  drawScoreboard(*s, t);
+  EXPECT_EQ(t.innings.matchScreenFlag, 1);
+  EXPECT_GT(s->nowMicros() - before, 900'000);  // ten steps of the run-up at 90
+  EXPECT_NE(row(*s, 24).find(t.playerNames[at(user)][5] + " takes strike to face " + t.playerNames[at(opponent)][9]),
+            std::string::npos);
+  EXPECT_EQ(textAt(*s, 6, 2, 17), "Total - 160 for 4");
+  EXPECT_EQ(pixelAt(std::as_const(*s).page(), 2, 2), 4);  // the red frame
 }
 
 TEST_F(MatchScreens, TheFirstInningsHasNoTargetAndNoRateBeforeItsFirstBall) {

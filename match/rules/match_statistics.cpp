@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "match/rules/card_figures.h"
 
 namespace kav {
 
@@ -63,12 +64,6 @@ long runsOfBestBowling(const std::string& text) {
   return f == std::string::npos ? 0 : leadingValue(text, f + 4);
 }
 
-std::string withLeadingBlank(int value) {
-  std::string text = formatNumber(value);
-  text.pop_back();
-  return text;
-}
-
 // Where one player's figures of a scope are kept.
 struct FiguresOf {
   Real* stats = nullptr;      // the ten statistics of the scope
@@ -115,10 +110,10 @@ class ScopeUpdate {
       }
       f.stats[kRuns] += static_cast<Real>(runs);
       if (runs >= 50) f.stats[kFifties] += 1;
-      if (runs > leadingValue(*f.highScore)) *f.highScore = withLeadingBlank(runs) + suffix;
+      if (runs > leadingValue(*f.highScore)) *f.highScore = numberText(runs) + suffix;
       std::string& record = records_[kHighestScore];
       if (isEmptyRecord(record) || runs > leadingValue(record))
-        record = withLeadingBlank(runs) + suffix + t_.playerNames[at(team)][at(place)];
+        record = numberText(runs) + suffix + t_.playerNames[at(team)][at(place)];
     }
   }
 
@@ -148,15 +143,15 @@ class ScopeUpdate {
       const long storedWickets = leadingValue(recordWickets);
       if (isEmptyRecord(recordRest) || wickets > storedWickets ||
           (wickets == storedWickets && runs < runsOfBestBowling(recordRest))) {
-        recordWickets = withLeadingBlank(wickets);
-        recordRest = " for" + withLeadingBlank(runs) + " " + t_.playerNames[at(team)][at(place)];
+        recordWickets = numberText(wickets);
+        recordRest = " for" + numberText(runs) + " " + t_.playerNames[at(team)][at(place)];
       }
     }
   }
 
   void teamScore(int team) {
     const int score = t_.match.score[at(team)];
-    const std::string text = withLeadingBlank(score) + " for" + withLeadingBlank(t_.match.wickets[at(team)]) + " " +
+    const std::string text = numberText(score) + " for" + numberText(t_.match.wickets[at(team)]) + " " +
                              t_.teamName(team);
     std::string& highest = records_[kHighestTeamScore];
     if (isEmptyRecord(highest) || score > leadingValue(highest)) highest = text;
