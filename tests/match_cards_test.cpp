@@ -11,6 +11,7 @@
 
 #include "common/page_drawing.h"
 #include "match/field_picture.h"
+#include "match/match_flow.h"
 #include "match/result_lines.h"
 #include "match/rules/card_figures.h"
 #include "match/rules/simulated_match.h"
@@ -528,6 +529,34 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
   }
   EXPECT_EQ(textAt(*s, 2, 24, 34), " OTHER WORLD CUP RESULTS:  WEEK 1 ");
   EXPECT_TRUE(test::matchesGoldenImage(s->page(), "match_other_results_week1"));
+}
+
+// The same week through the batch driver: the second fixture of the week draws the header, each
+// simulated match its box at its row, and the World Cup figures of both sides are kept.
+TEST(OtherResults, TheBatchOfAWeeksOtherMatchesFillsTheScreenAndTheTournamentFigures) {
+  TournamentState t = test::makeTournamentState({4, 1, 3});
+  t.tournamentKind = kKindWorldCup;
+  prepareSquads(t, steadyDraws());
+  auto s = test::makeScriptedServices("", 11);
+  s->setScreenMode(ScreenMode::Graphics);
+  t.week = 0;
+  t.batchFirst = 1;
+  t.batchLast = 3;
+  playBatch(*s, t);
+  EXPECT_EQ(textAt(*s, 2, 24, 34), " OTHER WORLD CUP RESULTS:  WEEK 1 ");
+  int innings = 0;
+  for (int j = 1; j <= 3; ++j) {
+    const std::string result = row(*s, 7 * j + 2);
+    EXPECT_TRUE(result.find("beat") != std::string::npos || result.find("drew with") != std::string::npos) << j;
+    for (int side = 0; side < 2; ++side) {
+      const int team = t.fixtures()[at(j)][at(side)];
+      EXPECT_NE(row(*s, 7 * j - 2).find(t.teamName(team)), std::string::npos) << j;
+      for (int p = 1; p <= kElevenSize; ++p) innings += static_cast<int>(t.otherTeamFigures[at(team)][at(p)].stats[0]);
+    }
+  }
+  EXPECT_GE(innings, 6 * 2);  // at least both openers of every innings
+  EXPECT_GE(t.recordsTable[kTournamentRecords][kKindWorldCup][0].size(), 4u);
+  EXPECT_EQ(t.recordsTable[kRecentRecords][kKindWorldCup][0], "");  // no match of the user's team yet
 }
 
 TEST(OtherResults, TheKnockOutHeaderNamesTheRound) {
