@@ -255,8 +255,12 @@ class SdlBackend : public Backend {
     SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
     if (place_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (path == RenderPath::Software) {
-      if (!SDL_GetWindowSurface(window_))
-        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      if (surface && surface->format->BytesPerPixel == 4) return;
+      // A display of fewer colours: the renderer converts for it.
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+      openWindow(RenderPath::Renderer);
       return;
     }
     // No vsync: a present happens only when the page changed and must never hold up the game.
