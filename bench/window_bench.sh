@@ -4,10 +4,10 @@
 #   bench/window_bench.sh [BUILD_DIR] [SECONDS]
 #
 # For KAV_RENDER=software and KAV_RENDER=renderer (KAV_BENCH_PATHS chooses others) it starts
-# the game from a copy of the game directory and prints the CPU share of kavstart over SECONDS
-# (10) of the title animation, of the career menu waiting for a key with its ball, and of a
-# delivery when the tournament program is there; the peak resident memory of each program; and
-# the time from exec to the first frame of the title (median of five starts). The X server's
+# the game from a copy of the game directory and prints the CPU share of the game over SECONDS
+# (10) of the title animation, of the career menu waiting for a key with its ball, and of the
+# deliveries of a match when the tournament program is there; the peak resident memory of each
+# program; and the time from exec to the first frame of the title (median of five starts). The X server's
 # own share is printed beside the game's, since what the game does not draw the server may.
 # Then window_bench's figures: a polling loop waiting for a key, delay, and one present.
 set -euo pipefail
@@ -66,6 +66,35 @@ fresh_game() {
   echo "$dir"
 }
 
+# The keys that take a new career to the first ball of its first match, then a match's
+# standing answers: field first, bowlers in turn, batsmen in order, and x at every other look.
+delivery_script() {
+  local rules='
+  <on "bat/field first"> f
+  <on "Enter Bowler Number"> 1 2 3 4 5 6
+  <on "Enter New Batsman"> "1" <Enter> "2" <Enter> "3" <Enter> "4" <Enter> "5" <Enter> "6" <Enter> "7" <Enter> "8" <Enter> "9" <Enter> "10" <Enter> "11" <Enter>
+  <on "CHANGE YOUR FIELD"> <Space>
+  <on "CHANGE RISK FACTOR"> C
+  <on "Continue Game"> C
+  <on "End Of Innings"> B
+  <on "Press '"'"'C'"'"'"> C
+  <on "Catch It!"> R
+  <on ""> x'
+  cat <<EOS
+<wait 100> x
+<when "Enter Your Name"> "Bench" <Enter>
+<when "Select The Team"> <Space>
+<when "MAIN MENU"> 1
+<when "HISTORY"> x
+<when "Begin Next Match"> 1
+<answer until "takes strike to face">$rules
+</answer>
+<shot delivery>
+<answer>$rules
+</answer>
+EOS
+}
+
 for path in $paths; do
   echo "== KAV_RENDER=$path"
   export KAV_RENDER=$path SDL_AUDIODRIVER=dummy KAV_VIDEO=sdl
@@ -118,14 +147,33 @@ for path in $paths; do
     echo "career menu waiting for a key: $(measure "$game" "$seconds")"
     echo "kavmenu peak resident memory:  $(peak_rss "$game")"
   fi
-  if [ -x "$game_dir/kavtourn.bin" ]; then
-    echo "delivery: kavtourn.bin is there, but this script does not yet know the keys to a delivery"
-  else
-    echo "delivery: not measured (no kavtourn.bin in the game directory)"
-  fi
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   if [ -s "$dir/stderr.txt" ]; then echo "the game printed:"; sed 's/^/  /' "$dir/stderr.txt" | head -n 5; fi
+
+  # A delivery: a key script takes a new career into the first match of the tournament
+  # program and answers its prompts; the figure is taken once the first ball is bowled. The
+  # typist reading the screen at each look is counted with the game.
+  if [ -x "$game_dir/kavtourn.bin" ]; then
+    dir=$(fresh_game "$path-match")
+    delivery_script > "$scratch/delivery-keys.txt"
+    (cd "$dir" && KAV_KEYS="$scratch/delivery-keys.txt" KAV_DUMP="$dir/dumps" KAV_SEED=3 \
+      exec ./kavstart >"$dir/stdout.txt" 2>"$dir/stderr.txt") &
+    game=$!
+    pids+=("$game")
+    for _ in $(seq 1 900); do [ -f "$dir/dumps/delivery.txt" ] && break; sleep 0.1; done
+    if [ -f "$dir/dumps/delivery.txt" ]; then
+      sleep 1
+      echo "deliveries of a match:         $(measure "$game" "$seconds")"
+      echo "kavtourn peak resident memory: $(peak_rss "$game")"
+    else
+      echo "deliveries of a match: the first ball was not reached ($(tail -n 3 "$dir/stderr.txt"))"
+    fi
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  else
+    echo "deliveries of a match: not measured (no kavtourn.bin in the game directory)"
+  fi
 
   if [ -x "$build/bench/window_bench" ]; then
     "$build/bench/window_bench" "$seconds" | sed 's/^/  /'
