@@ -226,7 +226,7 @@ TEST(UserMatch, FieldingFirstToTheResult) {
                                                    (t.match.ballsDone[static_cast<std::size_t>(t.match.sideA)] > 0 ? 1 : 0));
 }
 
-TEST(UserMatch, GreedyRunningEndsInRunOutsWithTheRunsCompletedKept) {
+TEST(UserMatch, GreedyRunningEndsInRunOuts) {
   // Four runs asked for on every shot into the field.
   test::AnswerPolicy p;
   p.toss = 'b';
