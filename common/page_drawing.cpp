@@ -16,6 +16,7 @@ std::uint8_t clampColour(int colour) {
 void plotPixel(Page& page, int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
   page.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = clampColour(colour);
+  page.damage.markPixel(x, y);
 }
 
 std::uint8_t pixelAt(const Page& page, int x, int y) {
@@ -56,6 +57,7 @@ void fillBoxOnPage(Page& page, int x1, int y1, int x2, int y2, int colour) {
   std::uint8_t c = clampColour(colour);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) page.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = c;
+  page.damage.markArea(left, top, right, bottom);
 }
 
 void drawEllipseOnPage(Page& page, int cx, int cy, int radius, int colour,
@@ -94,7 +96,15 @@ void drawEllipseOnPage(Page& page, int cx, int cy, int radius, int colour,
 }
 
 void floodFillOnPage(Page& page, int x, int y, int paint, int border) {
-  if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
+  floodFillOnPage(page, x, y, paint, border, FillBounds{});
+}
+
+void floodFillOnPage(Page& page, int x, int y, int paint, int border, const FillBounds& bounds) {
+  const int minX = std::max(0, bounds.left);
+  const int maxX = std::min(kPageWidth - 1, bounds.right);
+  const int minY = std::max(0, bounds.top);
+  const int maxY = std::min(kPageHeight - 1, bounds.bottom);
+  if (x < minX || y < minY || x > maxX || y > maxY) return;
   std::uint8_t b = clampColour(border);
   std::uint8_t p = clampColour(paint);
   if (pixelAt(page, x, y) == b) return;
@@ -114,16 +124,17 @@ void floodFillOnPage(Page& page, int x, int y, int paint, int border) {
     stack.pop_back();
     if (!open(s.x, s.y)) continue;
     int left = s.x;
-    while (left > 0 && open(left - 1, s.y)) --left;
+    while (left > minX && open(left - 1, s.y)) --left;
     int right = s.x;
-    while (right < kPageWidth - 1 && open(right + 1, s.y)) ++right;
+    while (right < maxX && open(right + 1, s.y)) ++right;
     for (int px = left; px <= right; ++px) {
       std::size_t i = static_cast<std::size_t>(s.y * kPageWidth + px);
       visited[i] = 1;
       page.pixels[i] = p;
     }
+    page.damage.markArea(left, s.y, right, s.y);
     for (int ny : {s.y - 1, s.y + 1}) {
-      if (ny < 0 || ny >= kPageHeight) continue;
+      if (ny < minY || ny > maxY) continue;
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
         bool o = open(px, ny);
@@ -133,6 +144,18 @@ void floodFillOnPage(Page& page, int x, int y, int paint, int border) {
     }
   }
 }
+
+namespace {
+thread_local std::optional<FillBounds> activeMacroFillBounds;
+}  // namespace
+
+MacroFillBounds::MacroFillBounds(const FillBounds& bounds) : before_(activeMacroFillBounds) {
+  activeMacroFillBounds = bounds;
+}
+
+MacroFillBounds::~MacroFillBounds() { activeMacroFillBounds = before_; }
+
+std::optional<FillBounds> macroFillBounds() { return activeMacroFillBounds; }
 
 void drawCharOnPage(Page& page, int row, int col, std::uint8_t ch, int colour) {
   if (row < 1 || row > kTextRows || col < 1 || col > kTextCols) return;
@@ -145,6 +168,7 @@ void drawCharOnPage(Page& page, int row, int col, std::uint8_t ch, int colour) {
     std::uint8_t* line = &page.pixels[static_cast<std::size_t>((y0 + r) * kPageWidth + x0)];
     for (int b = 0; b < kCellWidth; ++b) line[b] = (bits & (0x80 >> b)) ? c : 0;
   }
+  page.damage.markCell(row, col);
 }
 
 }  // namespace kav

@@ -50,12 +50,29 @@ win=$(find_window) || { echo "no window the second time"; exit 1; }
 wait_for_file "$work/dumps2/ready.txt" 60 "the probe's first look at the keyboard"
 xdotool windowsize --sync "$win" 800 600 || true
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool type --window "$win" s
+# Typed to the focused window: the hand-over closes this window before the key is released.
+xdotool type s
 wait_for_file "$work/dumps2/second.txt" 60 "the program started by the hand-over"
 win2=$(find_window "$win") || { echo "no window after the hand-over"; cat "$work/out2.txt"; exit 1; }
 geometry=$(xdotool getwindowgeometry "$win2" | awk '/Geometry/ {print $2}')
 echo "after the hand-over: $geometry"
-xdotool type --window "$win2" ab
+xdotool windowactivate --sync "$win2" 2>/dev/null || true
+xdotool type ab
 wait_for_exit "$pid" 60 || { echo "second program ended with $?"; cat "$work/out2.txt"; exit 1; }
 [ "$geometry" = "800x600" ] || { echo "the hand-over did not keep the window size"; exit 1; }
+# Sound: the window opens without a word on the terminal (the sound device is not touched
+# before the first tone), and a machine without a sound card says so in one line at most.
+echo '<when "WINDOW PROBE READY"> <shot ready>' >"$work/keys3.txt"
+env -u SDL_AUDIODRIVER KAV_VIDEO=sdl KAV_KEYS="$work/keys3.txt" KAV_DUMP="$work/dumps3" "$program" >"$work/out3.txt" 2>&1 &
+pid=$!
+test_pids+=("$pid")
+win=$(find_window) || { echo "no window for the sound check"; cat "$work/out3.txt"; exit 1; }
+wait_for_file "$work/dumps3/ready.txt" 60 "the probe's first look at the keyboard"
+[ ! -s "$work/out3.txt" ] || { echo "the window did not open quietly:"; cat "$work/out3.txt"; exit 1; }
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool type --delay 100 bb
+xdotool type q
+wait_for_exit "$pid" 60 || { echo "the sound check's program ended with $?"; cat "$work/out3.txt"; exit 1; }
+lines=$(wc -l <"$work/out3.txt")
+[ "$lines" -le 1 ] || { echo "beeping printed $lines lines:"; cat "$work/out3.txt"; exit 1; }
 echo "window test passed"
