@@ -3,15 +3,56 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace kav::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The scratch directories of the running test. Each end-to-end test copies the game's programs
+// into its own, so a whole run leaves gigabytes behind; a passed test's are removed when it ends,
+// a failed test's stay to be looked at.
+struct ScratchOfTheTest {
+  std::mutex mutex;
+  std::vector<fs::path> dirs;
+};
+
+ScratchOfTheTest& scratchOfTheTest() {
+  static ScratchOfTheTest scratch;
+  return scratch;
+}
+
+class ScratchCleaner : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    ScratchOfTheTest& scratch = scratchOfTheTest();
+    std::lock_guard<std::mutex> lock(scratch.mutex);
+    if (test.result() != nullptr && test.result()->Passed()) {
+      for (const fs::path& dir : scratch.dirs) {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+      }
+    }
+    scratch.dirs.clear();
+  }
+};
+
+// Installed before the test program's main runs; the listener list owns it.
+const bool kScratchCleanerInstalled = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ScratchCleaner);
+  return true;
+}();
+
+}  // namespace
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -32,6 +73,9 @@ fs::path scratchDirectory(const std::string& hint) {
                  (hint + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  ScratchOfTheTest& scratch = scratchOfTheTest();
+  std::lock_guard<std::mutex> lock(scratch.mutex);
+  scratch.dirs.push_back(dir);
   return dir;
 }
 
