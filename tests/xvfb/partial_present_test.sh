@@ -10,7 +10,7 @@
 set -euo pipefail
 probe=$1
 grab=$2
-work=$3
+work="$3/run-$$"  # a directory of this run's own, so two test runs at once never share one
 source "$(dirname "$0")/virtual_display.sh"
 rm -rf "$work"
 mkdir -p "$work"
@@ -77,3 +77,5 @@ for path in software renderer; do
   check "$path" fullscreen
 done
 echo "partial present test passed"
+cd /
+rm -rf "$work"

@@ -6,7 +6,7 @@
 # Usage: window_test.sh PROGRAM WORKDIR
 set -euo pipefail
 program=$1
-work=$2
+work="$2/run-$$"  # a directory of this run's own, so two test runs at once never share one
 source "$(dirname "$0")/virtual_display.sh"
 rm -rf "$work"; mkdir -p "$work"; cd "$work"
 start_virtual_display "$work"
@@ -76,3 +76,5 @@ wait_for_exit "$pid" 60 || { echo "the sound check's program ended with $?"; cat
 lines=$(wc -l <"$work/out3.txt")
 [ "$lines" -le 1 ] || { echo "beeping printed $lines lines:"; cat "$work/out3.txt"; exit 1; }
 echo "window test passed"
+cd /
+rm -rf "$work"
