@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/random_draw.h"
 #include "common/screen_services.h"
@@ -274,7 +275,7 @@ TEST(UserMatch, CloseRunOutShowsTheDecisionPicture) {
 // Plays until the script runs out and returns the page shown at that look.
 const Page& pageWhenScriptEnds(MatchRun& run) {
   run.play();
-  EXPECT_EQ(run.exitCode, 3) << test::screenText(*run.s);
+  EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut) << test::screenText(*run.s);
   return run.s->page();
 }
 
@@ -318,7 +319,7 @@ TEST(UserMatchScreens, FieldPlacingsWrapAndOnlySpaceLeaves) {
                " <Space> <when \"Enter Bowler Number\">",
                kUserWinsToss);
   run.play();
-  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut);
   EXPECT_EQ(run.t.innings.fieldSetting, 4);
   EXPECT_NE(test::screenText(*run.s).find("Enter Bowler Number"), std::string::npos);
 }
@@ -357,7 +358,7 @@ TEST(UserMatchScreens, StrategyDuringTheRunUpLeavesTheFieldAsItIs) {
                " <when \"Press 'R' To Run\">",
                kUserWinsToss);
   run.play();
-  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut);
   EXPECT_EQ(run.t.innings.listMode, 3);
   EXPECT_EQ(run.t.innings.riskLevel, 0);  // Down from "Auto" wraps to "Minimal"
   const std::string text = test::screenText(*run.s);
@@ -375,7 +376,7 @@ TEST(UserMatchScreens, NewBatsmanAsksAgainUntilAPlayerStillToBat) {
                " <when \"takes strike to face\">",
                kUserWinsToss);
   run.play();
-  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut);
   const auto& in = run.t.innings;
   const auto user = static_cast<std::size_t>(run.t.userTeam);
   EXPECT_EQ(in.striker, 3);     // the first choice takes strike
@@ -427,7 +428,7 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     } catch (const ProgramExit& e) {
       code = e.code;
     }
-    EXPECT_EQ(code, c.asks ? 3 : -1) << (userBatting ? "user batting" : "user fielding");
+    EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : -1) << (userBatting ? "user batting" : "user fielding");
   }
 }
 

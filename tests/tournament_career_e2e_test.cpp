@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace kav {
@@ -67,7 +68,7 @@ CareerRun runCareer(const std::string& hint) {
 
 TEST(TournamentCareerEndToEnd, ANewNameThroughTheCycleTwiceAlike) {
   CareerRun first = runCareer("tourn-career");
-  ASSERT_EQ(first.run.exitCode, 0) << first.run.stderrText << first.run.readDump("last.txt");
+  ASSERT_EQ(first.run.exitCode, kav::kExitNormal) << first.run.stderrText << first.run.readDump("last.txt");
   for (int year = 1; year <= 3; ++year) {
     const std::string name = "year" + std::to_string(year) + ".txt";
     test::Dump menu = test::parseDump(first.run.readDump(name));
@@ -88,7 +89,7 @@ TEST(TournamentCareerEndToEnd, ANewNameThroughTheCycleTwiceAlike) {
   }
 
   CareerRun second = runCareer("tourn-career");
-  ASSERT_EQ(second.run.exitCode, 0) << second.run.stderrText;
+  ASSERT_EQ(second.run.exitCode, kav::kExitNormal) << second.run.stderrText;
   for (std::size_t i = 0; i < first.files.size(); ++i) EXPECT_EQ(first.files[i], second.files[i]) << "file " << i;
   EXPECT_FALSE(first.files[3].empty());
 }

@@ -19,6 +19,7 @@
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/data_files.h"
+#include "common/exit_codes.h"
 #include "common/headless_backend.h"
 #include "common/record_io.h"
 #include "common/save_set.h"
@@ -318,7 +319,7 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
                              "<when \"INTERNATIONAL TOURNAMENT RESULTS\"> <shot results>\n";
   test::Run run = runProgram(dir, "kavmenu.bin", script, "21");
   // The script ends at the career menu's results, which wait for a key.
-  ASSERT_EQ(run.exitCode, 3) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
 
   // The champions panel at the series' first menu.
   Dump champions = parseDump(run.readDump("champions.txt"));
@@ -503,7 +504,7 @@ TEST(TournamentEndToEnd, OneSeedAndOneScriptGiveTheSameSaveSetTwice) {
     CareerState c = careerBeforeTournament(dir, 1, 6, 4);
     writeSaveSet(dir, c.save);
     test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+    ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
     files[static_cast<std::size_t>(i)] = savedFiles(dir);
   }
   EXPECT_FALSE(files[0].position.empty());
@@ -546,7 +547,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
     }
     script += wholeRun(" Win The") + "<shot champion>\n" + toTheEnd();
     test::Run run = runProgram(dir, "kavtourn.bin", script, "5");
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+    ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
     SaveSetContents saved = readBack(dir);
     const std::string userName = kTeamNames[3];
@@ -614,7 +615,7 @@ TEST(TournamentEndToEnd, ADrawnSemiFinalIsReplayedUntilItHasAWinner) {
   start.team(b).teamRating = 0;
   writeSaveSet(dir, start.save);
   test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "9");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
   SaveSetContents saved = readBack(dir);
   for (int team : {a, b}) {
@@ -673,7 +674,7 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   writeSaveSet(dir, start.save);
   const std::string script = wholeRun("1. Continue") + "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
   SaveSetContents saved = readBack(dir);
   // The menu after the final lists the semi-finals and the final (the position file keeps no
@@ -728,7 +729,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
   const std::string script = wholeRun("You Are") + "<shot group-end>\n" + wholeRun("1. Continue") +
                              "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
   EXPECT_TRUE(parseDump(run.readDump("group-end.txt")).contains("You Are Out Of The Tournament"))
       << run.readDump("group-end.txt");
   // The user's team is in no semi-final, and nobody is congratulated.
@@ -756,7 +757,7 @@ TEST(TournamentEndToEnd, WorldCupMenuItems) {
                              "<when \"TEAMS\"> <F9> <when \"QUIT(Y/N)?\"> <shot quit> y";
   const SavedFiles before = savedFiles(dir);
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
   Dump week1 = parseDump(run.readDump("week1.txt"));
   EXPECT_TRUE(week1.contains("1. Begin Next Match")) << run.readDump("week1.txt");
@@ -792,7 +793,7 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
   const std::string script = "<when \"HISTORY\"> x <when \"Begin Next Match\"> 1 " +
                              matchAnswers("End Of Innings", 'b', "<Space>") + " <F9> <when \"QUIT(Y/N)?\"> y";
   test::Run run = runProgram(dir, "kavtourn.bin", script);
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
   EXPECT_TRUE(savedFiles(dir) == before);
 }
 
@@ -840,7 +841,7 @@ TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
       code = exit.code;
     }
     fs::current_path(previous);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, kav::kExitNormal);
     EXPECT_TRUE(savedFiles(dir) == before);
   }
 }

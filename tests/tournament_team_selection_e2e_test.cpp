@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace kav {
@@ -32,7 +33,7 @@ TEST(TeamSelectionEndToEnd, RolesThroughTheTournamentMenu) {
       <when "Begin Next Match"> 2
       <when "Team Selection"> <shot kept>)",
                                           test::RunOptions{dir, {}, {}, "3", "03-01-2026"});
-  ASSERT_EQ(run.exitCode, 3) << run.stderrText << run.readDump("last.txt");
+  ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
 
   const test::Dump entry = test::parseDump(run.readDump("entry.txt"));
   EXPECT_NE(entry.line(3).find("England's Team Selection"), std::string::npos);
