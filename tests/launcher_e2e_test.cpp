@@ -3,11 +3,13 @@
 // the hand-over can be seen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -299,17 +301,46 @@ TEST(LauncherEndToEnd, MissingSquadFileIsNamedWithItsDirectoryAndTheOldCareerSta
   expectNoLeftovers(dir);
 }
 
-TEST(LauncherEndToEnd, ShortUserRecordOnResumeIsAnUnexpectedErrorSixtyTwo) {
-  // The second user record holds only a year outside 0..4: the value out of range must not hide
-  // that the file ends too early.
-  for (const char* user : {"2\r\n1,1000,3\r\n", "7\r\n"}) {
-    fs::path dir = gameDirectory("launcher-short-user");
+TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
+  // A user record that ends too early (the second one after a year outside 0..4, which must not
+  // hide it), a FIFO and a link to a device: each is named on the report, kept beside the save
+  // set as user.sav.bad, and the launcher goes on to a new career instead of ending every start.
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {"short", [](const fs::path& f) { writeFile(f, "2\r\n1,1000,3\r\n"); }, "kavsaves\\user.sav, line 3, level: the file ends"},
+      {"year out of range then short", [](const fs::path& f) { writeFile(f, "7\r\n"); },
+       "kavsaves\\user.sav, line 2, resumeFlag: the file ends"},
+      {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "kavsaves\\user.sav: not a regular file"},
+      {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "kavsaves\\user.sav: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = gameDirectory("launcher-damaged-user");
     OldCareer old;
-    old.user = user;
     old.writeInto(dir);
-    LauncherRun run = runLauncher(dir, R"(<when "Press any key to exit..."> <shot error> x)");
-    expectExitMessage(run, "error", "Unexpected error code: 62 ");
-    EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), old.user);
+    fs::remove(dir / "kavsaves" / "user.sav");
+    c.spoil(dir / "kavsaves" / "user.sav");
+    const std::string damaged = fs::is_regular_file(dir / "kavsaves" / "user.sav") ? readFile(dir / "kavsaves" / "user.sav") : "";
+    LauncherRun run = runLauncher(dir, R"(<when "Press Any Key To Continue..."> <shot report> x )" + std::string(kTitleKey) + R"(
+        <when "Enter Your Name (Maximum 13 Characters):"> "Lee" <Enter>
+        <when "Select The Team"> <Space> <when "MENU STARTED"> x)");
+    EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.stderrText;
+    Dump report = parseDump(run.readDump("report.txt"));
+    EXPECT_NE(report.line(2).find("THE SAVED CAREER IS DAMAGED"), std::string::npos) << c.name;
+    EXPECT_EQ(report.line(4).substr(1, std::string(c.what).size()), c.what) << c.name;
+    EXPECT_NE(report.line(8).find("The damaged file is kept as kavsaves\\user.sav.bad"), std::string::npos) << c.name;
+    EXPECT_NE(report.line(10).find("a new career begins"), std::string::npos) << c.name;
+    // The damaged file is kept as it was; the new career is written beside it.
+    const fs::path kept = dir / "kavsaves" / "user.sav.bad";
+    if (!damaged.empty()) {
+      EXPECT_EQ(readFile(kept), damaged) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << c.name;
+    EXPECT_EQ(linesOf(readFile(dir / "kavsaves" / "user.sav")).at(3), "\"Lee\"") << c.name;
+    EXPECT_EQ(readFile(dir / "kavsaves" / "kav.pos"), old.position) << c.name;
   }
 }
 

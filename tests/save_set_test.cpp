@@ -10,6 +10,7 @@
 
 #include "common/data_files.h"
 #include "common/save_set.h"
+#include "common/squad_marks.h"
 #include "save_test_support.h"
 
 namespace kav {
@@ -151,11 +152,17 @@ struct PositionRangeCase {
 
 TEST_F(SaveSetTest, PositionValuesOutsideTheirRangeAreReportedAndClamped) {
   using S = const SaveSetContents&;
+  const SquadList rebuilt = squadListFromMarks(squad);
   const std::vector<PositionRangeCase> cases = {
       {[](PositionData& p, Squad&) { p.nonQualifier = -3; }, "nonQualifier", [](S s) { return int{s.position.nonQualifier}; }, -1},
       {[](PositionData& p, Squad&) { p.tableLeader = 9; }, "tableLeader", [](S s) { return int{s.position.tableLeader}; }, 8},
-      {[](PositionData& p, Squad&) { p.squadList[3] = 30; }, "SquadList 3", [](S s) { return int{s.position.squadList[3]}; }, 25},
-      {[](PositionData& p, Squad&) { p.squadList[16] = 0; }, "SquadList 16", [](S s) { return int{s.position.squadList[16]}; }, 1},
+      // A player number out of range is held in range; the list, no longer the chosen players
+      // once each, is then made again from the marks.
+      {[](PositionData& p, Squad&) { p.squadList[3] = 30; }, "SquadList 3", [](S s) { return int{s.position.squadList[3]}; },
+       rebuilt[3]},
+      // Held at player 1, which the sample list holds at place 16 already: the list stands.
+      {[](PositionData& p, Squad&) { p.squadList[16] = 0; }, "SquadList 16", [](S s) { return int{s.position.squadList[16]}; },
+       1},
       {[](PositionData& p, Squad&) { p.yearDraw[10] = 9; }, "YearDraw 10", [](S s) { return int{s.position.yearDraw[10]}; }, 8},
       {[](PositionData& p, Squad&) { p.groundOfMatch[5] = 0; }, "GroundOfMatch 5", [](S s) { return int{s.position.groundOfMatch[5]}; }, 1},
       {[](PositionData& p, Squad&) { p.groundOfMatch[30] = 5; }, "GroundOfMatch 30", [](S s) { return int{s.position.groundOfMatch[30]}; }, 4},
@@ -341,10 +348,16 @@ TEST_F(SaveSetTest, TournamentSaveThenMenuLoad) {
   EXPECT_EQ(readHostFile("kavsaves/userteam.dat"), writeSquad(set.squad));
   EXPECT_EQ(readHostFile("kavsaves/kav.sav"), writeMasterStats(set.master, set.teams));
   EXPECT_EQ(readHostFile("kavsaves/kav.pos"), writePosition(set.position, set.teams, set.squad, set.master));
-  EXPECT_EQ(readHostFile("kavsaves/user.sav"), userBefore) << "the tournament never writes user.sav";
+  // user.sav is written back as it was but for the flag that marks the year's results as saved,
+  // and the set before the save is kept as the previous generation.
+  UserRecord marked = user;
+  marked.resumeFlag = kResumeAfterTournament;
+  EXPECT_EQ(readHostFile("kavsaves/user.sav"), writeUserRecord(marked));
+  EXPECT_EQ(readHostFile("kavsaves/user.sav.prev"), userBefore);
 
   SaveSetContents menu;
   ASSERT_TRUE(loadMenuSaveSet(menu).ok());
+  EXPECT_EQ(menu.user.year, user.year + 1) << "the menu moves the year on";
   EXPECT_EQ(menu.squad[2].playerStats[22], 812.5f);
   EXPECT_EQ(menu.squad[2].highScoreText[2], " 131 ");
   EXPECT_EQ(menu.master.holderName[5], set.teams[4].teamName);
