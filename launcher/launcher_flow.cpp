@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "common/damage_report.h"
@@ -36,17 +37,28 @@ FileError readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
   return {};
 }
 
-// A file of the save set that is there but could not be opened and read (not a regular file,
-// too large, unreadable): the probe only answers that it is not there.
-FileError unreadableSaveFile() {
+// Why the probe found the set incomplete, when that is damage rather than no career to resume:
+// a file that is there but cannot be read (not a regular file, too large, unreadable), or a file
+// missing beside a user record of a career the menu has entered (year above 0). With no user
+// record (no career, or a dismissal) or a new career not yet in the menu (year 0, no position
+// file yet) there is no damage.
+FileError incompleteSetDamage() {
+  FileError missing;
   for (std::string_view file : kSaveSetFiles) {
-    // A directory of the name is left alone: no save can replace it, and the save says so.
     struct stat st {};
-    if (::lstat(hostPath(file).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (::lstat(hostPath(file).c_str(), &st) != 0) {
+      if (missing.ok()) missing = platformError(ENOENT, file, "opening it for reading");
+      continue;
+    }
+    // A directory of the name is left alone: no save can replace it, and the save says so.
+    if (S_ISDIR(st.st_mode)) continue;
     std::string bytes;
     if (FileError e = readWholeFile(file, bytes)) return e;
   }
-  return {};
+  RecordReader in = RecordReader::openFile(kUserRecordFile);
+  UserRecord user;
+  if (!in.ok() || isDamage(readUserRecord(in, user)) || user.year == 0) return {};
+  return missing;
 }
 
 // The save set probed and the saved career read. A damaged file is reported by name and set
@@ -55,7 +67,7 @@ FileError unreadableSaveFile() {
 void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState& state) {
   for (;;) {
     const bool complete = saveSetComplete(handler);
-    const FileError damage = complete ? readSavedCareer(handler, state) : unreadableSaveFile();
+    const FileError damage = complete ? readSavedCareer(handler, state) : incompleteSetDamage();
     if (damage.ok()) {
       if (!complete) state.level = kDefaultLevel;
       return;
@@ -71,6 +83,11 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
     state = LauncherState{};
     state.versionText = std::string(kVersionText);
     state.soundOn = -1;
+    if (!report.restored) {
+      // Nothing to go back to: a new career, whatever of the damaged one is left.
+      state.level = kDefaultLevel;
+      return;
+    }
   }
 }
 

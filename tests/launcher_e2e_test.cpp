@@ -243,26 +243,34 @@ TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
 }
 
 TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
-  // An incomplete save set is probed without a word and not read; a complete one with year 0 is
-  // read (its level, sound and version carry over) but holds nothing to resume.
+  // A save set without a user record (no career, or a dismissal) or with a new career the menu
+  // has not entered (year 0, no position file yet) is probed without a word; a complete one with
+  // year 0 is read (its level, sound and version carry over) but holds nothing to resume. A file
+  // missing beside a career the menu has entered is damage: it is reported first, and with no
+  // save before to go back to a new career begins.
   struct Case {
     const char* name;
-    bool removePosition;
+    const char* removed;
     const char* userBefore;
     const char* userAfter;
+    bool reported;
   } cases[] = {
-      {"incomplete", true, "3\r\n0,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
-       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n"},
-      {"year 0", false, "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
-       "0\r\n1,1000,0,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n"},
+      {"no user record", "user.sav", "", "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
+      {"year 0 without a position", "kav.pos", "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
+      {"year 3 without a position", "kav.pos", "3\r\n0,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", true},
+      {"year 0", nullptr, "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
   };
   for (const Case& c : cases) {
     fs::path dir = gameDirectory("launcher-nothing-to-resume");
     OldCareer old;
     old.user = c.userBefore;
     old.writeInto(dir);
-    if (c.removePosition) fs::remove(dir / "kavsaves" / "kav.pos");
-    LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
+    if (c.removed) fs::remove(dir / "kavsaves" / c.removed);
+    const std::string report = R"(<when "Press Any Key To Continue..."> <shot report> x )";
+    LauncherRun run = runLauncher(dir, (c.reported ? report : std::string()) + kTitleKey + R"(
         <when "Enter Your Name (Maximum 13 Characters):"> <shot prompt> <Enter> <shot again> "Kim" <Enter>
         <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)");
@@ -273,6 +281,9 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
     Dump again = parseDump(run.readDump("again.txt"));
     EXPECT_EQ(again.line(10).substr(5, 40), "Enter Your Name (Maximum 13 Characters):") << c.name;
     EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), c.userAfter) << c.name;
+    if (c.reported) {
+      EXPECT_EQ(parseDump(run.readDump("report.txt")).line(4).substr(1, 32), "kavsaves\\kav.pos: file not found") << c.name;
+    }
   }
 }
 
