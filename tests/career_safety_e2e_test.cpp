@@ -273,6 +273,46 @@ TEST(CareerSafety, AMenuStoppedOnTheResultsShowsTheNewYearAtTheNextStartWithItsR
   EXPECT_EQ(tableOf(positionOnDisk(dir)), booked);
 }
 
+TEST(CareerSafety, QualificationAndTheEndOfTheCycleAreSavedBeforeTheirScreens) {
+  struct Case {
+    int year;            // the year of the tournament just played
+    const char* stopAt;  // the screen the player stops on
+    int nextYear;
+    std::function<void(const OnDisk&)> check;
+  };
+  const std::vector<Case> cases = {
+      {3, R"(<when "RESULTS : YEAR 3"> x <when "Have Failed To Qualify">)", 4,
+       [](const OnDisk& d) {
+         EXPECT_EQ(d.position.nonQualifier, 6) << "Sri Lanka, last";
+         EXPECT_EQ(d.position.tableLeader, kUser);
+       }},
+      {4, R"(<when "INTERNATIONAL END OF YEAR TABLE">)", 1,
+       [](const OnDisk& d) {
+         for (const TeamRecord& team : d.teams) EXPECT_EQ(team.internationalTable, (InternationalRow{0, 0, 0}));
+         EXPECT_EQ(d.position.nonQualifier, -1);
+         EXPECT_EQ(d.position.yearDraw[1], kUser) << "the new draw puts the user in England";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    fs::path dir = test::makeGameDirectory("safety-cycle-stop");
+    menuSaveBeforeTournament(dir, c.year);
+    tournamentSave(dir, [](SaveSetContents& set) {
+      for (TeamRecord& team : set.teams) team.internationalTable = {5, 5, 0};
+      set.teams[kUser].internationalTable = {9, 1, 0};
+      set.teams[6].internationalTable = {1, 9, 0};
+    });
+    test::Run stopped = run(dir, "kavmenu.bin", c.stopAt);
+    ASSERT_EQ(stopped.exitCode, 3) << stopped.stderrText;
+    EXPECT_EQ(userOnDisk(dir).year, c.nextYear);
+    EXPECT_EQ(userOnDisk(dir).resumeFlag, kResumeYearStands);
+    c.check(positionOnDisk(dir));
+    test::Run next = resume(dir, R"(<when "MAIN MENU"> <shot menu> q y)");
+    ASSERT_EQ(next.exitCode, 0) << next.stderrText;
+    EXPECT_EQ(menuYear(next, "menu"), "YEAR " + std::to_string(c.nextYear) + " ");
+  }
+}
+
 // ---- 3: the sack cannot be dodged ----
 
 // After year 3, the user's team last in the table.
