@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "common/page_drawing.h"
@@ -206,8 +207,12 @@ void ScreenServices::drawMacro(std::string_view macro) {
       case 'P': {
         int paint = in.number().value;
         int border = in.secondNumber().value;
-        // The fill starts at the pen and leaves it where it is, fraction and all.
-        floodFillOnPage(page_, pen_.x(), pen_.y(), paint, border);
+        // The fill starts at the pen and leaves it where it is, fraction and all; it stays
+        // inside the rectangle a picture has set for its fills, if any.
+        if (std::optional<FillBounds> bounds = macroFillBounds())
+          floodFillOnPage(page_, pen_.x(), pen_.y(), paint, border, *bounds);
+        else
+          floodFillOnPage(page_, pen_.x(), pen_.y(), paint, border);
         break;
       }
       default:

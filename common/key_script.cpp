@@ -1,5 +1,6 @@
 #include "common/key_script.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -66,6 +67,21 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
   std::vector<ScriptToken> tokens;
   int line = 1;
   std::size_t i = 0;
+  // Inside an <answer> block the keys, texts and monkeys go to the block's last rule.
+  bool inAnswer = false;
+  int answerLine = 0;
+  const auto emit = [&tokens, &inAnswer, &line](ScriptToken t) {
+    if (!inAnswer) {
+      tokens.push_back(std::move(t));
+      return;
+    }
+    const bool typed = t.kind == ScriptToken::Kind::Key || t.kind == ScriptToken::Kind::Text ||
+                       t.kind == ScriptToken::Kind::Monkey;
+    if (!typed) fail(line, "an <answer> block holds only <on \"TEXT\"> and the keys, texts and monkeys after it");
+    std::vector<AnswerRule>& rules = tokens.back().rules;
+    if (rules.empty()) fail(line, "keys in an <answer> block before its first <on \"TEXT\">");
+    rules.back().items.push_back(std::move(t));
+  };
   while (i < s.size()) {
     char c = s[i];
     if (c == '\n') { ++line; ++i; continue; }
@@ -81,7 +97,7 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
       t.kind = ScriptToken::Kind::Text;
       t.text = std::string(s.substr(i + 1, close - i - 1));
       for (char ch : t.text) if (ch == '\n') ++line;
-      if (!t.text.empty()) tokens.push_back(std::move(t));
+      if (!t.text.empty()) emit(std::move(t));
       i = close + 1;
       continue;
     }
@@ -101,6 +117,45 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
       std::string_view body = s.substr(i + 1, close - i - 1);
       i = close + 1;
       ScriptToken t;
+      const auto quoted = [&body, &line](const char* form) {
+        std::size_t q1 = body.find('"');
+        std::size_t q2 = body.rfind('"');
+        if (q1 == std::string_view::npos || q2 == q1) fail(line, std::string("<") + form + "> needs a quoted text");
+        return std::string(body.substr(q1 + 1, q2 - q1 - 1));
+      };
+      const auto firstWord = [&body]() {
+        auto words = splitWords(body.substr(0, std::min(body.find('"'), body.size())));
+        return words.empty() ? std::string_view() : words[0];
+      };
+      if (body == "/answer") {
+        if (!inAnswer) fail(line, "an </answer> without its <answer>");
+        for (const AnswerRule& rule : tokens.back().rules) {
+          if (rule.items.empty()) fail(line, "an <on \"" + rule.prompt + "\"> with no keys after it");
+        }
+        inAnswer = false;
+        continue;
+      }
+      if (firstWord() == "answer") {
+        if (inAnswer) fail(line, "an <answer> block inside another");
+        auto words = splitWords(body.substr(0, std::min(body.find('"'), body.size())));
+        t.kind = ScriptToken::Kind::Answer;
+        if (words.size() == 2 && words[1] == "until") {
+          t.text = quoted("answer until");
+        } else if (words.size() != 1 || body.find('"') != std::string_view::npos) {
+          fail(line, "unknown form <" + std::string(body) + ">");
+        }
+        tokens.push_back(std::move(t));
+        inAnswer = true;
+        answerLine = line;
+        continue;
+      }
+      if (firstWord() == "on") {
+        if (!inAnswer) fail(line, "an <on \"TEXT\"> outside an <answer> block");
+        AnswerRule rule;
+        rule.prompt = quoted("on");
+        tokens.back().rules.push_back(std::move(rule));
+        continue;
+      }
       if (body.rfind("when", 0) == 0) {
         std::size_t q1 = body.find('"');
         std::size_t q2 = body.rfind('"');
@@ -109,7 +164,7 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
           fail(line, "unknown form <" + std::string(body) + ">");
         t.kind = ScriptToken::Kind::When;
         t.text = std::string(body.substr(q1 + 1, q2 - q1 - 1));
-        tokens.push_back(std::move(t));
+        emit(std::move(t));
         continue;
       }
       auto words = splitWords(body);
@@ -143,7 +198,7 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
         }
         if (!found) fail(line, "unknown key <" + std::string(words[0]) + ">");
       }
-      tokens.push_back(std::move(t));
+      emit(std::move(t));
       continue;
     }
     std::size_t start = i;
@@ -154,8 +209,9 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
     ScriptToken t;
     t.kind = ScriptToken::Kind::Key;
     t.key = make(KeyCode::Char, word[0]);
-    tokens.push_back(std::move(t));
+    emit(std::move(t));
   }
+  if (inAnswer) fail(answerLine, "an <answer> without its </answer>");
   return tokens;
 }
 
@@ -210,7 +266,68 @@ void KeyTypist::advance(std::int64_t nowMillis) {
 void KeyTypist::keyTaken(std::int64_t nowMillis) {
   if (!outstanding_) return;
   outstanding_ = false;
+  if (pos_.token < tokens_.size() && tokens_[pos_.token].kind == ScriptToken::Kind::Answer) {
+    answerKeyTaken();
+    return;
+  }
   advance(nowMillis);
+}
+
+namespace {
+
+// The key an item of an answer list types at its sub-th key, and how many keys it has.
+KeyEvent answerItemKey(const ScriptToken& item, std::int64_t sub) {
+  switch (item.kind) {
+    case ScriptToken::Kind::Text: return make(KeyCode::Char, item.text[static_cast<std::size_t>(sub)]);
+    case ScriptToken::Kind::Monkey: return monkeyKey(item.number, sub);
+    default: return item.key;
+  }
+}
+
+std::int64_t answerItemLength(const ScriptToken& item) {
+  switch (item.kind) {
+    case ScriptToken::Kind::Text: return static_cast<std::int64_t>(item.text.size());
+    case ScriptToken::Kind::Monkey: return item.count;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+KeyTypist::Look KeyTypist::answerLook(const ScriptToken& block, ScreenProbe& probe) {
+  answerItem_.resize(block.rules.size(), 0);
+  answerSub_.resize(block.rules.size(), 0);
+  int rule = answerTyping_;
+  if (rule < 0) {
+    for (std::size_t r = 0; r < block.rules.size() && rule < 0; ++r) {
+      const std::string& prompt = block.rules[r].prompt;
+      if (prompt.empty() || probe.textVisible(prompt)) rule = static_cast<int>(r);
+    }
+  }
+  if (rule < 0) return {};
+  const auto r = static_cast<std::size_t>(rule);
+  const ScriptToken& item = block.rules[r].items[answerItem_[r]];
+  answerPressed_ = rule;
+  outstanding_ = true;
+  return {Outcome::Press, answerItemKey(item, answerSub_[r])};
+}
+
+void KeyTypist::answerKeyTaken() {
+  if (answerPressed_ < 0) return;
+  const ScriptToken& block = tokens_[pos_.token];
+  const auto r = static_cast<std::size_t>(answerPressed_);
+  const std::vector<ScriptToken>& items = block.rules[r].items;
+  // A text goes on to its end before anything else is typed; a monkey gives one key a use.
+  const ScriptToken& item = items[answerItem_[r]];
+  const bool wholeItem = item.kind == ScriptToken::Kind::Text;
+  if (++answerSub_[r] < answerItemLength(item)) {
+    answerTyping_ = wholeItem ? answerPressed_ : -1;
+  } else {
+    answerSub_[r] = 0;
+    answerItem_[r] = (answerItem_[r] + 1) % items.size();
+    answerTyping_ = -1;
+  }
+  answerPressed_ = -1;
 }
 
 std::optional<KeyEvent> KeyTypist::keyAtPosition() const {
@@ -269,6 +386,14 @@ KeyTypist::Look KeyTypist::onEmptyLook(std::int64_t nowMillis, ScreenProbe& prob
       case ScriptToken::Kind::Key:
         outstanding_ = true;
         return {Outcome::Press, t.key};
+      case ScriptToken::Kind::Answer:
+        if (answerTyping_ < 0 && !t.text.empty() && probe.textVisible(t.text)) {
+          answerItem_.clear();
+          answerSub_.clear();
+          advance(nowMillis);
+          continue;
+        }
+        return answerLook(t, probe);
     }
   }
   return {Outcome::Exhausted, {}};

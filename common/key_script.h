@@ -14,13 +14,24 @@
 
 namespace kav {
 
+struct ScriptToken;
+
+// One standing answer of an <answer> block: whenever `prompt` is on the screen (an empty prompt
+// always is), the next of `items` (keys, texts or monkeys) is typed, round and round.
+struct AnswerRule {
+  std::string prompt;
+  std::vector<ScriptToken> items;
+};
+
 struct ScriptToken {
-  enum class Kind : std::uint8_t { Key, Text, Wait, When, Shot, Monkey };
+  enum class Kind : std::uint8_t { Key, Text, Wait, When, Shot, Monkey, Answer };
   Kind kind = Kind::Key;
   KeyEvent key;            // Key
-  std::string text;        // Text: the characters; When: the text to see; Shot: the name
+  std::string text;        // Text: the characters; When: the text to see; Shot: the name;
+                           // Answer: the text that ends the block (empty: never)
   std::int64_t number = 0; // Wait: milliseconds; Monkey: seed
   std::int64_t count = 0;  // Monkey: number of keys
+  std::vector<AnswerRule> rules;  // Answer
 };
 
 class KeyScriptError : public std::runtime_error {
@@ -29,6 +40,22 @@ class KeyScriptError : public std::runtime_error {
 };
 
 // Parses a key script; a malformed token raises KeyScriptError naming its line.
+//
+// Besides the tokens of the harness contract, a block of standing answers lets a short script
+// answer a long run whose prompts come in an order it cannot know (a whole match):
+//
+//   <answer until "Returning Home">        the block ends when this text is on the screen
+//     <on "Enter Bowler Number"> 1 2 3 4 5 each time the prompt is seen, the next of these
+//     <on "Enter New Batsman"> "3" <Enter> "4" <Enter>
+//     <on "Press 'C'"> C
+//   </answer>
+//
+// At each look at an empty keyboard the typist first checks the block's end text, then the
+// rules in their order: the first whose prompt is on the screen types the next item of its list
+// (a text item is typed whole, one character a look; a <monkey SEED COUNT> item gives one of its
+// keys a use). With no prompt on the screen it holds back, as <when> does. `<answer>` without
+// `until` never ends. A program that hands over inside a block starts the next one at the same
+// block with every list from its start.
 std::vector<ScriptToken> parseKeyScript(std::string_view script);
 
 // The key a <monkey SEED COUNT> token types as its index-th key.
@@ -82,7 +109,15 @@ class KeyTypist {
  private:
   void advance(std::int64_t nowMillis);
   std::optional<KeyEvent> keyAtPosition() const;
+  Look answerLook(const ScriptToken& block, ScreenProbe& probe);
+  void answerKeyTaken();
   std::vector<ScriptToken> tokens_;
+  // Inside an <answer> block: the next item of each rule, the keys of the item typed so far,
+  // the rule whose item is being typed (-1 none) and the rule of the key last pressed.
+  std::vector<std::size_t> answerItem_;
+  std::vector<std::int64_t> answerSub_;
+  int answerTyping_ = -1;
+  int answerPressed_ = -1;
   bool scripted_ = false;
   ScriptPosition pos_;
   bool outstanding_ = false;

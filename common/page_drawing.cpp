@@ -94,7 +94,15 @@ void drawEllipseOnPage(Page& page, int cx, int cy, int radius, int colour,
 }
 
 void floodFillOnPage(Page& page, int x, int y, int paint, int border) {
-  if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
+  floodFillOnPage(page, x, y, paint, border, FillBounds{});
+}
+
+void floodFillOnPage(Page& page, int x, int y, int paint, int border, const FillBounds& bounds) {
+  const int minX = std::max(0, bounds.left);
+  const int maxX = std::min(kPageWidth - 1, bounds.right);
+  const int minY = std::max(0, bounds.top);
+  const int maxY = std::min(kPageHeight - 1, bounds.bottom);
+  if (x < minX || y < minY || x > maxX || y > maxY) return;
   std::uint8_t b = clampColour(border);
   std::uint8_t p = clampColour(paint);
   if (pixelAt(page, x, y) == b) return;
@@ -114,16 +122,16 @@ void floodFillOnPage(Page& page, int x, int y, int paint, int border) {
     stack.pop_back();
     if (!open(s.x, s.y)) continue;
     int left = s.x;
-    while (left > 0 && open(left - 1, s.y)) --left;
+    while (left > minX && open(left - 1, s.y)) --left;
     int right = s.x;
-    while (right < kPageWidth - 1 && open(right + 1, s.y)) ++right;
+    while (right < maxX && open(right + 1, s.y)) ++right;
     for (int px = left; px <= right; ++px) {
       std::size_t i = static_cast<std::size_t>(s.y * kPageWidth + px);
       visited[i] = 1;
       page.pixels[i] = p;
     }
     for (int ny : {s.y - 1, s.y + 1}) {
-      if (ny < 0 || ny >= kPageHeight) continue;
+      if (ny < minY || ny > maxY) continue;
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
         bool o = open(px, ny);
@@ -133,6 +141,18 @@ void floodFillOnPage(Page& page, int x, int y, int paint, int border) {
     }
   }
 }
+
+namespace {
+thread_local std::optional<FillBounds> activeMacroFillBounds;
+}  // namespace
+
+MacroFillBounds::MacroFillBounds(const FillBounds& bounds) : before_(activeMacroFillBounds) {
+  activeMacroFillBounds = bounds;
+}
+
+MacroFillBounds::~MacroFillBounds() { activeMacroFillBounds = before_; }
+
+std::optional<FillBounds> macroFillBounds() { return activeMacroFillBounds; }
 
 void drawCharOnPage(Page& page, int row, int col, std::uint8_t ch, int colour) {
   if (row < 1 || row > kTextRows || col < 1 || col > kTextCols) return;

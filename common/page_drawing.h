@@ -35,6 +35,35 @@ void drawEllipseOnPage(Page& page, int cx, int cy, int radius, int colour,
 // A start on a border pixel (or outside the page) paints nothing.
 void floodFillOnPage(Page& page, int x, int y, int paint, int border);
 
+// A rectangle of the page, both corners included.
+struct FillBounds {
+  int left = 0;
+  int top = 0;
+  int right = kPageWidth - 1;
+  int bottom = kPageHeight - 1;
+};
+
+// The same fill held inside a rectangle: the region ends at the rectangle's edges as if they
+// were border, so a picture whose outline has a gap cannot paint beyond its frame. A start
+// outside the rectangle paints nothing.
+void floodFillOnPage(Page& page, int x, int y, int paint, int border, const FillBounds& bounds);
+
+// While one of these is alive, the fills of the drawing macros (the P command) stay inside its
+// rectangle; the rectangle before it comes back when it ends.
+class MacroFillBounds {
+ public:
+  explicit MacroFillBounds(const FillBounds& bounds);
+  ~MacroFillBounds();
+  MacroFillBounds(const MacroFillBounds&) = delete;
+  MacroFillBounds& operator=(const MacroFillBounds&) = delete;
+
+ private:
+  std::optional<FillBounds> before_;
+};
+
+// The rectangle the macro fills are held in now, if any.
+std::optional<FillBounds> macroFillBounds();
+
 // One character cell of the graphics page: the glyph in the colour, pixel value 0 behind it.
 void drawCharOnPage(Page& page, int row, int col, std::uint8_t ch, int colour);
 

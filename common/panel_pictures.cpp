@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/page_drawing.h"
+
 namespace kav {
 
 namespace {
@@ -29,6 +31,11 @@ void runMacros(ScreenServices& s, const std::array<std::string_view, N>& macros)
 }
 
 void fillPanel(ScreenServices& s) { s.fillBox(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelColour); }
+
+// The outlines of some figures leave one-pixel gaps (the six's and the four's legs meet the foot
+// of the panel, the run-out bat reaches below it): their fills are held to the panel so they
+// cannot run over the rest of the match screen.
+constexpr FillBounds kPanelBounds{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom};
 
 // An appeal: the bat, the stumps and the batsman's pad with the ball striking it.
 void drawAppeal(ScreenServices& s) {
@@ -123,6 +130,7 @@ int secondFrameDelay(int p) {
 }  // namespace
 
 void drawRunOutFrame(ScreenServices& s, int frame, int p) {
+  const MacroFillBounds insidePanel(kPanelBounds);
   if (frame == 1) {
     // The wicket standing, the ball on its way and the bat short of the crease.
     long long h = 15LL * p - 12;
@@ -153,6 +161,7 @@ void drawRunOutFrame(ScreenServices& s, int frame, int p) {
 void drawPanelPicture(ScreenServices& s, int picture, int p, const std::function<void()>& markFrameRedraw) {
   if (markFrameRedraw) markFrameRedraw();
   fillPanel(s);
+  const MacroFillBounds insidePanel(kPanelBounds);
   switch (picture) {
     case 0: drawAppeal(s); break;
     case 1: drawSix(s); break;

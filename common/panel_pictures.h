@@ -18,9 +18,9 @@ constexpr int kPanelColour = 3;
 // Draws picture 0-6; p is used by picture 6 only (the batsman's steps in the ground).
 // Before anything is drawn, markFrameRedraw is called: the match screen passes the function
 // that sets its flag so that its next update repaints the whole frame round the panel (an
-// empty function when there is no match screen to mark). The repaint is needed: the fills of
-// some pictures (the six, the four) run out of the panel over the rest of the screen. A picture number outside 0-6 leaves
-// the panel empty. Picture 6 waits (delay 600 between its frames and 1000 - 300 |3 - p| after
+// empty function when there is no match screen to mark). Every fill of a picture stays inside
+// the panel, even where an outline leaves a gap. A picture number outside 0-6 leaves the panel
+// empty. Picture 6 waits (delay 600 between its frames and 1000 - 300 |3 - p| after
 // the second) before it returns.
 void drawPanelPicture(ScreenServices& s, int picture, int p, const std::function<void()>& markFrameRedraw);
 

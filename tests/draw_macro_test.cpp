@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -173,6 +174,43 @@ INSTANTIATE_TEST_SUITE_P(MacroFills, Fills,
                                            FillCase{"BF5 P4,8", 4, 19 * 19}, FillCase{"BF5 P16,8", 15, 19 * 19},
                                            FillCase{"BF5 P=4,=8", 4, 19 * 19}, FillCase{"BF5 P 4 , 8", 4, 19 * 19},
                                            FillCase{"BM0,0 P4,8", 4, kPageWidth * kPageHeight - 80 - 19 * 19}));
+
+// A box with a gap in its top side: unbounded, its fill runs out over the whole page; held to
+// a rectangle, it stops at the rectangle's edges, and a start outside the rectangle paints
+// nothing. The rectangle lasts as long as its scope, and an inner one gives way to the outer.
+TEST_F(MacroPage, FillsHeldToARectangleStopAtItsEdges) {
+  const char* leakyBox = "C8 BM10,10 R8 BR2 R10 D20 L20 U20";  // the pixel (19, 10) is open
+  struct Case {
+    const char* name;
+    std::optional<FillBounds> bounds;
+    const char* fill;
+    int painted;
+  };
+  const Case cases[] = {
+      {"no bounds", std::nullopt, "BM20,20 P4,8", kPageWidth * kPageHeight - 79},
+      {"the box itself", FillBounds{10, 10, 30, 30}, "BM20,20 P4,8", 19 * 19 + 1},
+      {"a tighter box", FillBounds{15, 15, 25, 25}, "BM20,20 P4,8", 11 * 11},
+      {"start outside", FillBounds{15, 15, 25, 25}, "BM40,40 P4,8", 0},
+  };
+  for (const Case& c : cases) {
+    s.setScreenMode(ScreenMode::Graphics);
+    s.drawMacro(leakyBox);
+    ASSERT_EQ(count(8), 79) << c.name;
+    {
+      std::optional<MacroFillBounds> scope;
+      if (c.bounds) scope.emplace(*c.bounds);
+      s.drawMacro(c.fill);
+    }
+    EXPECT_EQ(count(4), c.painted) << c.name;
+  }
+  EXPECT_FALSE(macroFillBounds().has_value());
+  {
+    MacroFillBounds outer(FillBounds{1, 2, 3, 4});
+    { MacroFillBounds inner(FillBounds{5, 6, 7, 8}); EXPECT_EQ(macroFillBounds()->left, 5); }
+    EXPECT_EQ(macroFillBounds()->left, 1);
+  }
+  EXPECT_FALSE(macroFillBounds().has_value());
+}
 
 TEST_F(MacroPage, AMacroAfterAnArcStartsFromItsCentre) {
   // The inner wall of the title trophy, then the start of its first macro.

@@ -270,5 +270,42 @@ TEST_F(PanelPictures, ARunOutWithNoStepsDrawsTheFirstBatBelowTheCrease) {
   EXPECT_EQ(at(35, 255), 8);
 }
 
+// On the match screen the panel sits in a red frame beside the blue strips and the green field.
+// Some outlines leave one-pixel gaps at the panel's edge; their fills must still stop at the
+// panel, so outside it nothing changes but the strokes of the outlines themselves.
+TEST_F(PanelPictures, FillsStayInsideThePanelOnTheMatchScreen) {
+  struct Case {
+    int picture, p;
+  };
+  const Case cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {6, 1}, {6, 3}, {6, 6}};
+  for (const Case& c : cases) {
+    s.setScreenMode(ScreenMode::Graphics);
+    s.fillBox(0, 0, 639, 349, 4);
+    s.fillBox(5, 6, 634, 32, 1);
+    s.fillBox(175, 37, 634, 313, 2);
+    s.fillBox(5, 261, 170, 284, 1);
+    s.fillBox(5, 317, 634, 341, 1);
+    const Page before = page();
+    drawPanelPicture(s, c.picture, c.p, {});
+    int changed = 0;
+    for (int y = 0; y < kPageHeight; ++y)
+      for (int x = 0; x < kPageWidth; ++x) {
+        bool inside = x >= kPanelLeft && x <= kPanelRight && y >= kPanelTop && y <= kPanelBottom;
+        if (!inside && at(x, y) != pixelAt(before, x, y) && at(x, y) != 8) ++changed;
+      }
+    EXPECT_EQ(changed, 0) << "picture " << c.picture << " p = " << c.p;
+  }
+}
+
+// The fill of the six's coat starts inside an outline that is open at the foot of the panel:
+// it paints the coat and stops at the panel's edge instead of reaching the rest of the figure.
+TEST_F(PanelPictures, TheSixsCoatIsFilledWithinThePanel) {
+  drawPanelPicture(s, 1, 0, {});
+  EXPECT_EQ(at(85, 150), 15);   // the coat
+  EXPECT_EQ(at(10, 250), 7);    // the panel round the umpire, filled from his head
+  EXPECT_EQ(at(85, 300), 0);    // below the panel: untouched
+  EXPECT_EQ(at(400, 100), 0);
+}
+
 }  // namespace
 }  // namespace kav

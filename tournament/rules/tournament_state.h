@@ -152,6 +152,11 @@ struct TournamentState {
   // body sets it; the match calls it, so the match needs nothing of the tournament's screens.
   std::function<void()> showTournamentMenu;
 
+  // Drawn replays in a row of the knock-out fixture being played: counted by `recordResult`,
+  // so a knock-out between two sides that can only draw is settled in the end (see
+  // `decideQuickly`).
+  int drawnReplays = 0;
+
   // Shorthands.
   int oversPerInnings() const { return save.master.oversOfKind[static_cast<std::size_t>(tournamentKind)]; }
   const std::string& teamName(int team) const { return save.teams[static_cast<std::size_t>(team)].teamName; }

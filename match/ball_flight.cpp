@@ -1,0 +1,101 @@
+// The ball's flight from the striker's end: 25 steps to the boundary, or up to 14 into the
+// field, where the first fielder whose 15-pixel cell the ball enters may stop it, catch it or
+// drop it. The running batsmen take a step every third step of the flight.
+#include <cmath>
+
+#include "common/numbers.h"
+#include "match/delivery.h"
+#include "match/fielding.h"
+#include "match/match_play.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kFlightDelay = 30;
+constexpr int kBoundarySteps = 25;
+constexpr int kBoundaryFlightStep = 15;
+constexpr int kEndOfFlight = 22;  // a fielder stopped the ball: the loop ends after this step
+constexpr int kCell = 15;
+constexpr int kLastFielder = 10;
+constexpr int kKeeperCatch = 2;  // catcher numbers: position + 1
+constexpr int kBowlerCatch = 1;
+
+int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Real>(kCell)); }
+
+void drawBatsmenAtCreases(ScreenServices& s, TournamentState& t) {
+  if (t.innings.batsmanY != 195) return;
+  drawMatchFigure(s, t, 400, 195, 1, false);
+  drawMatchFigure(s, t, 390, 140, 1, false);
+}
+
+}  // namespace
+
+void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
+  InningsState& in = t.innings;
+  const bool field = mode == FlightMode::Field;
+  in.catcher = 0;
+  if (!field) {
+    in.shotAngle = 6.28f * s.randomUnit();
+    in.flightStep = kBoundaryFlightStep;
+    in.flightSteps = kBoundarySteps;
+  } else if (in.replayPass == 0) {
+    in.shotAngle = 6.28f * s.randomUnit();
+    in.flightSteps = toInt16(14.0f * s.randomUnit() + 0.5f);
+  }
+  in.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
+  in.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
+  in.ballX = 404;
+  in.ballY = 195;
+
+  const auto& placing = t.save.match.fieldPlacings[static_cast<std::size_t>(in.fieldSetting)];
+  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness]);
+
+  for (int q = 0; q <= in.flightSteps; ++q) {
+    if (q % 3 == 0 && q > 4) runningStep(s, t);
+    if (field) in.flightStep = static_cast<Int16>(q);
+    s.delay(kFlightDelay);
+    if (q == 2 && (userBats(t) || in.replayPass == 1)) {
+      s.drawMacro("C15 BM403,202 R8");
+      drawBatsmenAtCreases(s, t);
+    }
+    in.ballX = static_cast<Int16>(in.ballX + in.stepX);
+    in.ballY = static_cast<Int16>(in.ballY - in.stepY);
+    drawMatchFigure(s, t, in.ballX, in.ballY, 4, true);
+    drawMatchFigure(s, t, in.ballX - in.stepX, in.ballY + in.stepY, 2, true);
+    if (!field) continue;
+
+    // Catching: the first fielder (bowler, keeper, then the nine) standing in the ball's cell.
+    const int cellX = cellOf(in.ballX);
+    const int cellY = cellOf(in.ballY);
+    for (int f = 0; f <= kLastFielder; ++f) {
+      const ScreenPoint& at = placing.positions[static_cast<std::size_t>(f)];
+      const int fx = f == 0 ? 28 : cellOf(at.x);  // the bowler fields from his follow-through
+      const int fy = f == 0 ? 10 : cellOf(at.y);
+      if (fx != cellX || fy != cellY) continue;
+      if (s.randomUnit() < 0.7f || in.replayPass == 1) {
+        q = kEndOfFlight;
+        const Real chance = in.replayPass == 1 ? 1.0f : 1.3f - static_cast<Real>(in.battingQuality) / 10.0f;
+        if (s.randomUnit() < chance || in.replayPass == 1) {
+          in.catcher = static_cast<Int16>(f + 1);
+          in.ballEvent = kBatsmanOut;
+        }
+      }
+      break;
+    }
+    // The chance goes down unless the side is fit enough; the keeper holds every catch, the
+    // bowler drops at least half of his. Both draws are taken at every step of the flight.
+    const bool fitnessDrop = s.randomUnit() > fitnessSum / 200.0f;
+    const bool bowlerDrop = s.randomUnit() < 0.5f;
+    if ((in.ballEvent == kBatsmanOut && fitnessDrop && in.catcher != kKeeperCatch) ||
+        (bowlerDrop && in.catcher == kBowlerCatch)) {
+      in.ballEvent = kCatchDropped;
+    }
+  }
+
+  runningStep(s, t);
+  if (field && (userBats(t) || in.replayPass == 1)) showCommentary(s, t, CommentaryMode::FieldShot);
+}
+
+}  // namespace kav

@@ -1,0 +1,83 @@
+// After every over and every wicket: a new batsman when the user bats, the computer's new
+// batsman after a wicket of its side, or the user's bowler for the next over; and the
+// computer's own bowling change while the user bats.
+#include <cctype>
+#include <string>
+
+#include "common/prompts.h"
+#include "match/batting_decisions.h"
+#include "match/bowling_decisions.h"
+#include "match/match_play.h"
+#include "match/rules/bowling_rules.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+void chooseBowlerOrBatsman(ScreenServices& s, TournamentState& t) {
+  const InningsState& in = t.innings;
+  // No new batsman after the last wicket or the last ball, no bowler after the last over.
+  if (in.inningsClosed == 0 && (in.inningsOver == 1 || (in.over == t.oversPerInnings() - 1 && in.ball > 4))) return;
+  if (userBats(t)) {
+    chooseNewBatsman(s, t);
+  } else if (in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut) {
+    showComputerNewBatsman(s, t);
+  } else {
+    chooseBowler(s, t);
+  }
+}
+
+void chooseBowler(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  const auto fld = static_cast<std::size_t>(in.fieldingSide);
+  in.previousBowler = in.bowler;
+  int slot = 0;
+  for (;;) {
+    showBowlingCard(s, t);
+    printAt(s, 21, 24, 14, "Enter Bowler Number Or Press 'B' To View Batting,");
+    s.locate(22, 24);
+    s.printText("'F' To Change Field Placings, 'S' To Change Strategy...");
+    std::string key;
+    int digit = 0;
+    for (;;) {
+      key = s.waitKey();
+      for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (key == "F" || key == "B" || key == "S") break;
+      if (key.size() == 1 && key[0] >= '1' && key[0] <= '6') {
+        digit = key[0] - '0';
+        break;
+      }
+    }
+    if (key == "B") {
+      showBattingCard(s, t);
+      waitForKey(s, KeyWait::AnyKey);
+      continue;
+    }
+    if (key == "F") {
+      changeField(s, t);
+      continue;
+    }
+    if (key == "S") {
+      drawMatchScreen(s, t);
+      drawFieldersOfSetting(s, t);
+      changeStrategy(s, t);
+      continue;
+    }
+    slot = slotOfBowlerKey(digit);
+    const int overs = t.match.bowlerFigures[fld][static_cast<std::size_t>(slot)][kFigureOvers];
+    if (bowlerMayBowl(slot, in.previousBowler, overs, t.oversPerInnings())) break;
+  }
+  in.bowler = static_cast<Int16>(slot);
+  s.setColor(14, 2);
+  s.locate(21, 24);
+  s.printText(std::string(55, ' '));
+  s.locate(22, 24);
+  s.printText("Editing Highlights..." + std::string(35, ' '));
+}
+
+void computerChangesBowler(TournamentState& t) {
+  InningsState& in = t.innings;
+  in.previousBowler = in.bowler;
+  in.bowler = static_cast<Int16>(nextComputerBowler(in.bowler));
+}
+
+}  // namespace kav

@@ -1,0 +1,27 @@
+#include "match/card_heading.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "match/result_lines.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+void drawCardHeading(ScreenServices& s, TournamentState& t, int cardTeam) {
+  drawMatchScreen(s, t);
+  // An even length of the two names together gets one more blank, so the line centres on the
+  // same column either way.
+  std::string heading = t.teamName(t.match.sideA) + "   v.  ";
+  const std::string& nameB = t.teamName(t.match.sideB);
+  if ((heading.size() + nameB.size()) % 2 == 0) heading += ' ';
+  heading += nameB;
+  s.setColor(14, 2);
+  s.locate(4, static_cast<int>(roundHalfEven(51.0 - double(heading.size()) / 2.0 + 0.5)));
+  s.printText(heading);
+  s.locate(5, 24);
+  s.printText(t.teamName(cardTeam));
+  printStageLabel(s, t, false);
+}
+
+}  // namespace kav

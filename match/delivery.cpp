@@ -1,0 +1,220 @@
+// One ball of the user's match: the odds from the over, the wickets, the chase, the risk level
+// and the ratings; bowled or lbw, a boundary, a shot into the field or no stroke; then the
+// booking of runs, extras and wickets with what the screen shows of them.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "common/numbers.h"
+#include "common/panel_pictures.h"
+#include "common/prompts.h"
+#include "match/bowling_decisions.h"
+#include "match/delivery.h"
+#include "match/fielding.h"
+#include "match/match_play.h"
+#include "match/rules/delivery_odds.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+void repaintMark(TournamentState& t) { markMatchScreenForRepaint(t); }
+
+void panelPicture(ScreenServices& s, TournamentState& t, int picture) {
+  drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
+}
+
+// Show the delivery: the scoreboard, which ends with the run-up and the ball unless the
+// strategy screen was the last one shown.
+void showDelivery(ScreenServices& s, TournamentState& t) { drawScoreboard(s, t); }
+
+void addTo(Int16& field, int amount) { field = static_cast<Int16>(field + amount); }
+
+// What is booked and shown once the ball is decided.
+void afterBall(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  MatchState& m = t.match;
+  const auto bat = static_cast<std::size_t>(in.battingSide);
+  const auto fld = static_cast<std::size_t>(in.fieldingSide);
+  const auto slot = static_cast<std::size_t>(in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0);
+  const bool userBatting = userBats(t);
+
+  // Runs off a fine edge behind the wicket may be byes (the last flight's direction counts,
+  // even that of an earlier ball).
+  const Real byesDraw = s.randomUnit();
+  if (runsBecomeByes(in.stepX, in.stepY, byesDraw, in.ballEvent)) {
+    in.extrasThisBall = in.runsThisBall;
+    in.runsThisBall = 0;
+  }
+  if (in.ballEvent != kRunOut && in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) {
+    addTo(m.batsmanRuns[bat][static_cast<std::size_t>(in.strikerAtBall)], in.runsThisBall);
+  }
+  const int total = in.runsThisBall + in.extrasThisBall;
+  addTo(m.bowlerFigures[fld][slot][kFigureRuns], in.runsThisBall);  // byes are not the bowler's
+  addTo(m.score[bat], total);
+  addTo(m.batsmanRuns[bat][0], in.extrasThisBall);
+  addTo(in.overRuns, total);
+  addTo(in.overBatRuns, in.runsThisBall);
+
+  if (m.score[static_cast<std::size_t>(m.sideB)] > m.score[static_cast<std::size_t>(m.sideA)] || m.wickets[bat] >= 10) {
+    in.inningsOver = 1;
+  }
+  if (in.ball == 5) {
+    addTo(m.bowlerFigures[fld][slot][kFigureOvers], 1);
+    if (in.overBatRuns == 0) addTo(m.bowlerFigures[fld][slot][kFigureMaidens], 1);  // byes keep a maiden
+  }
+
+  if (in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut) {
+    addTo(in.overWickets, 1);
+    panelPicture(s, t, 3);
+    printAt(s, 20, 12, 15, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");
+    if (t.soundOn()) s.beep();
+    waitForKey(s, KeyWait::AnyKey);
+    chooseBowlerOrBatsman(s, t);
+  } else if ((total > 3 && !userBatting) || (total > 0 && userBatting)) {
+    s.locate(20, 11);
+    std::string text = formatNumber(total) + (in.runsThisBall > 0 ? "Run" : "Extra");
+    if (total > 1) text += "s";
+    s.printText(text);
+    if (in.runsThisBall == 6) {
+      s.printText("!");
+      if (t.soundOn()) s.playTone(500, 18);
+    }
+    if (in.runsThisBall > 3) {
+      panelPicture(s, t, toInt16(4.0f - static_cast<Real>(in.runsThisBall) / 2.0f));
+      const auto striker = static_cast<std::size_t>(in.strikerAtBall >= 0 && in.strikerAtBall <= kElevenSize ? in.strikerAtBall : 0);
+      if (in.runsThisBall == 4) addTo(in.fours[striker], 1);
+      if (in.runsThisBall == 6) addTo(in.sixes[striker], 1);
+      showCommentary(s, t, static_cast<CommentaryMode>(3 * in.runsThisBall - 12));
+    }
+    if (in.extrasThisBall > 0) {
+      panelPicture(s, t, 5);
+      if (in.extrasThisBall == 4) showCommentary(s, t, CommentaryMode::FourByes);
+    }
+    waitForKey(s, KeyWait::AnyKey);
+  }
+
+  // While the computer bats its batsmen change ends by the runs; the user's run.
+  if (!userBatting && total % 2 == 1) std::swap(in.striker, in.nonStriker);
+}
+
+}  // namespace
+
+void bowlDelivery(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  MatchState& m = t.match;
+  const auto bat = static_cast<std::size_t>(in.battingSide);
+  const auto fld = static_cast<std::size_t>(in.fieldingSide);
+  const int n = t.oversPerInnings();
+  const bool userBatting = userBats(t);
+
+  in.listMode = 0;
+  in.pendingCatch = 0;
+  in.extrasThisBall = 0;
+  in.runsThisBall = 0;
+  in.ballEvent = kNothingSpecial;
+  in.throwEnd = 0;
+  in.strikerAtBall = in.striker;
+  in.dismissed = in.striker;
+  in.throwStep = -2;
+  in.runKey.clear();
+  if (in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) addTo(in.ballsFaced[static_cast<std::size_t>(in.strikerAtBall)], 1);
+  waitForKey(s, KeyWait::FlushOnly);
+
+  AggressionInputs odds;
+  odds.over = in.over;
+  odds.oversPerInnings = n;
+  odds.wickets = m.wickets[bat];
+  odds.battingSecond = in.battingSide == m.sideB;
+  odds.requiredRate = in.requiredRate;
+  odds.riskLevel = in.riskLevel;
+  in.aggression = static_cast<Int16>(deliveryAggression(odds));
+  const int strikerPlace = in.striker >= 1 && in.striker <= kElevenSize ? in.striker : 0;
+  const int slot = in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0;
+  const int batRating = t.batRating[bat][static_cast<std::size_t>(strikerPlace)];
+  const int bowlRating = t.bowlRating[fld][static_cast<std::size_t>(slot)];
+  in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
+  in.batsmanY = 195;
+
+  // Bowled or lbw.
+  const Real r1 = s.randomUnit();
+  const Real r2 = s.randomUnit();
+  if (static_cast<Real>(in.battingQuality) < 10.0f * r1 && r2 > 0.92f) {
+    in.ballEvent = kBatsmanOut;
+    showDelivery(s, t);
+    recordDismissal(s, t, DismissalKind::BowledOrLbw);
+    afterBall(s, t);
+    return;
+  }
+
+  // A boundary.
+  const Real r3 = s.randomUnit();
+  if (static_cast<Real>(in.aggression * in.aggression) > 180.0f * r3 && in.battingQuality > 3) {
+    const Real r4 = s.randomUnit();
+    const bool six = r4 > 0.6f && batRating - bowlRating > 0 && in.aggression > 4;
+    in.runsThisBall = six ? 6 : 4;
+    showDelivery(s, t);
+    flyBall(s, t, FlightMode::Boundary);
+    if (boundaryOnlyFour(in.stepX, in.stepY)) in.runsThisBall = 4;
+    afterBall(s, t);
+    return;
+  }
+
+  // A shot into the field.
+  const Real r5 = s.randomUnit();
+  if (r5 >= shotIntoFieldThreshold(in.over, n)) {
+    if (userBatting) {
+      showDelivery(s, t);
+      s.locate(22, 12);
+      s.printText("Catch It!");
+    } else {
+      in.pendingCatch = 1;  // decided out of sight; shown again only if there is a catch
+    }
+    in.replayPass = 0;
+    flyBall(s, t, FlightMode::Field);
+    in.replayPass = 1;
+    if (in.ballEvent == kCatchDropped && userBatting) showCommentary(s, t, CommentaryMode::DroppedCatch);
+    if (in.pendingCatch == 1 && (in.ballEvent == kBatsmanOut || in.ballEvent == kCatchDropped)) {
+      // The computer's batsman gave a chance: now it is shown, along the same path.
+      in.ballEvent = kNothingSpecial;
+      in.pendingCatch = 0;
+      showDelivery(s, t);
+      s.locate(22, 12);
+      s.printText("Catch It!");
+      flyBall(s, t, FlightMode::Field);
+      if (in.ballEvent == kCatchDropped) showCommentary(s, t, CommentaryMode::DroppedCatch);
+    }
+    if (in.ballEvent == kBatsmanOut) {
+      recordDismissal(s, t, DismissalKind::Caught);
+    } else if (userBatting) {
+      fieldAndRun(s, t);
+    } else {
+      in.runsThisBall = toInt16(2.0f * s.randomUnit());
+      if (s.randomUnit() < 0.1f) {
+        in.extrasThisBall = in.runsThisBall;
+        in.runsThisBall = 0;
+      }
+      if (in.ballEvent == kCatchDropped && in.pendingCatch == 0) waitForKey(s, KeyWait::AnyKey);
+    }
+    afterBall(s, t);
+    return;
+  }
+
+  // No stroke: now and then an appeal, turned down.
+  if (s.randomUnit() < 0.03f) {
+    showDelivery(s, t);
+    panelPicture(s, t, 0);
+    s.locate(22, 12);
+    s.printText("HOWZAT!");
+    s.delay(toInt16(500.0f + 500.0f * s.randomUnit()));
+    panelPicture(s, t, 4);
+    s.locate(20, 12);
+    s.printText("Not Out");
+    showCommentary(s, t, CommentaryMode::AppealDenied);
+    waitForKey(s, KeyWait::AnyKey);
+  }
+  afterBall(s, t);
+}
+
+}  // namespace kav

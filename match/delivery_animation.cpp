@@ -1,0 +1,65 @@
+// The run-up of the bowler and the ball travelling to the striker, with S for the strategy
+// screen while the bowler runs in.
+#include <cctype>
+#include <string>
+
+#include "common/prompts.h"
+#include "match/batting_decisions.h"
+#include "match/delivery.h"
+#include "match/match_names.h"
+#include "match/match_play.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kRunUpSteps = 10;
+constexpr int kRunUpDelay = 90;
+constexpr int kDeliveryDelay = 30;
+constexpr int kBowlerColour = 8;
+constexpr int kBallColour = 4;
+constexpr int kFieldColour = 2;
+
+std::string upper(std::string key) {
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+}  // namespace
+
+void showDeliveryAnimation(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  printAt(s, 24, 2, 15,
+          placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));
+  s.locate(24, 57);
+  s.printText("Press 'S' For Strategy");
+
+  for (int i = 0; i < kRunUpSteps; ++i) {
+    drawMatchFigure(s, t, 416, 5 * i + 100, kBowlerColour, false);
+    drawMatchFigure(s, t, 416, 5 * i + 95, kFieldColour, false);
+    s.delay(kRunUpDelay);
+    if (upper(s.pollKey()) == "S") {
+      // The strategy screen leaves listMode at 3: the scoreboard repaints its text only and
+      // the run-up goes on over the field as it stands.
+      changeStrategy(s, t);
+      drawScoreboard(s, t);
+    }
+  }
+
+  s.setColor(15);
+  if (userBats(t)) {
+    s.locate(24, 63);
+    s.printText("Press 'R' To Run");
+  }
+  waitForKey(s, KeyWait::FlushOnly);
+
+  for (int i = 0; i < kRunUpSteps; ++i) {
+    s.delay(kDeliveryDelay);
+    drawMatchFigure(s, t, 413, 5 * i + 150, kBallColour, true);
+    drawMatchFigure(s, t, 413, 5 * i + 145, kFieldColour, true);
+  }
+  drawMatchFigure(s, t, 413, 195, kFieldColour, true);
+}
+
+}  // namespace kav

@@ -1,0 +1,79 @@
+// The field-placing screen: the five placings listed over the match screen, Up and Down to
+// move the highlight with the field repainted for each, the space bar to leave.
+#include "common/prompts.h"
+#include "match/bowling_decisions.h"
+#include "match/delivery.h"
+#include "match/field_picture.h"
+#include "match/match_play.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kFirstPlacing = 0;
+constexpr int kLastPlacing = kFieldPlacingCount - 1;
+constexpr int kLastFielder = 10;  // figures 11 and 12 are drawn but never field
+
+const FieldPlacing& currentPlacing(const TournamentState& t) {
+  return t.save.match.fieldPlacings[static_cast<std::size_t>(t.innings.fieldSetting)];
+}
+
+}  // namespace
+
+void drawFieldersOfSetting(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  if (in.pendingCatch == 1 && !userBats(t)) return;
+  const FieldPlacing& placing = currentPlacing(t);
+  drawFielders(s, placing);
+  // The last fielder drawn is where a throw is taken from if no fielder runs for the ball.
+  for (int i = kLastFielder; i >= 1; --i) {
+    const ScreenPoint& at = placing.positions[static_cast<std::size_t>(i)];
+    if (at.x > 630 || at.x < 180 || at.y < 40 || at.y > 310) continue;
+    in.lastFielderX = at.x;
+    in.lastFielderY = at.y;
+    break;
+  }
+}
+
+void moveFieldHighlight(ScreenServices& s, TournamentState& t, int delta) {
+  InningsState& in = t.innings;
+  int next = in.fieldSetting + delta;
+  if (next < kFirstPlacing) next = kLastPlacing;
+  if (next > kLastPlacing) next = kFirstPlacing;
+  const auto& placings = t.save.match.fieldPlacings;
+  printAt(s, in.fieldSetting + 10, 3, 3, placings[static_cast<std::size_t>(in.fieldSetting)].name);
+  printAt(s, next + 10, 3, 11, placings[static_cast<std::size_t>(next)].name);
+  in.fieldSetting = static_cast<Int16>(next);
+  t.listRow = next;
+  printAt(s, 24, 2, 4, placings[static_cast<std::size_t>(next)].description);
+  s.fillBox(175, 37, 634, 313, 2);
+  s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
+  drawFieldersOfSetting(s, t);
+}
+
+void changeField(ScreenServices& s, TournamentState& t) {
+  t.listKind = kListFieldPlacings;
+  t.listFirst = kFirstPlacing;
+  t.listLast = kLastPlacing;
+  t.listRow = t.innings.fieldSetting;
+  t.innings.listMode = 2;
+  drawMatchScreen(s, t);
+  s.setColor(15, 1);
+  s.locate(2, 28);
+  s.printText("CHANGE YOUR FIELD PLACINGS");
+  s.locate(5, 2);
+  s.printText("Use 'UP','DOWN' keys");
+  s.locate(6, 2);
+  s.printText("Then Press 'Space'");
+  for (int i = kFirstPlacing; i <= kLastPlacing; ++i) {
+    printAt(s, i + 10, 3, 3, t.save.match.fieldPlacings[static_cast<std::size_t>(i)].name);
+  }
+  moveFieldHighlight(s, t, 0);
+  setArrowKeyEvents(s, true);
+  while (s.waitKey() != " ") {
+  }
+  setArrowKeyEvents(s, false);
+}
+
+}  // namespace kav

@@ -1,0 +1,155 @@
+// A shot into the field that was not caught while the user bats: the nearest fielder runs to
+// the ball, gathers it and throws at the stumps of the nearer end; a batsman short of his
+// ground is run out and a close call is judged by how long he has been in.
+#include <cmath>
+
+#include "common/numbers.h"
+#include "common/panel_pictures.h"
+#include "match/delivery.h"
+#include "match/fielding.h"
+#include "match/match_play.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kFielderDelay = 80;
+constexpr int kThrowDelay = 17;
+constexpr int kLastFielder = 10;
+constexpr int kFieldColour = 2;
+
+int fielderColour(int position) {
+  if (position == 0) return 8;   // the bowler
+  if (position == 1) return 6;   // the wicket-keeper
+  return 15;
+}
+
+void runningStepAfterDelay(ScreenServices& s, TournamentState& t) {
+  s.delay(kFielderDelay);
+  runningStep(s, t);
+}
+
+}  // namespace
+
+void fieldAndRun(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  in.throwEnd = in.ballY > 170 ? 0 : 65;
+  const auto& placing = t.save.match.fieldPlacings[static_cast<std::size_t>(in.fieldSetting)];
+
+  // The nearest fielder (the bowler counted from the end of his follow-through).
+  Real dmin = 600;
+  int fx = 0;
+  int fy = 0;
+  int nearest = 0;
+  for (int v = 0; v <= kLastFielder; ++v) {
+    if (v % 5 == 3) runningStepAfterDelay(s, t);
+    const ScreenPoint& at = placing.positions[static_cast<std::size_t>(v)];
+    const int x = at.x;
+    const int y = v == 0 ? 145 : at.y;
+    const Real dx = static_cast<Real>(x - in.ballX);
+    const Real dy = static_cast<Real>(y - in.ballY);
+    const Real d = std::sqrt(dx * dx + dy * dy);
+    if (d < dmin) {
+      dmin = static_cast<Real>(roundHalfEven(d));
+      fx = x;
+      fy = y;
+      nearest = v;
+    }
+  }
+  const int c = fielderColour(nearest);
+
+  // The chase, five pixels a step. A fielder standing on the ball (dmin 0) has no steps to run.
+  const int chaseSteps = toInt16(dmin / 5.0f);
+  auto chaseAt = [&](int j, Real& x, Real& y) {
+    x = static_cast<Real>(fx) + static_cast<Real>(in.ballX - fx) * 5.0f * static_cast<Real>(j) / dmin;
+    y = static_cast<Real>(fy) + static_cast<Real>(j) * static_cast<Real>(in.ballY - fy) * 5.0f / dmin;
+  };
+  for (int j = 1; j <= chaseSteps && dmin > 0; ++j) {
+    runningStepAfterDelay(s, t);
+    Real x = 0, y = 0, px = 0, py = 0;
+    chaseAt(j, x, y);
+    chaseAt(j - 1, px, py);
+    drawMatchFigure(s, t, toInt16(x), toInt16(y), c, false);
+    drawMatchFigure(s, t, toInt16(px), toInt16(py), kFieldColour, false);
+  }
+
+  // Gathering the ball.
+  const int gather = toInt16(3.0f * s.randomUnit() + 0.5f);
+  for (int i = 0; i < gather + 2; ++i) runningStepAfterDelay(s, t);
+
+  // The throw at the stumps of the end the ball is nearer.
+  const Real tx = static_cast<Real>(407 - in.ballX);
+  const Real ty = static_cast<Real>(in.throwEnd + in.ballY - 202);
+  Real distance = std::sqrt(tx * tx + ty * ty);
+  if (distance == 0) distance = 0.01f;
+  in.throwSteps = toInt16(distance / 5.0f);
+  const Real stepDx = 5.0f * static_cast<Real>(407 - in.ballX) / distance;
+  const Real stepDy = 5.0f * static_cast<Real>(202 - in.ballY - in.throwEnd) / distance;
+  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness]);
+
+  bool runOut = false;
+  int k = 0;
+  const int lastThrowStep = in.throwSteps + 5;
+  for (in.throwStep = 0; in.throwStep <= lastThrowStep; ++in.throwStep) {
+    s.delay(kThrowDelay);
+    if (in.throwSteps == in.throwStep + 1) {
+      // The ball reaches the stumps now.
+      k = in.stepsInGround;
+      const Real r1 = s.randomUnit();
+      const Real r2 = s.randomUnit();
+      if (r1 < distance / 300.0f || r2 > fitnessSum / 200.0f + 0.5f) {
+        showCommentary(s, t, CommentaryMode::ThrowMisses);
+      } else if (k == 0) {
+        runOut = true;
+      } else if (k <= 5) {
+        drawPanelPicture(s, 6, k, [&] { markMatchScreenForRepaint(t); });
+        if (k == 1) runOut = true;
+        else if (k == 2) runOut = s.randomUnit() < 0.8f;
+        else if (k == 3) runOut = s.randomUnit() < 0.2f;
+        if (!runOut) {
+          in.ballEvent = kRunOutSurvived;
+          showCommentary(s, t, CommentaryMode::CloseRunOut);
+        }
+      }
+      if (runOut) {
+        in.ballEvent = kRunOut;
+        in.dismissed = in.throwEnd == 65 ? in.nonStriker : in.striker;
+      }
+    }
+    if (in.throwStep % 4 == 0) runningStep(s, t);
+    if (in.throwStep == 2) drawMatchFigure(s, t, in.lastFielderX, in.lastFielderY, c, false);
+    if (in.throwStep > in.throwSteps - 1) {
+      s.drawMacro("C15 BM403,137 R8 BD65 L8");
+      if (in.batsmanY == 195) {
+        drawMatchFigure(s, t, 400, 195, 1, false);
+        drawMatchFigure(s, t, 390, 140, 1, false);
+      }
+    }
+    const Real step = static_cast<Real>(in.throwStep);
+    drawMatchFigure(s, t, toInt16((step + 1.0f) * stepDx + static_cast<Real>(in.ballX)),
+                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(in.ballY)), 4, true);
+    drawMatchFigure(s, t, toInt16(step * stepDx + static_cast<Real>(in.ballX)),
+                    toInt16(step * stepDy + static_cast<Real>(in.ballY)), kFieldColour, true);
+  }
+
+  if (runOut) {
+    recordDismissal(s, t, DismissalKind::RunOut);
+  } else {
+    // A run under way is finished.
+    for (int i = 0; i < 11 && in.batsmanY != 195; ++i) runningStepAfterDelay(s, t);
+  }
+
+  if (in.ballEvent == kRunOutSurvived) {
+    drawPanelPicture(s, 4, 0, [&] { markMatchScreenForRepaint(t); });
+    printAt(s, 20, 12, 15, "IN");
+    if (k == 2) {
+      s.delay(1000);
+      s.locate(22, 12);
+      s.printText("No Way!   ");
+    }
+    s.delay(1000);
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,74 @@
+// One fixture from the hand-over to the result: played ball by ball when the user's team
+// takes part, simulated over by over between two other teams in the World Cup, decided at once
+// otherwise; then the condition, the statistics and the result in the tables.
+#include "common/random_draw.h"
+#include "match/match_flow.h"
+#include "match/match_play.h"
+#include "match/result_lines.h"
+#include "match/rules/match_statistics.h"
+#include "match/rules/simulated_match.h"
+#include "match/scorecards.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
+
+namespace kav {
+
+namespace {
+
+void clearFixtureTables(MatchState& m) {
+  m.score.fill(0);
+  m.wickets.fill(0);
+  for (auto& runs : m.batsmanRuns) runs.fill(0);
+  for (auto& team : m.howOut) team.fill(std::string());
+  for (auto& team : m.bowledBy) team.fill(std::string());
+  for (auto& team : m.bowlerFigures) {
+    for (auto& figures : team) figures.fill(0);
+  }
+  for (auto& totals : m.teamTotals) totals.fill(0);
+}
+
+}  // namespace
+
+void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
+  MatchState& m = t.match;
+  m.winner = m.sideA;
+  m.loser = m.sideB;
+  m.drawn = 0;
+  const bool userPlays = m.sideA == t.userTeam || m.sideB == t.userTeam;
+
+  if (t.tournamentKind < kKindWorldCup) {
+    t.venueSet = t.tournamentKind;
+  } else {
+    const bool secondOfWeek = t.currentMatch - 4 * t.week == 1 && t.week < 7;
+    const bool knockOutOfOthers =
+        (t.currentMatch == kFirstSemiFinal || t.currentMatch == kFinal || t.replayFlag == 1) && !userPlays;
+    if (secondOfWeek || knockOutOfOthers) drawOtherResultsHeader(s, t);
+  }
+  clearFixtureTables(m);
+
+  const RandomDraw random = programRandom(s);
+  if (t.year < 4 && !userPlays) {
+    decideQuickly(t, random);
+    recordResult(t);
+    return;
+  }
+  if (!userPlays) {
+    computeMatchRatings(t);
+    simulateMatch(t, random);
+    showResultBox(s, t, summaryRow);
+  } else {
+    if (t.showTournamentMenu) t.showTournamentMenu();
+    showHeadToHeadAndToss(s, t);
+    computeMatchRatings(t);
+    playUserInnings(s, t);
+    updateCondition(t, random);
+    if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
+      drawOtherResultsHeader(s, t);
+      showResultBox(s, t, summaryRow);
+    }
+  }
+  updateStatistics(t);
+  recordResult(t);
+}
+
+}  // namespace kav

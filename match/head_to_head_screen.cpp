@@ -1,0 +1,86 @@
+// The head-to-head screen drawn over the tournament menu: both elevens with the sums of their
+// fitness, batting, bowling and form, then the toss and the winner's choice to bat or field.
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "match/match_play.h"
+#include "match/rules/head_to_head.h"
+#include "tournament/rules/squad_condition.h"
+
+namespace kav {
+
+namespace {
+
+void printSum(ScreenServices& s, int row, int column, double value) {
+  s.locate(row, column);
+  s.printFormatted("##", {value});
+}
+
+}  // namespace
+
+void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
+  MatchState& m = t.match;
+  buildTeamSheet(t);
+  s.fillBox(11, 51, 309, 324, 0);
+  s.fillBox(311, 146, 629, 324, 0);
+  s.fillBox(311, 51, 629, 144, 0);
+
+  printAt(s, 3, 3, 15, std::string(14, ' ') + "TEAMS" + std::string(17, ' '));
+  if (t.year == 4) printAt(s, 3, 41, 15, std::string(6, ' ') + "T H E   W O R L D   C U P");
+  if (m.sideB == t.userTeam) std::swap(m.sideA, m.sideB);
+
+  printAt(s, 12, 48, 13, "H E A D - T O - H E A D");
+  printAt(s, 7, 3, 15, t.teamName(m.sideA));
+  s.locate(7, 16);
+  s.printText("v. " + t.teamName(m.sideB));
+  const char* labels[] = {"Fitness", "Batting", "Bowling", "Form"};
+  for (int i = 0; i < 4; ++i) printAt(s, 16 + i, 57, 4, labels[i]);
+  printAt(s, 21, 57, 12, "Overall");
+
+  for (int i = 0; i < 2; ++i) {
+    const int team = i == 0 ? m.sideA : m.sideB;
+    const auto ti = static_cast<std::size_t>(team);
+    TeamTotals& totals = m.teamTotals[ti];
+    for (int p = 1; p <= kElevenSize; ++p) {
+      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? 11 : 12, t.playerNames[ti][static_cast<std::size_t>(p)]);
+      addToTeamTotals(totals, p, t.placeAttributes[ti][static_cast<std::size_t>(p)]);
+    }
+    const std::string& name = t.teamName(team);
+    printAt(s, 14, toInt16(20.0f * static_cast<Real>(i) - static_cast<Real>(name.size()) / 2.0f + 49.0f), 15, name);
+    s.setColor(3);
+    for (int k = 0; k < 4; ++k) printSum(s, 16 + k, 20 * i + 49, static_cast<double>(static_cast<Real>(totals[static_cast<std::size_t>(k)]) / 11.0f));
+    s.setColor(11);
+    printSum(s, 21, 20 * i + 49, headToHeadOverall(totals));
+  }
+
+  printAt(s, 6, 41, 15, "Tossing Up...");
+  s.delay(1000);
+  // The user's team is sideA here: a toss of 0 goes to the computer.
+  if (floorInt16(2.0f * s.randomUnit()) == 0) std::swap(m.sideA, m.sideB);
+  printAt(s, 8, 41, 10, t.teamName(m.sideA) + " wins toss");
+
+  if (m.sideA == t.userTeam) {
+    s.locate(9, 41);
+    s.printText("Do you wish to bat/field first (b/f)?");
+    std::string key;
+    do {
+      key = s.waitKey();
+      for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } while (key != "B" && key != "F");
+    if (key == "F") std::swap(m.sideA, m.sideB);
+  } else {
+    s.locate(9, 54);
+    if (s.randomUnit() < 0.5f) {
+      s.printText("and elects to bat first");
+    } else {
+      s.printText("and elects to field first");
+      std::swap(m.sideA, m.sideB);
+    }
+    waitForKey(s, KeyWait::AnyKey);
+  }
+}
+
+}  // namespace kav

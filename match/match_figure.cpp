@@ -1,0 +1,26 @@
+// The ball figure of the match: the ball, the bowler, the batsmen and the fielders.
+#include "match/delivery.h"
+#include "match/field_picture.h"
+#include "match/match_play.h"
+
+namespace kav {
+
+void drawMatchFigure(ScreenServices& s, TournamentState& t, int x, int y, int colour, bool filled) {
+  InningsState& in = t.innings;
+  // While the computer bats, a shot into the field is decided out of sight first.
+  if (in.pendingCatch == 1 && !userBats(t)) return;
+  if (!drawBallFigure(s, x, y, colour, filled)) return;
+  // A fielder's figure (any colour but the field's, unfilled) is where the throw comes from.
+  if (colour > 2 && !filled) {
+    in.lastFielderX = static_cast<Int16>(x);
+    in.lastFielderY = static_cast<Int16>(y);
+  }
+}
+
+void printAt(ScreenServices& s, int row, int column, int colour, std::string_view text) {
+  s.setColor(colour);
+  s.locate(row, column);
+  s.printText(text);
+}
+
+}  // namespace kav

@@ -1,0 +1,17 @@
+#pragma once
+// One batch of fixtures and one fixture from toss to result: the batch driver with its replays
+// of drawn knock-out matches, the fixture driver that decides how a fixture is played, the
+// head-to-head screen and toss, and both innings of the user's match.
+#include "common/screen_services.h"
+#include "tournament/rules/tournament_state.h"
+
+namespace kav {
+
+// Plays fixtures batchFirst..batchLast of the current kind; leaves currentMatch at batchLast.
+void playBatch(ScreenServices& s, TournamentState& t);
+
+// One fixture between match.sideA and match.sideB; summaryRow is the row of its result box on
+// the other-results screen.
+void playFixture(ScreenServices& s, TournamentState& t, int summaryRow);
+
+}  // namespace kav

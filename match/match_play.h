@@ -1,0 +1,37 @@
+#pragma once
+// The pieces of the user's match that its procedures share: the head-to-head screen and toss,
+// both innings, the ball's flight, the booking of a dismissal, the computer's bowling change,
+// and small helpers for the sides of the innings being played.
+#include <string_view>
+
+#include "common/screen_services.h"
+#include "tournament/rules/tournament_state.h"
+
+namespace kav {
+
+// The head-to-head screen over the tournament menu, the toss and the toss winner's choice.
+// Leaves sideA as the side to bat first; fills the teams' head-to-head sums.
+void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t);
+
+// Both innings of the user's match, the cards after each and the result line.
+void playUserInnings(ScreenServices& s, TournamentState& t);
+
+// The ball's flight from the striker's end: a boundary, or a shot into the field that a
+// fielder may stop, catch or drop (the path is kept from the first flight when replayPass is 1).
+enum class FlightMode { Boundary, Field };
+void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode);
+
+// Books the dismissal of `innings.dismissed` and shows it on row 24.
+enum class DismissalKind { BowledOrLbw, Caught, RunOut };
+void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind);
+
+// The computer's bowler for the next over while the user bats: 1, 2, 3, 4, 5, 7, 1 ...
+void computerChangesBowler(TournamentState& t);
+
+// Whether the user's team is batting in the innings being played.
+inline bool userBats(const TournamentState& t) { return t.innings.battingSide == t.userTeam; }
+
+// A text at a row and column in a colour (the background left as it is).
+void printAt(ScreenServices& s, int row, int column, int colour, std::string_view text);
+
+}  // namespace kav

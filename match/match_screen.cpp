@@ -1,0 +1,26 @@
+// The match screen: the red frame, the blue title strip, panel, boxes and bottom strip round the
+// green field with its boundary.
+#include "match/field_picture.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+void markMatchScreenForRepaint(TournamentState& t) { t.innings.matchScreenFlag = 0; }
+
+void drawMatchScreen(ScreenServices& s, TournamentState& t) {
+  if (t.innings.matchScreenFlag == 0) {
+    // The whole frame, once, and again after a panel picture may have painted over it.
+    s.clearScreen();
+    s.fillBox(0, 0, 640, 350, 4);
+    t.innings.matchScreenFlag = 1;
+  }
+  s.fillBox(5, 6, 634, 32, 1);
+  s.fillBox(175, 37, 634, 313, 2);
+  s.fillBox(5, 37, 170, 257, 1);
+  s.fillBox(5, 261, 170, 284, 1);
+  s.fillBox(5, 288, 170, 313, 1);
+  s.fillBox(5, 317, 634, 341, 1);
+  s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
+}
+
+}  // namespace kav

@@ -1,0 +1,27 @@
+// The other-results screen of the World Cup: a green page with a red-framed title naming the
+// week or the knock-out round; the result boxes of the matches follow below it.
+#include <string>
+
+#include "common/numbers.h"
+#include "match/result_lines.h"
+
+namespace kav {
+
+void drawOtherResultsHeader(ScreenServices& s, const TournamentState& t) {
+  s.setScreenMode(ScreenMode::Text);
+  s.setScreenMode(ScreenMode::Graphics);
+  s.floodFill(0, 0, 2, 2);
+  s.fillBox(164, 6, 476, 36, 4);
+  s.fillBox(170, 10, 470, 32, 2);
+  s.setColor(15, 2);
+  s.locate(2, 24);
+  if (t.currentMatch < kFirstSemiFinal) {
+    s.printText(" OTHER WORLD CUP RESULTS:  WEEK" + formatNumber(t.week + 1));
+  } else {
+    const int indent = t.currentMatch - 22;
+    s.printText(std::string(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ') + " WORLD CUP " +
+                (t.currentMatch == kFinal ? "FINAL" : "SEMI-FINALS"));
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,68 @@
+// The result box of a match on the other-results screen: each side's total and overs, its two
+// best batsmen and the other side's two best bowlers, and the result line.
+#include <string>
+
+#include "match/match_names.h"
+#include "match/result_lines.h"
+#include "match/rules/card_figures.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+void printSide(ScreenServices& s, const TournamentState& t, int row, int team, int other, int f) {
+  const MatchState& m = t.match;
+  const auto ti = at(team);
+  s.setColor(15);
+  s.locate(row, f + 5);
+  s.printText(t.teamName(team));
+  s.locate(row, f + 18);
+  s.printFormatted("###", {double(m.score[ti])});
+  s.printText(resultBoxWickets(m.wickets[ti]));
+  s.locate(row, f + 28);
+  s.printText("(" + std::to_string(m.oversDone[ti]));
+  if (m.ballsDone[ti] > 0) {
+    s.locate(row, f + 31);
+    s.printText("." + std::to_string(m.ballsDone[ti]));
+    s.locate(row, f + 34);
+  } else {
+    s.locate(row, f + 32);
+  }
+  s.printText("Overs)");
+
+  const ResultBoxBests bests = resultBoxBests(m, team, other);
+  s.setColor(14);
+  for (int r = 0; r < 2; ++r) {
+    const int batsman = bests.batsmen[at(r)];
+    s.locate(row + r + 1, f + 6);
+    s.printText(placeName(t, team, batsman));
+    s.locate(row + r + 1, f + 17);
+    const bool notOut = batsman > 0 && m.howOut[ti][at(batsman)] == "not out";
+    s.printText(resultBoxRuns(batsman > 0 ? m.batsmanRuns[ti][at(batsman)] : 0, notOut));
+    // A side of which fewer than two bowlers bowled leaves the second bowling line blank.
+    const int bowler = bests.bowlers[at(r)];
+    if (bowler == 0) continue;
+    s.locate(row + r + 1, f + 23);
+    s.printText(bowlerName(t, other, bowler));
+    s.locate(row + r + 1, f + 35);
+    const auto& figures = m.bowlerFigures[at(other)][at(bowler)];
+    s.printFormatted("#/##", {double(figures[kFigureWickets]), double(figures[kFigureRuns])});
+  }
+}
+
+}  // namespace
+
+void showResultBox(ScreenServices& s, TournamentState& t, int row) {
+  s.fillBox(15, 14 * row - 25, 625, 14 * row + 67, 4);
+  s.fillBox(21, 14 * row - 21, 619, 14 * row + 63, 2);
+  printSide(s, t, row, t.match.sideA, t.match.sideB, 0);
+  printSide(s, t, row, t.match.sideB, t.match.sideA, 38);
+  s.setColor(15);
+  s.locate(row + 4, 6);
+  printResultLine(s, t);
+}
+
+}  // namespace kav

@@ -1,0 +1,29 @@
+// The result line of a finished match and the label at the head of the match screens.
+#include "match/result_lines.h"
+
+#include "common/numbers.h"
+#include "match/rules/card_figures.h"
+
+namespace kav {
+
+void printResultLine(ScreenServices& s, const TournamentState& t) {
+  const MatchState& m = t.match;
+  const auto a = static_cast<std::size_t>(m.sideA);
+  const auto b = static_cast<std::size_t>(m.sideB);
+  s.printText(resultLineText(t.teamName(m.sideA), t.teamName(m.sideB), m.score[a], m.score[b], m.wickets[b]));
+}
+
+void printStageLabel(ScreenServices& s, const TournamentState& t, bool flag) {
+  s.setColor(15);
+  s.locate(std::nullopt, 61);
+  if (t.innings.battingSide == t.match.sideB) {
+    s.printText("Target is" + formatNumber(t.match.score[static_cast<std::size_t>(t.match.sideA)] + 1) + "runs");
+    return;
+  }
+  if (!flag) return;
+  if (t.currentMatch == kFirstSemiFinal || t.currentMatch == kSecondSemiFinal) s.printText("Semi-Final ");
+  if (t.currentMatch == kFinal) s.printText("FINAL ");
+  if (t.replayFlag != 0) s.printText("Replay", true);
+}
+
+}  // namespace kav

@@ -1,0 +1,185 @@
+// The figures a finished match adds to each statistics scope: since the last World Cup (the
+// user's team), the World Cup being played (every team) and the whole career (the user's team),
+// with the high scores and the record texts of the tournament kind.
+#include "match/rules/match_statistics.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "common/numbers.h"
+#include "match/rules/card_figures.h"
+
+namespace kav {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// Positions of the record texts in a block.
+constexpr int kHighestTeamScore = 0;
+constexpr int kLowestTeamScore = 1;
+constexpr int kHighestScore = 2;
+constexpr int kBestBowlingWickets = 3;
+constexpr int kBestBowlingRest = 4;
+
+// Within a block of ten statistics.
+enum Stat : int {
+  kInnings = 0,
+  kTimesOut = 1,
+  kRuns = 2,
+  kFifties = 3,
+  kOversBowled = 4,
+  kRunsConceded = 5,
+  kWickets = 6,
+  kFiveWickets = 7,
+  kBestWickets = 8,
+  kBestRuns = 9,
+};
+
+// A record text of fewer than four characters holds no record yet.
+bool isEmptyRecord(const std::string& text) { return text.size() < 4; }
+
+// The number at the start of a text after its blanks (" 87 not out " reads 87); 0 when there
+// is none.
+long leadingValue(const std::string& text, std::size_t from = 0) {
+  std::size_t i = from;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  long value = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    if (value < 1'000'000) value = value * 10 + (text[i] - '0');
+    ++i;
+  }
+  return negative ? -value : value;
+}
+
+// The runs of a best-bowling text, the number after " for".
+long runsOfBestBowling(const std::string& text) {
+  std::size_t f = text.find(" for");
+  return f == std::string::npos ? 0 : leadingValue(text, f + 4);
+}
+
+// Where one player's figures of a scope are kept.
+struct FiguresOf {
+  Real* stats = nullptr;      // the ten statistics of the scope
+  std::string* highScore = nullptr;
+};
+
+class ScopeUpdate {
+ public:
+  ScopeUpdate(TournamentState& t, int scope, RecordTexts& records) : t_(t), scope_(scope), records_(records) {}
+
+  void side(int team) {
+    batting(team);
+    bowling(team);
+    teamScore(team);
+  }
+
+ private:
+  FiguresOf figuresOf(int team, int place) {
+    if (team == t_.userTeam) {
+      // The user's players keep their figures in their own records, by squad number.
+      const int member = t_.teamSheet[at(team)][at(place)];
+      if (member < 1 || member > kSquadSize) return {};
+      PlayerRecord& player = t_.save.squad[at(member)];
+      return {&player.playerStats[at(scope_ * kStatsPerBlock)], &player.highScoreText[at(scope_)]};
+    }
+    if (scope_ != kTournamentBlock) return {};
+    TournamentFigures& f = t_.otherTeamFigures[at(team)][at(place)];
+    return {f.stats.data(), &f.highScoreText};
+  }
+
+  void batting(int team) {
+    const MatchState& m = t_.match;
+    for (int place = 1; place <= kElevenSize; ++place) {
+      const std::string& howOut = m.howOut[at(team)][at(place)];
+      if (howOut.empty() && m.bowledBy[at(team)][at(place)].empty()) continue;  // did not bat
+      FiguresOf f = figuresOf(team, place);
+      if (!f.stats) continue;
+      const int runs = m.batsmanRuns[at(team)][at(place)];
+      f.stats[kInnings] += 1;
+      std::string suffix = " not out ";
+      if (howOut != "not out") {
+        f.stats[kTimesOut] += 1;
+        suffix = " ";
+      }
+      f.stats[kRuns] += static_cast<Real>(runs);
+      if (runs >= 50) f.stats[kFifties] += 1;
+      if (runs > leadingValue(*f.highScore)) *f.highScore = numberText(runs) + suffix;
+      std::string& record = records_[kHighestScore];
+      if (isEmptyRecord(record) || runs > leadingValue(record))
+        record = numberText(runs) + suffix + t_.playerNames[at(team)][at(place)];
+    }
+  }
+
+  void bowling(int team) {
+    const MatchState& m = t_.match;
+    for (int slot : kBowlingSlotOrder) {
+      const int place = placeOfSlot(slot);
+      const auto& figures = m.bowlerFigures[at(team)][at(slot)];
+      const int overs = figures[kFigureOvers];
+      const int runs = figures[kFigureRuns];
+      const int wickets = figures[kFigureWickets];
+      if (FiguresOf f = figuresOf(team, place); f.stats) {
+        f.stats[kOversBowled] += static_cast<Real>(overs);
+        f.stats[kRunsConceded] += static_cast<Real>(runs);
+        f.stats[kWickets] += static_cast<Real>(wickets);
+        if (wickets > 4) f.stats[kFiveWickets] += 1;
+        const Real bestW = f.stats[kBestWickets];
+        const Real bestR = f.stats[kBestRuns];
+        if ((bestW == 0 && bestR == 0) || static_cast<Real>(wickets) > bestW ||
+            (static_cast<Real>(wickets) == bestW && static_cast<Real>(runs) < bestR)) {
+          f.stats[kBestWickets] = static_cast<Real>(wickets);
+          f.stats[kBestRuns] = static_cast<Real>(runs);
+        }
+      }
+      std::string& recordWickets = records_[kBestBowlingWickets];
+      std::string& recordRest = records_[kBestBowlingRest];
+      const long storedWickets = leadingValue(recordWickets);
+      if (isEmptyRecord(recordRest) || wickets > storedWickets ||
+          (wickets == storedWickets && runs < runsOfBestBowling(recordRest))) {
+        recordWickets = numberText(wickets);
+        recordRest = " for" + numberText(runs) + " " + t_.playerNames[at(team)][at(place)];
+      }
+    }
+  }
+
+  void teamScore(int team) {
+    const int score = t_.match.score[at(team)];
+    const std::string text = numberText(score) + " for" + numberText(t_.match.wickets[at(team)]) + " " +
+                             t_.teamName(team);
+    std::string& highest = records_[kHighestTeamScore];
+    if (isEmptyRecord(highest) || score > leadingValue(highest)) highest = text;
+    std::string& lowest = records_[kLowestTeamScore];
+    if (isEmptyRecord(lowest) || score < leadingValue(lowest)) lowest = text;
+  }
+
+  TournamentState& t_;
+  int scope_;
+  RecordTexts& records_;
+};
+
+}  // namespace
+
+void updateStatistics(TournamentState& t) {
+  const int kind = t.tournamentKind;
+  if (kind < 0 || kind >= kKindCount) return;
+  for (int scope = kRecentBlock; scope <= kCareerBlock; ++scope) {
+    if (scope == kTournamentBlock && kind != kWorldCupKind) continue;
+    RecordTexts& records = scope == kRecentBlock       ? t.recordsTable[kRecentRecords][at(kind)]
+                           : scope == kTournamentBlock ? t.recordsTable[kTournamentRecords][at(kind)]
+                                                       : t.save.master.kindRecords[at(kind)];
+    ScopeUpdate update(t, scope, records);
+    for (int team : {int{t.match.sideA}, int{t.match.sideB}}) {
+      if (team < 0 || team >= kTeamCount) continue;
+      if (scope == kTournamentBlock || team == t.userTeam) update.side(team);
+    }
+  }
+}
+
+}  // namespace kav

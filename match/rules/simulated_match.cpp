@@ -1,0 +1,128 @@
+// A World Cup match between two other teams, one over at a time: an over brings at most one
+// wicket (always the striker's) and all its runs go to the striker.
+#include "match/rules/simulated_match.h"
+
+#include <cmath>
+#include <utility>
+
+#include "common/numbers.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kAllOut = 10;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// The bowler after `slot` in the rotation 1, 2, 3, 4, 5, 7, 1 ...
+Int16 nextBowler(int slot) {
+  ++slot;
+  if (slot == 6) slot = 7;
+  if (slot == 8) slot = 1;
+  return static_cast<Int16>(slot);
+}
+
+void playInnings(TournamentState& t, const RandomDraw& random, int battingSide, int fieldingSide) {
+  MatchState& m = t.match;
+  InningsState& in = t.innings;
+  const int n = t.oversPerInnings();
+  const auto bat = at(battingSide);
+  const auto field = at(fieldingSide);
+  const auto& batRating = t.batRating[bat];
+  const auto& bowlRating = t.bowlRating[field];
+
+  in.battingSide = static_cast<Int16>(battingSide);
+  in.fieldingSide = static_cast<Int16>(fieldingSide);
+  in.inningsOver = 0;
+  in.striker = 1;
+  in.nonStriker = 2;
+  in.bowler = 1;
+  m.howOut[bat][1] = "not out";
+  m.howOut[bat][2] = "not out";
+
+  Int16& score = m.score[bat];
+  Int16& wickets = m.wickets[bat];
+  const Int16& scoreA = m.score[at(m.sideA)];
+  const Int16& scoreB = m.score[at(m.sideB)];
+
+  int over = 0;
+  for (; over < n; ++over) {
+    in.over = static_cast<Int16>(over);
+    in.overRuns = 0;
+    in.ballEvent = kNothingSpecial;
+    auto& figures = m.bowlerFigures[field][at(in.bowler)];
+    const Real strikerRating = batRating[at(in.striker)];
+    const Real bowlerRating = bowlRating[at(in.bowler)];
+
+    // A wicket: never in the first over, more likely as the innings goes on, against a weaker
+    // batsman and a stronger bowler. All three draws are taken every over.
+    const Real r1 = random();
+    const Real r2 = random();
+    const Real r3 = random();
+    if (static_cast<Real>(over) > static_cast<Real>(n) * r1 && Real{10} * r2 + 2 > strikerRating &&
+        Real{10} * r3 < bowlerRating) {
+      in.ballEvent = kBatsmanOut;
+      wickets = static_cast<Int16>(wickets + 1);
+      figures[kFigureWickets] = static_cast<Int16>(figures[kFigureWickets] + 1);
+      m.howOut[bat][at(in.striker)] = "OUT";
+    }
+
+    if (wickets < kAllOut) {
+      const Real r4 = random();
+      const Real r5 = random();
+      const Real r6 = random();
+      in.overRuns = toInt16(Real{10} * r4 * static_cast<Real>(over) / static_cast<Real>(n) +
+                            (strikerRating * r5 - bowlerRating * r6) + 1);
+    }
+    if (in.overRuns < 1) {
+      in.overRuns = 0;
+      figures[kFigureMaidens] = static_cast<Int16>(figures[kFigureMaidens] + 1);
+    }
+    // An over that would take the second side past the first side's total brings it just past
+    // (by 1 to 4). The test is made in the first innings as well, where the second side has
+    // no score yet: there it holds an over to the total so far plus 1 to 4.
+    if (scoreB + in.overRuns > scoreA) {
+      const Real r7 = random();
+      in.overRuns = toInt16(static_cast<Real>(scoreA - scoreB) + Real{3} * r7 + 1);
+    }
+
+    m.batsmanRuns[bat][at(in.striker)] = static_cast<Int16>(m.batsmanRuns[bat][at(in.striker)] + in.overRuns);
+    figures[kFigureRuns] = static_cast<Int16>(figures[kFigureRuns] + in.overRuns);
+    score = static_cast<Int16>(score + in.overRuns);
+
+    if (in.ballEvent == kBatsmanOut && wickets < kAllOut) {
+      in.striker = static_cast<Int16>(wickets + 2);
+      m.howOut[bat][at(in.striker)] = "not out";
+    }
+    figures[kFigureOvers] = static_cast<Int16>(figures[kFigureOvers] + 1);
+
+    if (scoreB > scoreA || wickets >= kAllOut) {
+      in.inningsOver = 1;
+      break;
+    }
+    std::swap(in.striker, in.nonStriker);
+    in.bowler = nextBowler(in.bowler);
+  }
+
+  in.over = static_cast<Int16>(over);
+  if (over < n) {
+    // Part of the last over was bowled; only a positive count of balls is ever shown.
+    m.ballsDone[bat] = floorInt16(Real{6} * random() - 1);
+    m.oversDone[bat] = static_cast<Int16>(over);
+  } else {
+    m.ballsDone[bat] = 0;
+    m.oversDone[bat] = static_cast<Int16>(n);
+  }
+}
+
+}  // namespace
+
+void simulateMatch(TournamentState& t, const RandomDraw& random) {
+  MatchState& m = t.match;
+  if (random() < Real{0.5}) std::swap(m.sideA, m.sideB);
+  playInnings(t, random, m.sideA, m.sideB);
+  playInnings(t, random, m.sideB, m.sideA);
+}
+
+}  // namespace kav

@@ -1,0 +1,52 @@
+// One step of the running batsmen: R at the crease starts a run, the batsmen cross half-way
+// and the run counts at the far crease twelve steps after the key.
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "match/delivery.h"
+#include "match/fielding.h"
+#include "match/match_play.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kAtStrikersCrease = 195;
+constexpr int kAtFarCrease = 140;
+constexpr int kInsideFarCrease = 156;  // below this the batsman is in his ground at the far end
+constexpr int kHalfWay = 165;
+constexpr int kMostRunsRun = 4;
+
+}  // namespace
+
+void runningStep(ScreenServices& s, TournamentState& t) {
+  InningsState& in = t.innings;
+  if (in.batsmanY < kInsideFarCrease || in.batsmanY == kAtStrikersCrease) {
+    ++in.stepsInGround;
+  } else {
+    in.stepsInGround = 0;
+  }
+  // The key is read only at the crease, and only until the throw is one step from the stumps.
+  if (in.batsmanY == kAtStrikersCrease && in.throwStep < in.throwSteps - 1) {
+    in.runKey = s.pollKey();
+    for (char& c : in.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (in.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
+  if (in.runKey != "R") return;
+
+  const int y = in.batsmanY;
+  if (in.batsmanY == kAtFarCrease) {
+    if (in.ballEvent != kBatsmanOut && in.ballEvent != kRunOut && in.runsThisBall < kMostRunsRun) ++in.runsThisBall;
+    in.batsmanY = kAtStrikersCrease;
+    in.runKey.clear();
+  } else {
+    in.batsmanY = static_cast<Int16>(in.batsmanY - 5);
+  }
+  drawMatchFigure(s, t, 400, in.batsmanY, 1, false);
+  drawMatchFigure(s, t, 390, 335 - in.batsmanY, 1, false);
+  drawMatchFigure(s, t, 400, y, 2, false);
+  drawMatchFigure(s, t, 390, 335 - y, 2, false);
+}
+
+}  // namespace kav

@@ -1,0 +1,121 @@
+// The scoreboard over the match screen: the teams and ground, the batting side's total, the
+// batsmen at the wicket, the rates, the bowler and the last man out; then the delivery.
+#include <cmath>
+#include <string>
+
+#include "match/delivery.h"
+#include "match/field_picture.h"
+#include "match/match_names.h"
+#include "match/result_lines.h"
+#include "match/rules/card_figures.h"
+#include "match/scorecards.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kStrategyListMode = 3;  // after the strategy screen: the text only, no animation
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+void printBatsman(ScreenServices& s, const TournamentState& t, int row, int place) {
+  const int team = t.innings.battingSide;
+  s.setColor(4);
+  s.locate(row, 4);
+  s.printText(placeName(t, team, place));
+  s.locate(std::nullopt, 18);
+  s.setColor(3);
+  const int runs = place >= 1 && place < kPlaces ? t.match.batsmanRuns[at(team)][at(place)] : 0;
+  s.printFormatted("###", {double(runs)});
+}
+
+}  // namespace
+
+void drawScoreboard(ScreenServices& s, TournamentState& t) {
+  const MatchState& m = t.match;
+  InningsState& in = t.innings;
+  const int n = t.oversPerInnings();
+  const int batting = in.battingSide;
+  const bool animate = in.listMode != kStrategyListMode;
+
+  if (animate) {
+    drawMatchScreen(s, t);
+    if (in.fieldSetting >= 0 && in.fieldSetting < kFieldPlacingCount)
+      drawFielders(s, t.save.match.fieldPlacings[at(in.fieldSetting)]);
+  }
+
+  s.setColor(15, 1);
+  s.locate(2, 3);
+  s.printText(t.teamName(m.sideA) + "   v.  " + t.teamName(m.sideB));
+  s.setColor(11);
+  s.printText("  (");
+  s.printFormatted("##", {double(n)});
+  s.printText(" overs) at " + fixtureGroundName(t));
+  printStageLabel(s, t, true);
+
+  const std::string& battingName = t.teamName(batting);
+  s.locate(4, static_cast<int>(roundHalfEven(11.0 - std::floor(double(battingName.size()) / 2.0))));
+  s.printText(battingName);
+  s.locate(9, 2);
+  s.printText("Batsmen");
+  s.locate(6, 2);
+  s.printFormatted("Total -#### for##", {double(m.score[at(batting)]), double(m.wickets[at(batting)])});
+  s.setColor(3);
+  s.locate(7, 5);
+  s.printFormatted("after###.# overs", {double(scoreboardOvers(in.over, in.ball))});
+
+  printBatsman(s, t, 10, in.striker);
+  printBatsman(s, t, 11, in.nonStriker);
+
+  if (in.ball + in.over > 0) {
+    s.setColor(5);
+    s.locate(14, 2);
+    s.printText("Run Rate  - ");
+    s.setColor(3);
+    s.printText(rateText(runRate(m.score[at(batting)], in.over, in.ball)));
+  }
+  if (batting == m.sideB) {
+    s.setColor(5);
+    s.locate(15, 2);
+    s.printText("Req. Rate - ");
+    // With no ball left there is no rate to chase: the figure stays blank and the batting side
+    // plays on the rate it had.
+    const std::optional<Real> rate = requiredRate(m.score[at(m.sideA)], m.score[at(m.sideB)], in.over, in.ball, n);
+    in.requiredRate = rate.value_or(Real{0});
+    s.setColor(3);
+    s.printText(rateText(rate));
+  }
+
+  s.setColor(15);
+  s.locate(16, 2);
+  s.printText("Last Man");
+  s.locate(13, 2);
+  s.printText("Bowler   ");
+  s.setColor(2);
+  s.printText(bowlerName(t, in.fieldingSide, in.bowler));
+
+  if (in.lastManOut > 0) {
+    s.setColor(4);
+    s.locate(17, 4);
+    s.printText(placeName(t, batting, in.lastManOut));
+    s.locate(18, 12);
+    s.printText("FOW   ");
+    s.setColor(3);
+    const int latest = m.wickets[at(batting)];
+    const int fow = latest >= 1 && latest <= 10 ? in.fallOfWickets[at(latest)] : 0;
+    s.printFormatted("###", {double(fow)});
+    s.locate(17, 18);
+    const int lastRuns = in.lastManOut < kPlaces ? m.batsmanRuns[at(batting)][at(in.lastManOut)] : 0;
+    s.printFormatted("###", {double(lastRuns)});
+  }
+
+  s.setColor(3);
+  s.locate(20, 2);
+  s.printText("Umpire  :");
+  s.locate(22, 2);
+  s.printText("Fielders:");
+
+  if (animate) showDeliveryAnimation(s, t);
+}
+
+}  // namespace kav

@@ -1,0 +1,59 @@
+// The strategy screen in the left panel: the six risk levels, Up and Down to choose one (it
+// applies at once), C to continue.
+#include <cctype>
+#include <string>
+
+#include "common/prompts.h"
+#include "match/batting_decisions.h"
+#include "match/match_play.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kLastLevel = kRiskLevelCount - 1;
+
+std::string levelName(const TournamentState& t, int level) {
+  const std::string& name = t.riskLevelNames[static_cast<std::size_t>(level)];
+  return name.empty() ? std::string(kRiskLevelNameTexts[static_cast<std::size_t>(level)]) : name;
+}
+
+}  // namespace
+
+void moveRiskHighlight(ScreenServices& s, TournamentState& t, int delta) {
+  InningsState& in = t.innings;
+  const int current = in.riskLevel >= 0 && in.riskLevel <= kLastLevel ? in.riskLevel : kRiskAuto;
+  int next = current + delta;
+  if (next < 0) next = kLastLevel;
+  if (next > kLastLevel) next = 0;
+  printAt(s, current + 11, 6, 3, levelName(t, current));
+  printAt(s, next + 11, 6, 11, levelName(t, next));
+  in.riskLevel = static_cast<Int16>(next);
+  t.listRow = next;
+}
+
+void changeStrategy(ScreenServices& s, TournamentState& t) {
+  t.listKind = kListRiskLevels;
+  t.listFirst = 0;
+  t.listLast = kLastLevel;
+  t.listRow = t.innings.riskLevel;
+  t.innings.listMode = 3;
+  s.fillBox(5, 37, 170, 257, 1);
+  s.setColor(15, 1);
+  s.locate(5, 3);
+  s.printText("CHANGE RISK FACTOR");
+  printAt(s, 9, 2, 12, "Level of Risk:");
+  printAt(s, 7, 2, 3, "Use 'UP','DOWN' keys");
+  for (int level = 0; level <= kLastLevel; ++level) printAt(s, level + 11, 6, 3, levelName(t, level));
+  moveRiskHighlight(s, t, 0);
+  printAt(s, 18, 3, 14, "'C' to Continue...");
+  setArrowKeyEvents(s, true);
+  for (;;) {
+    const std::string key = s.waitKey();
+    if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'C') break;
+  }
+  setArrowKeyEvents(s, false);
+  s.fillBox(5, 37, 170, 257, 1);
+}
+
+}  // namespace kav

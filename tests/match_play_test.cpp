@@ -1,0 +1,364 @@
+// The user's match played whole, in-process and headless, with a key script whose standing
+// answers reply to every prompt as it comes: batting first and fielding first, running with R
+// into run-outs and close calls, and the screens a player sees on the way (head-to-head after
+// the toss, a delivery, the field placings, the strategy, a close run-out's decision), with the
+// cards' figures checked against each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "common/headless_backend.h"
+#include "common/prompts.h"
+#include "common/random_draw.h"
+#include "common/screen_services.h"
+#include "match/match_flow.h"
+#include "match/match_play.h"
+#include "tests/golden.h"
+#include "tests/tournament_fixture.h"
+#include "tournament/grounds_map.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/team_selection.h"
+
+namespace kav {
+namespace {
+
+using test::makeTournamentState;
+
+// The headless backend with an eye on the match: it keeps the page of every close run-out
+// decision (panel picture 6, shown while the throw arrives with the batsman 1..5 steps in his
+// ground) as it stands at the end of the picture's second frame.
+class WatchingBackend : public HeadlessBackend {
+ public:
+  struct CloseCall {
+    int stepsInGround = 0;
+    Page page;
+  };
+  const ScreenServices* services = nullptr;
+  const TournamentState* state = nullptr;
+  std::vector<CloseCall> closeCalls;
+  std::vector<int> userBowlers;  // the bowler of each over the user's team bowled
+
+  void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override {
+    HeadlessBackend::pumpEvents(keys, close);
+    if (services == nullptr || state == nullptr) return;
+    const InningsState& in = state->innings;
+    if (in.fieldingSide == state->userTeam && in.ball >= 0 && in.ball <= 5 && in.over == static_cast<int>(userBowlers.size())) {
+      userBowlers.push_back(in.bowler);
+    }
+    const bool arriving = in.battingSide == state->userTeam && in.throwSteps > 0 &&
+                          in.throwStep == in.throwSteps - 1 && in.stepsInGround >= 1 && in.stepsInGround <= 5;
+    if (arriving) {
+      if (!watching_) {
+        watching_ = true;
+        since_ = nowMicros();
+        steps_ = in.stepsInGround;
+      }
+      last_ = std::make_unique<Page>(services->page());
+      return;
+    }
+    // The picture's two frames take at least 700 ms; a throw that missed never shows it.
+    if (watching_ && last_ && nowMicros() - since_ >= 700'000) closeCalls.push_back({steps_, *last_});
+    watching_ = false;
+    last_.reset();
+  }
+
+ private:
+  bool watching_ = false;
+  std::int64_t since_ = 0;
+  int steps_ = 0;
+  std::unique_ptr<Page> last_;
+};
+
+struct Policy {
+  char toss = 'b';                              // the answer to "bat/field first (b/f)?"
+  std::string running = "R";                    // the keys typed while "Catch It!" shows
+  std::string firstOpener = "1";                // the first batsman's typed number
+  std::string bowlers = "1 2 3 4 5 6";          // the keys typed at the bowler prompt, in turn
+};
+
+// Standing answers for a whole match, in the order they are tried at each look.
+std::string answers(const Policy& p) {
+  std::string runs;
+  for (char c : p.running) runs += std::string(" ") + c;
+  return std::string("<answer>\n") +
+         "  <on \"bat/field first\"> " + p.toss + "\n" +
+         "  <on \"Enter Bowler Number\"> " + p.bowlers + "\n" +
+         "  <on \"Enter New Batsman\"> \"" + p.firstOpener +
+         "\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter> \"6\" <Enter> \"7\" <Enter>"
+         " \"8\" <Enter> \"9\" <Enter> \"10\" <Enter> \"11\" <Enter>\n" +
+         "  <on \"CHANGE YOUR FIELD\"> <Space>\n" +
+         "  <on \"CHANGE RISK FACTOR\"> C\n" +
+         "  <on \"Continue Game\"> C\n" +
+         "  <on \"End Of Innings\"> B\n" +
+         "  <on \"Press 'C'\"> C\n" +
+         "  <on \"Catch It!\">" + runs + "\n" +
+         "  <on \"\"> x\n" +
+         "</answer>\n";
+}
+
+// One fixture of the England series with the user's team (England) in it, the tournament menu
+// left out (its hook draws only the menu's frame, which the head-to-head screen covers).
+struct MatchRun {
+  TournamentState t;
+  WatchingBackend* backend = nullptr;
+  std::unique_ptr<ScreenServices> s;
+  int exitCode = -1;  // -1: the fixture came to its end
+
+  MatchRun(const std::string& script, double seed) : t(makeTournamentState({1, 1, 3})) {
+    auto owned = std::make_unique<WatchingBackend>();
+    backend = owned.get();
+    HarnessSettings settings;
+    settings.scriptText = script;
+    s = std::make_unique<ScreenServices>(std::move(owned), settings);
+    s->seedRandom(seed);
+    s->setScreenMode(ScreenMode::Graphics);
+    backend->services = s.get();
+    backend->state = &t;
+    buildConstantTables(t);
+    prepareSquads(t, programRandom(*s));
+    setupStage(t, kKindEngland);
+    t.tournamentKind = kKindEngland;
+    t.currentMatch = 0;
+    t.match.sideA = t.fixtures()[0][0];
+    t.match.sideB = t.fixtures()[0][1];
+    t.showTournamentMenu = [this] { drawMenuFrame(*s); };
+    s->setKeyTrap(TrapKey::Up, [this] { moveHighlight(*s, t, -1); });
+    s->setKeyTrap(TrapKey::Down, [this] { moveHighlight(*s, t, +1); });
+  }
+
+  void play() {
+    try {
+      playFixture(*s, t, 12);
+    } catch (const ProgramExit& e) {
+      exitCode = e.code;
+    }
+  }
+  int user() const { return t.userTeam; }
+  int other() const { return t.match.sideA == t.userTeam ? t.match.sideB : t.match.sideA; }
+};
+
+// The cards of one side's innings agree with each other: the total is the batsmen's runs and
+// the extras, the wickets are the dismissals, the bowlers' runs and the extras make the total,
+// their wickets and the run-outs the wickets, their overs the innings' length.
+void expectCardsAddUp(const TournamentState& t, int team) {
+  SCOPED_TRACE("team " + t.teamName(team));
+  const MatchState& m = t.match;
+  const auto bat = static_cast<std::size_t>(team);
+  const auto fld = static_cast<std::size_t>(team == m.sideA ? m.sideB : m.sideA);
+  int batsmen = 0;
+  int dismissals = 0;
+  int runOuts = 0;
+  int notOut = 0;
+  for (int p = 1; p <= kElevenSize; ++p) {
+    const auto pi = static_cast<std::size_t>(p);
+    batsmen += m.batsmanRuns[bat][pi];
+    if (m.howOut[bat][pi] == "run out") ++runOuts;
+    if (!m.bowledBy[bat][pi].empty() || m.howOut[bat][pi] == "run out") ++dismissals;
+    if (m.howOut[bat][pi] == "not out") ++notOut;
+  }
+  const int extras = m.batsmanRuns[bat][0];
+  EXPECT_EQ(m.score[bat], batsmen + extras);
+  EXPECT_EQ(m.wickets[bat], dismissals);
+  EXPECT_EQ(notOut, m.wickets[bat] == 10 ? 1 : 2);
+  int bowlerRuns = 0;
+  int bowlerWickets = 0;
+  int overs = 0;
+  for (int slot : kBowlingSlotOrder) {
+    const auto& f = m.bowlerFigures[fld][static_cast<std::size_t>(slot)];
+    bowlerRuns += f[kFigureRuns];
+    bowlerWickets += f[kFigureWickets];
+    overs += f[kFigureOvers];
+    EXPECT_LE(f[kFigureMaidens], f[kFigureOvers]);
+  }
+  EXPECT_EQ(bowlerRuns + extras, m.score[bat]);
+  EXPECT_EQ(bowlerWickets + runOuts, m.wickets[bat]);
+  EXPECT_EQ(overs, m.oversDone[bat]);
+  EXPECT_GE(m.ballsDone[bat], 0);
+  EXPECT_LE(m.ballsDone[bat], 5);
+  EXPECT_LE(m.oversDone[bat], 50);
+  // Only an innings that ran all its overs stops short of ten wickets and of the target.
+  if (m.oversDone[bat] < 50) {
+    EXPECT_TRUE(m.wickets[bat] == 10 || (team == m.sideB && m.score[bat] > m.score[static_cast<std::size_t>(m.sideA)]));
+  }
+}
+
+int runOutsOf(const TournamentState& t, int team) {
+  int n = 0;
+  for (const auto& how : t.match.howOut[static_cast<std::size_t>(team)]) n += how == "run out" ? 1 : 0;
+  return n;
+}
+
+// Seeds chosen so that the toss goes the user's way (checked in each test).
+constexpr double kUserWinsToss = 3;
+
+TEST(UserMatch, BattingFirstToTheResult) {
+  Policy p;
+  p.toss = 'b';
+  p.firstOpener = "2.6";  // picks position 3
+  MatchRun run(answers(p), kUserWinsToss);
+  run.play();
+  ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+  const TournamentState& t = run.t;
+  EXPECT_EQ(t.match.sideA, t.userTeam);
+  expectCardsAddUp(t, t.match.sideA);
+  expectCardsAddUp(t, t.match.sideB);
+  // "2.6" sent in the player of position 3 first, "2" the player of position 1 after him.
+  // The order lists those who batted as they came in, then the rest in team-sheet order.
+  const auto ti = static_cast<std::size_t>(t.userTeam);
+  const auto& order = t.battingOrder[ti];
+  EXPECT_EQ(order[1], 3);
+  EXPECT_EQ(order[2], 1);
+  const int batted = std::min(t.match.wickets[ti] + 2, 11);
+  for (int pos = 1; pos <= kElevenSize; ++pos) {
+    const auto player = static_cast<std::size_t>(order[static_cast<std::size_t>(pos)]);
+    const bool hasBatted = !t.match.howOut[ti][player].empty() || !t.match.bowledBy[ti][player].empty();
+    EXPECT_EQ(hasBatted, pos <= batted) << "position " << pos;
+    if (pos > batted + 1) {
+      EXPECT_GT(order[static_cast<std::size_t>(pos)], order[static_cast<std::size_t>(pos - 1)]);
+    }
+  }
+  // The result is in the tables and on the screen.
+  EXPECT_EQ(t.matchResult[0] != kNotPlayed, true);
+  EXPECT_NE(test::screenText(*run.s).find("Press 'C' to continue..."), std::string::npos);
+}
+
+TEST(UserMatch, FieldingFirstToTheResult) {
+  Policy p;
+  p.toss = 'f';
+  // The second 1 is refused (he bowled the over before) and the card asks again: 6 brings on
+  // the bowler of slot 7, the player at place 5.
+  p.bowlers = "1 1 6 2 3 4 5";
+  MatchRun run(answers(p), kUserWinsToss);
+  run.play();
+  ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+  const TournamentState& t = run.t;
+  EXPECT_EQ(t.match.sideB, t.userTeam);  // the computer's team bats first
+  expectCardsAddUp(t, t.match.sideA);
+  expectCardsAddUp(t, t.match.sideB);
+  // While the computer bats it never runs itself out, and the user's bowlers kept to ten overs.
+  EXPECT_EQ(runOutsOf(t, t.match.sideA), 0);
+  for (int slot : kBowlingSlotOrder) {
+    EXPECT_LE(t.match.bowlerFigures[static_cast<std::size_t>(t.userTeam)][static_cast<std::size_t>(slot)][kFigureOvers], 10);
+  }
+  const auto& bowlers = run.backend->userBowlers;
+  ASSERT_GE(bowlers.size(), 2u);
+  EXPECT_EQ(bowlers[0], 1);
+  EXPECT_EQ(bowlers[1], 7);
+  for (std::size_t i = 1; i < bowlers.size(); ++i) EXPECT_NE(bowlers[i], bowlers[i - 1]) << "over " << i;
+  EXPECT_EQ(static_cast<Int16>(bowlers.size()), t.match.oversDone[static_cast<std::size_t>(t.match.sideA)] +
+                                                   (t.match.ballsDone[static_cast<std::size_t>(t.match.sideA)] > 0 ? 1 : 0));
+}
+
+TEST(UserMatch, GreedyRunningEndsInRunOutsWithTheRunsCompletedKept) {
+  // Four runs asked for on every shot into the field.
+  Policy p;
+  p.toss = 'b';
+  p.running = "RRRR";
+  MatchRun run(answers(p), kUserWinsToss);
+  run.play();
+  ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+  const TournamentState& t = run.t;
+  EXPECT_GT(runOutsOf(t, t.userTeam), 0);
+  expectCardsAddUp(t, t.userTeam);
+  expectCardsAddUp(t, run.other());
+}
+
+TEST(UserMatch, CautiousRunningRunsNoOneOut) {
+  // No R at all: the batsmen never leave their ground, so no throw can run them out.
+  Policy p;
+  p.toss = 'b';
+  p.running = "x";
+  MatchRun run(answers(p), kUserWinsToss);
+  run.play();
+  ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+  EXPECT_EQ(runOutsOf(run.t, run.t.userTeam), 0);
+  expectCardsAddUp(run.t, run.t.userTeam);
+}
+
+TEST(UserMatch, CloseRunOutShowsTheDecisionPicture) {
+  // Two runs a shot: the second often finishes as the throw comes in.
+  Policy p;
+  p.toss = 'b';
+  p.running = "RR";
+  MatchRun run(answers(p), kUserWinsToss);
+  run.play();
+  ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+  ASSERT_FALSE(run.backend->closeCalls.empty());
+  for (const auto& call : run.backend->closeCalls) {
+    EXPECT_GE(call.stepsInGround, 1);
+    EXPECT_LE(call.stepsInGround, 5);
+  }
+  expectCardsAddUp(run.t, run.t.userTeam);
+  EXPECT_TRUE(test::matchesGoldenImage(run.backend->closeCalls.front().page, "match_close_run_out"));
+}
+
+// --- the screens on the way ---
+
+// Plays until the script runs out and returns the page shown at that look.
+const Page& pageWhenScriptEnds(MatchRun& run) {
+  run.play();
+  EXPECT_EQ(run.exitCode, 3) << test::screenText(*run.s);
+  return run.s->page();
+}
+
+TEST(UserMatchScreens, HeadToHeadAfterTheToss) {
+  MatchRun run("<when \"wins toss\">", kUserWinsToss);
+  const Page& page = pageWhenScriptEnds(run);
+  const std::string text = test::screenText(*run.s);
+  EXPECT_NE(text.find("H E A D - T O - H E A D"), std::string::npos);
+  EXPECT_NE(text.find("Do you wish to bat/field first (b/f)?"), std::string::npos);
+  EXPECT_TRUE(test::matchesGoldenImage(page, "match_head_to_head"));
+}
+
+TEST(UserMatchScreens, TheBowlerRunningIn) {
+  Policy p;
+  // The answers until the first delivery is shown, then five looks of the run-up.
+  std::string script = answers(p);
+  script.replace(script.find("<answer>"), 8, "<answer until \"takes strike to face\">");
+  MatchRun run(script + " x x", kUserWinsToss);
+  const Page& page = pageWhenScriptEnds(run);
+  const std::string text = test::screenText(*run.s);
+  EXPECT_NE(text.find("takes strike to face"), std::string::npos);
+  EXPECT_NE(text.find("Press 'S' For Strategy"), std::string::npos);
+  EXPECT_TRUE(test::matchesGoldenImage(page, "match_delivery"));
+}
+
+TEST(UserMatchScreens, FieldPlacingsMovedDownTwice) {
+  MatchRun run("<when \"bat/field\"> f <when \"Enter Bowler Number\"> F <when \"CHANGE YOUR FIELD\"> <Down> <Down>",
+               kUserWinsToss);
+  const Page& page = pageWhenScriptEnds(run);
+  EXPECT_EQ(run.t.innings.fieldSetting, 2);
+  EXPECT_EQ(run.t.innings.listMode, 2);
+  const std::string text = test::screenText(*run.s);
+  EXPECT_NE(text.find("CHANGE YOUR FIELD PLACINGS"), std::string::npos);
+  EXPECT_NE(text.find(run.t.save.match.fieldPlacings[2].description), std::string::npos);
+  EXPECT_TRUE(test::matchesGoldenImage(page, "match_field_placing"));
+}
+
+TEST(UserMatchScreens, FieldPlacingsWrapAndOnlySpaceLeaves) {
+  // Up from the first placing goes to the last; Enter does not leave the screen, the space does.
+  MatchRun run("<when \"bat/field\"> f <when \"Enter Bowler Number\"> F <when \"CHANGE YOUR FIELD\"> <Up> <Enter>"
+               " <Space> <when \"Enter Bowler Number\">",
+               kUserWinsToss);
+  run.play();
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.t.innings.fieldSetting, 4);
+  EXPECT_NE(test::screenText(*run.s).find("Enter Bowler Number"), std::string::npos);
+}
+
+TEST(UserMatchScreens, StrategyRaisedOneLevel) {
+  MatchRun run("<when \"bat/field\"> f <when \"Enter Bowler Number\"> S <when \"CHANGE RISK FACTOR\"> <Up>",
+               kUserWinsToss);
+  const Page& page = pageWhenScriptEnds(run);
+  EXPECT_EQ(run.t.innings.riskLevel, 4);
+  EXPECT_EQ(run.t.innings.listMode, 3);
+  EXPECT_TRUE(test::matchesGoldenImage(page, "match_strategy"));
+}
+
+}  // namespace
+}  // namespace kav

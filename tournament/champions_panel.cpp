@@ -1,0 +1,36 @@
+// The champions and history panel, shown at the first menu of each stage: the holders, the
+// tournament's records and its history, until a key is pressed.
+#include <cstddef>
+
+#include "common/prompts.h"
+#include "tournament/menu_panels.h"
+#include "tournament/panel_text.h"
+
+namespace kav {
+
+using namespace panel;
+
+void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
+  const auto kind = static_cast<std::size_t>(t.tournamentKind);
+  const RecordTexts& records = t.save.master.kindRecords[kind];
+  s.setColor(15, 0);
+  printAtCell(s, 6, 41, "Current Champions  - " + t.save.master.holderName[kind], true);
+
+  // Highest and lowest team score, highest individual score and best bowling on rows 9..12.
+  s.locate(8, 41);
+  for (std::size_t d = 0; d < t.recordLabels.size(); ++d) {
+    s.printText("", true);
+    s.locate(s.cursorRow(), 41);
+    std::string line = t.recordLabels[d] + records[d];
+    if (d == 3) line += records[4];
+    s.printText(line);
+  }
+
+  s.setColor(15, 0);
+  printAtCell(s, 3, 41, t.save.master.venueNames[kind][0] + "- HISTORY ");
+  const auto& history = t.save.match.historyLines[kind];
+  for (int i = 0; i < kHistoryLineCount; ++i) printAtCell(s, 16 + i, 41, history[static_cast<std::size_t>(i)]);
+  waitForKey(s, KeyWait::AnyKey);
+}
+
+}  // namespace kav

@@ -1,0 +1,69 @@
+// The current table in the lower right of the tournament menu: each group ranked by points and
+// run rate, the qualifying places in green, the user's team bright; it tells the stage end
+// whether the user's team is through.
+#include <cstddef>
+
+#include "tournament/menu_panels.h"
+#include "tournament/panel_text.h"
+#include "tournament/rules/tournament_structure.h"
+
+namespace kav {
+
+using namespace panel;
+
+namespace {
+
+constexpr int kWon = 0;
+constexpr int kLost = 1;
+constexpr int kDrawn = 2;
+constexpr int kBallsFaced = 3;
+constexpr int kRunsScored = 4;
+
+void printTableRow(ScreenServices& s, TournamentState& t, int position, int team) {
+  const bool user = team == t.userTeam;
+  const bool qualifying = position < t.qualifierCount;
+  const int colour = (qualifying ? 2 : 4) + (user ? 8 : 0);
+  if (user) t.userQualifies = qualifying ? 1 : 0;
+  const LeagueRow& row = t.save.teams[static_cast<std::size_t>(team)].leagueTable[static_cast<std::size_t>(t.tournamentKind)];
+  const int line = s.cursorRow();
+
+  s.setColor(colour);
+  printAtCell(s, line, 42, t.teamName(team));
+  s.tabTo(58);
+  s.setColor(user ? 11 : 3);
+  for (int count : {kWon, kLost, kDrawn}) s.printText(formatNumber(row[static_cast<std::size_t>(count)]) + " ");
+  s.locate(line, 54);
+  s.printText(formatNumber(row[kWon] + row[kLost] + row[kDrawn]));
+  // A team that has not batted has no run rate to show.
+  if (row[kBallsFaced] > 0) {
+    s.locate(line, 69);
+    s.printText(formatUsing("##.##", {static_cast<double>(row[kRunsScored]) * 6.0 / row[kBallsFaced]}));
+  }
+  s.setColor(colour);
+  s.locate(line, 76);
+  s.printText(formatUsing("##", {static_cast<double>(2 * row[kWon] + row[kDrawn])}), true);
+}
+
+}  // namespace
+
+void drawCurrentTable(ScreenServices& s, TournamentState& t) {
+  s.fillBox(311, 146, 629, 324, 0);
+  s.setColor(13, 0);
+  printAtCell(s, 12, 47, "C U R R E N T   T A B L E", true);
+  rankTable(t);
+
+  for (int group = 0; group < t.groupCount; ++group) {
+    s.printText("", true);
+    s.setColor(15);
+    if (t.tournamentKind == kKindIndiaPakistan) printAtCell(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
+    printAtCell(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
+    const auto column = static_cast<std::size_t>(t.tournamentKind + 2 * group);
+    for (int position = 0; position <= t.tableLast - t.tableFirst - t.excludedCount; ++position) {
+      const int team = t.save.position.standingsOrder[static_cast<std::size_t>(position)][column];
+      if (!isTeamIndex(team)) continue;
+      printTableRow(s, t, position, team);
+    }
+  }
+}
+
+}  // namespace kav

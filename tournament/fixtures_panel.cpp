@@ -1,0 +1,108 @@
+// The fixtures panel in the lower right of the tournament menu: the knock-out fixtures, or the
+// league's (the current group's in India / Pakistan, the rest of the week in the World Cup),
+// the score of a series, where the next match is played, and after the World Cup final its
+// winner.
+#include <array>
+#include <cstddef>
+
+#include "tournament/menu_panels.h"
+#include "tournament/panel_text.h"
+
+namespace kav {
+
+using namespace panel;
+
+namespace {
+
+// Not played, side 0 beat side 1, side 0 lost to side 1, drawn: twelve characters each.
+constexpr std::array<const char*, 4> kResultWords = {"    v.      ", "  beat      ", " lost to    ", "drew with   "};
+
+void printFixtureLine(ScreenServices& s, const TournamentState& t, int fixture, int row) {
+  const int bright = fixture == t.currentMatch ? 8 : 0;
+  const int colour = fixtureColour(t, fixture) + bright;
+  int result = fixtureResult(t, fixture);
+  if (result < kNotPlayed || result > kMatchDrawn) result = kNotPlayed;
+  s.setColor(colour);
+  printAtCell(s, row, 42, fixtureTeamName(t, fixture, 0));
+  s.setColor(3 + bright);
+  printAtCell(s, row, 55, kResultWords[static_cast<std::size_t>(result)]);
+  s.setColor(colour);
+  printAtCell(s, row, 67, fixtureTeamName(t, fixture, 1), true);
+}
+
+void drawKnockOutFixtures(ScreenServices& s, const TournamentState& t) {
+  int finalRow = 15;
+  if (t.tournamentKind != kKindAustralia) {
+    s.setColor(15);
+    printAtCell(s, 14, 41, "Semi-Finals :");
+    printFixtureLine(s, t, kFirstSemiFinal, 15);
+    printFixtureLine(s, t, kSecondSemiFinal, 16);
+    finalRow = 18;
+  }
+  if (t.currentMatch == kFinal) {
+    s.setColor(15);
+    printAtCell(s, finalRow, 41, "Final:");
+    printFixtureLine(s, t, kFinal, finalRow + 1);
+  }
+}
+
+void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
+  const int kind = t.tournamentKind;
+  int first = 0;
+  int last = t.batchLast;
+  int row = kind == kKindWestIndies ? 13 : 14;
+  if (kind == kKindIndiaPakistan) {
+    // Only the current group's six fixtures.
+    const int group = t.currentMatch / 6;
+    s.setColor(15);
+    printAtCell(s, 13, 41, "Group" + formatNumber(group + 1) + ":");
+    first = 6 * group;
+    last = first + 5;
+  } else if (kind == kKindWorldCup) {
+    // The rest of the current week.
+    first = t.currentMatch;
+    s.setColor(11);
+    printAtCell(s, 14, 41, "WEEK" + formatNumber(t.week + 1), true);
+    s.printText("", true);
+    row = 16;
+  }
+  for (int fixture = first; fixture <= last && fixture < kLeagueFixtureCount; ++fixture) {
+    printFixtureLine(s, t, fixture, row++);
+  }
+  if (kind == kKindEngland) {
+    // Before match m the second figure is the second team's wins so far; after the series it
+    // is 3 less the first team's wins and the draws.
+    s.setColor(10);
+    printAtCell(s, 18, 45,
+                t.teamName(t.drawnTeam(1, 0)) + "  " + formatNumber(t.seriesWins) + "    " + t.teamName(t.drawnTeam(1, 1)) +
+                    "  " + formatNumber(t.currentMatch - t.seriesWins - t.seriesDraws));
+  }
+}
+
+}  // namespace
+
+void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
+  s.fillBox(311, 146, 629, 324, 0);
+  s.setColor(13, 0);
+  printAtCell(s, 12, 51, "F I X T U R E S");
+  if (t.currentMatch > kLeagueFixtureCount - 1) drawKnockOutFixtures(s, t);
+  else drawLeagueFixtures(s, t);
+
+  s.setColor(15);
+  s.locate(t.tournamentKind == kKindWestIndies ? 23 : 21, 45);
+  const int ground = t.save.position.groundOfMatch[static_cast<std::size_t>(t.currentMatch)];
+  if (t.menuMode == 1 && ground >= 1 && ground <= kGroundCount) {
+    s.printText("Next fixture at " +
+                t.save.master.venueNames[static_cast<std::size_t>(t.venueSet)][static_cast<std::size_t>(ground)]);
+  }
+  if (t.tournamentKind == kKindWorldCup && t.menuMode == 3 && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
+    if (t.championTeam == t.userTeam) {
+      s.setColor(13, 0);
+      printAtCell(s, 21, 45, "C O N G R A T U L A T I O N S");
+    }
+    s.setColor(15);
+    printAtCell(s, 22, 41, t.teamName(t.championTeam) + " Win The" + t.save.master.venueNames[kKindWorldCup][0]);
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,23 @@
+// The Up and Down keys move the highlight of whichever list is on the screen: the team
+// selection, the field placings or the risk levels. The traps stay off while the list redraws,
+// so a key held down cannot start a second move inside the first.
+#include "common/prompts.h"
+#include "match/batting_decisions.h"
+#include "match/bowling_decisions.h"
+#include "tournament/team_selection.h"
+#include "tournament/team_selection_rows.h"
+
+namespace kav {
+
+void moveHighlight(ScreenServices& s, TournamentState& t, int delta) {
+  setArrowKeyEvents(s, false);
+  switch (t.listKind) {
+    case kListTeamSelection: moveTeamSelectionHighlight(s, t, delta); break;
+    case kListFieldPlacings: moveFieldHighlight(s, t, delta); break;
+    case kListRiskLevels: moveRiskHighlight(s, t, delta); break;
+    default: break;
+  }
+  setArrowKeyEvents(s, true);
+}
+
+}  // namespace kav

@@ -1,0 +1,30 @@
+#pragma once
+// Small printing helpers of the tournament menu's panels: text at a position, a fixture's
+// colours and its result word.
+#include <string>
+
+#include "common/screen_services.h"
+#include "tournament/rules/tournament_state.h"
+
+namespace kav::panel {
+
+inline void printAtCell(ScreenServices& s, int row, int column, const std::string& text, bool endLine = false) {
+  s.locate(row, column);
+  s.printText(text, endLine);
+}
+
+// A fixture line is red when the user's team plays in it, green otherwise.
+inline int fixtureColour(const TournamentState& t, int fixture) {
+  const auto& sides = t.fixtures()[static_cast<std::size_t>(fixture)];
+  return sides[0] == t.userTeam || sides[1] == t.userTeam ? 4 : 2;
+}
+
+inline const std::string& fixtureTeamName(const TournamentState& t, int fixture, int side) {
+  return t.teamName(t.fixtures()[static_cast<std::size_t>(fixture)][static_cast<std::size_t>(side)]);
+}
+
+inline int fixtureResult(const TournamentState& t, int fixture) {
+  return t.matchResult[static_cast<std::size_t>(fixture)];
+}
+
+}  // namespace kav::panel

@@ -1,0 +1,13 @@
+// The run's constant tables, built at start-up before anything is loaded.
+#include "tournament/rules/tournament_structure.h"
+
+namespace kav {
+
+void buildConstantTables(TournamentState& t) {
+  for (std::size_t i = 0; i < t.riskLevelNames.size(); ++i) t.riskLevelNames[i] = kRiskLevelNameTexts[i];
+  for (std::size_t i = 0; i < t.recordLabels.size(); ++i) t.recordLabels[i] = kTournamentRecordLabels[i];
+  // Kinds 0..4 take their titles from the master statistics; the World Cup's is the program's own.
+  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
+}
+
+}  // namespace kav

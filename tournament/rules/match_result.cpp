@@ -1,0 +1,63 @@
+// The result of the fixture just played, booked in every table it counts in.
+#include <utility>
+
+#include "tournament/rules/tournament_structure.h"
+
+namespace kav {
+
+namespace {
+
+// Counts are 16-bit; one that would pass the limit stays at it.
+void add(Int16& count, int amount) { count = toInt16(static_cast<double>(count) + amount); }
+
+}  // namespace
+
+void recordResult(TournamentState& t) {
+  MatchState& match = t.match;
+  const int m = t.currentMatch;
+  const auto ms = static_cast<std::size_t>(m);
+  const auto kind = static_cast<std::size_t>(t.tournamentKind);
+  auto& fixture = t.fixtures()[ms];
+
+  // A batted first; a quickly decided match has side 0 as A.
+  int winner = match.sideA;
+  int loser = match.sideB;
+  const auto runsOf = [&match](int team) { return match.score[static_cast<std::size_t>(team)]; };
+  if (runsOf(winner) < runsOf(loser)) std::swap(winner, loser);
+  // After a knock-out match the winner stands on side 0, so the next round reads the winners
+  // off side 0. With equal totals this exchange happens too, and the replay keeps it.
+  if (m > kLeagueFixtureCount - 1 && fixture[0] == loser) std::swap(fixture[0], fixture[1]);
+  t.matchResult[ms] = static_cast<Int16>(fixture[0] == winner ? kSideZeroWon : kSideZeroLost);
+  const bool drawn = runsOf(match.sideA) == runsOf(match.sideB);
+  if (drawn) {
+    winner = -1;
+    loser = -1;
+    t.matchResult[ms] = kMatchDrawn;
+  }
+  match.winner = static_cast<Int16>(winner);
+  match.loser = static_cast<Int16>(loser);
+  match.drawn = static_cast<Int16>(drawn ? 1 : 0);
+
+  for (int s = 0; s < 2; ++s) {
+    const int team = fixture[static_cast<std::size_t>(s)];
+    TeamRecord& record = t.save.teams[static_cast<std::size_t>(team)];
+    // Won, lost and drawn stand first in all three tables.
+    const int counted = drawn ? 2 : (s == 0 ? 0 : 1);
+    const int creditedTeam = drawn ? team : (s == 0 ? winner : loser);
+    TeamRecord& credited = t.save.teams[static_cast<std::size_t>(creditedTeam)];
+    add(credited.internationalTable[static_cast<std::size_t>(counted)], 1);
+    add(credited.captainRecord[static_cast<std::size_t>(counted)], 1);
+    if (m < kLeagueFixtureCount) {
+      const auto ts = static_cast<std::size_t>(team);
+      LeagueRow& row = record.leagueTable[kind];
+      add(row[3], 6 * match.oversDone[ts] + match.ballsDone[ts]);
+      add(row[4], match.score[ts]);
+      add(credited.leagueTable[kind][static_cast<std::size_t>(counted)], 1);
+    }
+  }
+
+  // A drawn knock-out match is replayed at once; the count lets a run of draws be settled.
+  if (m > kLeagueFixtureCount - 1) t.drawnReplays = drawn ? t.drawnReplays + 1 : 0;
+}
+
+}  // namespace kav

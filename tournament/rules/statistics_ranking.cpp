@@ -1,0 +1,107 @@
+// The ranking of the World Cup statistics screen: one position at a time, the best remaining
+// candidate by average, a tie going to more runs (batting) or fewer runs conceded (bowling),
+// and a remaining tie to the earlier candidate.
+#include "tournament/rules/statistics_ranking.h"
+
+#include <cctype>
+#include <cstddef>
+
+namespace kav {
+
+namespace {
+
+constexpr int kInnings = 0;
+constexpr int kDismissals = 1;
+constexpr int kRuns = 2;
+constexpr int kOvers = 4;
+constexpr int kConceded = 5;
+constexpr int kWickets = 6;
+
+constexpr Real kBowledWithoutWicket = 9997;
+constexpr Real kNotBowled = 9998;
+
+int playersOf(const TournamentState& t, int team) { return team == t.userTeam ? kSquadSize : kElevenSize; }
+
+}  // namespace
+
+WorldCupFigures worldCupFigures(const TournamentState& t, int team, int player) {
+  if (team == t.userTeam) {
+    const PlayerRecord& record = t.save.squad[static_cast<std::size_t>(player)];
+    return {record.playerStats.data() + kTournamentBlock * kStatsPerBlock, &record.highScoreText[kTournamentBlock]};
+  }
+  const TournamentFigures& figures =
+      t.otherTeamFigures[static_cast<std::size_t>(team)][static_cast<std::size_t>(player)];
+  return {figures.stats.data(), &figures.highScoreText};
+}
+
+Real leadingTextValue(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  Real value = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    value = value * 10 + static_cast<Real>(text[i] - '0');
+    ++i;
+  }
+  return negative ? -value : value;
+}
+
+Real battingRankValue(const WorldCupFigures& f) {
+  if (f.stat(kDismissals) > 0) return f.stat(kRuns) / f.stat(kDismissals);
+  return -1;
+}
+
+Real bowlingRankValue(const WorldCupFigures& f) {
+  if (f.stat(kWickets) > 0) return f.stat(kConceded) / f.stat(kWickets);
+  return f.stat(kOvers) > 0 ? kBowledWithoutWicket : kNotBowled;
+}
+
+int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
+  auto& order = t.save.position.standingsOrder;
+  const bool batting = list == StatisticsList::Batting;
+  for (int position = 0; position < kStatisticsListLength; ++position) {
+    Real best = batting ? -2.0f : 9999.0f;
+    Real tie = -1;
+    int chosenTeam = -1;
+    int chosenPlayer = 0;
+    const int firstTeam = allTeams ? 0 : t.userTeam;
+    const int lastTeam = allTeams ? kTeamCount - 1 : t.userTeam;
+    for (int team = firstTeam; team <= lastTeam; ++team) {
+      for (int player = 1; player <= playersOf(t, team); ++player) {
+        bool placed = false;
+        for (int earlier = 0; earlier < position && !placed; ++earlier) {
+          const auto& row = order[static_cast<std::size_t>(earlier)];
+          placed = row[0] == player && row[1] == team;
+        }
+        if (placed) continue;
+        const WorldCupFigures f = worldCupFigures(t, team, player);
+        bool takes = false;
+        if (batting) {
+          const Real value = battingRankValue(f);
+          takes = value > best || (value == best && f.stat(kRuns) > tie);
+          if (takes) tie = f.stat(kRuns);
+          if (takes) best = value;
+        } else {
+          const Real value = bowlingRankValue(f);
+          takes = value < best || (value == best && f.stat(kConceded) < tie);
+          if (takes) tie = f.stat(kConceded);
+          if (takes) best = value;
+        }
+        if (takes) {
+          chosenTeam = team;
+          chosenPlayer = player;
+        }
+      }
+    }
+    if (chosenTeam < 0) return position;
+    const WorldCupFigures chosen = worldCupFigures(t, chosenTeam, chosenPlayer);
+    if (!allTeams && chosen.stat(batting ? kInnings : kOvers) <= 0) return position;
+    auto& row = order[static_cast<std::size_t>(position)];
+    row[0] = static_cast<Int16>(chosenPlayer);
+    row[1] = static_cast<Int16>(chosenTeam);
+  }
+  return kStatisticsListLength;
+}
+
+}  // namespace kav

@@ -1,0 +1,114 @@
+// Playing a stage: league fixtures shuffled and played, the table ranked, the knock-outs, the
+// champion; the screens only in the stage of the user's team.
+#include "tournament/stage_run.h"
+
+#include <string>
+
+#include "common/prompts.h"
+#include "common/random_draw.h"
+#include "match/match_flow.h"
+#include "tournament/menu_panels.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/tournament_menu.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kMenuDrawOnly = 2;
+
+void printAt(ScreenServices& s, int row, int column, const std::string& text) {
+  s.locate(row, column);
+  s.printText(text);
+}
+
+void playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
+  t.batchFirst = first;
+  t.batchLast = last;
+  playBatch(s, t);
+}
+
+Int16 standing(const TournamentState& t, int place, int column) {
+  return t.save.position.standingsOrder[static_cast<std::size_t>(place)][static_cast<std::size_t>(column)];
+}
+
+// The user's stage: the user's team stands at one of the year's draw positions of the second
+// stage (6..8 in year 2, 5..8 in year 3).
+int stageOfUser(const TournamentState& t) {
+  const int firstPosition = t.year == 3 ? 5 : 6;
+  for (int p = firstPosition; p < kTeamCount; ++p) {
+    if (t.drawnTeam(t.year, p) == t.userTeam) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void runStage(ScreenServices& s, TournamentState& t) {
+  t.matchResult.fill(kNotPlayed);
+  t.userStage = stageOfUser(t);
+  const int kind = t.tournamentKind;
+  if (kind != kKindSouthAfrica) {
+    shuffleStageFixtures(t, programRandom(s));
+    playBatch(s, t);
+    rankTable(t);
+  }
+  if (kind > kKindWestIndies) {
+    finishStage(s, t);
+  } else {
+    // A league without knock-outs: the table leader is champion.
+    t.championTeam = standing(t, 0, 0);
+  }
+  if (t.stageIndex == t.userStage) {
+    t.menuMode = kMenuDrawOnly;
+    showTournamentMenu(s, t);
+    if (kind == kKindWestIndies) {
+      waitForKey(s, KeyWait::AnyKey);
+      drawCurrentTable(s, t);
+    }
+    if (t.championTeam == t.userTeam) {
+      s.setColor(13, 0);
+      printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
+    }
+    s.setColor(15);
+    const std::string title = t.save.master.venueNames[static_cast<std::size_t>(kind)][0];
+    printAt(s, 22, 41, (isTeamIndex(t.championTeam) ? t.teamName(t.championTeam) : std::string()) + " Win The" + title);
+    mergeRecords(t);
+    waitForKey(s, KeyWait::PressC);
+  }
+  recordChampion(t);
+}
+
+void finishStage(ScreenServices& s, TournamentState& t) {
+  const int kind = t.tournamentKind;
+  if (t.stageIndex == t.userStage && kind != kKindSouthAfrica) {
+    t.menuMode = kMenuDrawOnly;
+    showTournamentMenu(s, t);
+    if (t.hasTableItem != 0) {
+      if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey);
+      drawCurrentTable(s, t);
+      s.setColor(15);
+      printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
+      waitForKey(s, KeyWait::PressC);
+    }
+  }
+  auto& fixtures = t.fixtures();
+  if (kind == kKindAustralia) {
+    fixtures[kFinal] = {standing(t, 0, 3), standing(t, 1, 3)};
+  } else if (kind == kKindIndiaPakistan) {
+    // Each group's winner meets the other group's runner-up.
+    fixtures[kFirstSemiFinal] = {standing(t, 0, 4), standing(t, 1, 6)};
+    fixtures[kSecondSemiFinal] = {standing(t, 0, 6), standing(t, 1, 4)};
+  }
+  if (t.knockoutKind == 1) {
+    playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);
+    // The winners stand on side 0 of their semi-finals.
+    fixtures[kFinal] = {fixtures[kFirstSemiFinal][0], fixtures[kSecondSemiFinal][0]};
+    if (kind == kKindWorldCup) waitForKey(s, KeyWait::AnyKey);
+  }
+  t.week = 8;
+  playFixtures(s, t, kFinal, kFinal);
+  t.championTeam = fixtures[kFinal][0];
+}
+
+}  // namespace kav

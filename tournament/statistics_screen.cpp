@@ -1,0 +1,127 @@
+// Menu item 5 in the World Cup: the World Cup's records and its top twelve batsmen and bowlers,
+// over all teams or the user's team alone; R flips between the two, C returns to the menu.
+#include "tournament/statistics_screen.h"
+
+#include <cctype>
+#include <cstddef>
+#include <string>
+
+#include "tournament/panel_text.h"
+#include "tournament/rules/statistics_ranking.h"
+
+namespace kav {
+
+using namespace panel;
+
+namespace {
+
+constexpr int kInnings = 0;
+constexpr int kRuns = 2;
+constexpr int kConceded = 5;
+constexpr int kWickets = 6;
+constexpr int kBestWickets = 8;
+constexpr int kBestRuns = 9;
+
+constexpr int kBestBowlingWickets = 3;
+constexpr int kBestBowlingText = 4;
+
+// The record texts of the World Cup: this World Cup's over all teams, or the user's team's
+// since the last World Cup.
+void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
+  const RecordTexts& records = t.recordsTable[allTeams ? kTournamentRecords : kRecentRecords][kKindWorldCup];
+  for (int d = 0; d < 4; ++d) {
+    const int row = 5 + d / 2;
+    const bool left = d % 2 == 0;
+    printAtCell(s, row, left ? 3 : 41, std::string(38, ' '));
+    s.setColor(12);
+    printAtCell(s, row, left ? 5 : 43, t.recordLabels[static_cast<std::size_t>(d)]);
+    s.setColor(10);
+    s.printText(records[static_cast<std::size_t>(d)], true);
+  }
+  if (leadingTextValue(records[kBestBowlingWickets]) > 0) printAtCell(s, 6, 51, records[kBestBowlingText]);
+}
+
+const std::string& playerName(const TournamentState& t, int team, int player) {
+  if (team == t.userTeam) return t.save.squad[static_cast<std::size_t>(player)].name;
+  return t.playerNames[static_cast<std::size_t>(team)][static_cast<std::size_t>(player)];
+}
+
+void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
+  const WorldCupFigures f = worldCupFigures(t, team, player);
+  const int row = position + 12;
+  const bool top = position == 0;
+  s.setColor(top ? 12 : 4);
+  printAtCell(s, row, 4, playerName(t, team, player));
+  s.setColor(top ? 10 : 2);
+  printAtCell(s, row, 15,
+              formatUsing("###   ####         ###", {f.stat(kInnings), f.stat(kRuns), leadingTextValue(*f.highScoreText)}));
+  if (f.highScoreText->size() > 5) s.printText("no");
+  const Real value = battingRankValue(f);
+  if (value > -1) printAtCell(s, row, 27, formatUsing("###.#", {value}));
+}
+
+void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
+  const WorldCupFigures f = worldCupFigures(t, team, player);
+  const int row = position + 12;
+  const bool top = position == 0;
+  s.setColor(top ? 11 : 3);
+  printAtCell(s, row, 42, playerName(t, team, player));
+  s.setColor(top ? 10 : 2);
+  printAtCell(s, row, 54,
+              formatUsing("#### ####          # /###",
+                          {f.stat(kConceded), f.stat(kWickets), f.stat(kBestWickets), f.stat(kBestRuns)}));
+  if (f.stat(kWickets) > 0) printAtCell(s, row, 65, formatUsing("###.##", {f.stat(kConceded) / f.stat(kWickets)}));
+}
+
+void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
+  s.setColor(15);
+  printAtCell(s, 3, 49, (allTeams ? std::string("All Teams") : t.teamName(t.userTeam)) + std::string(10, ' '));
+  s.setColor(13);
+  printAtCell(s, 10, 13, "B A T T I N G");
+  printAtCell(s, 10, 53, "B O W L I N G");
+  s.setColor(15);
+  printAtCell(s, 11, 4, "Name       Inns  Runs   Av.    HS");
+  printAtCell(s, 11, 42, "Name        Runs  Wkts   Av.    BB");
+  for (int row = 12; row <= 23; ++row) {
+    printAtCell(s, row, 3, std::string(36, ' '));
+    printAtCell(s, row, 41, std::string(38, ' '));
+  }
+  s.drawMacro("C7 BM10,120 R620 BM310,120 D204");
+
+  const auto& order = t.save.position.standingsOrder;
+  const int batsmen = rankStatisticsList(t, StatisticsList::Batting, allTeams);
+  for (int position = 0; position < batsmen; ++position) {
+    const auto& entry = order[static_cast<std::size_t>(position)];
+    drawBattingRow(s, t, position, entry[1], entry[0]);
+  }
+  const int bowlers = rankStatisticsList(t, StatisticsList::Bowling, allTeams);
+  for (int position = 0; position < bowlers; ++position) {
+    const auto& entry = order[static_cast<std::size_t>(position)];
+    drawBowlingRow(s, t, position, entry[1], entry[0]);
+  }
+}
+
+}  // namespace
+
+void showStatistics(ScreenServices& s, TournamentState& t) {
+  const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
+  bool allTeams = true;
+  s.fillBox(11, 21, 629, 324, 0);
+  s.setColor(15, 0);
+  printAtCell(s, 3, 25, title + "STATISTICS : ");
+  s.setColor(11);
+  printAtCell(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");
+  for (;;) {
+    drawRecords(s, t, allTeams);
+    drawLists(s, t, allTeams);
+    for (;;) {
+      std::string key = s.waitKey();
+      if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (key == "C") return;
+      if (key == "R") break;
+    }
+    allTeams = !allTeams;
+  }
+}
+
+}  // namespace kav

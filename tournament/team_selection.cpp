@@ -1,0 +1,194 @@
+// Menu item 2, the team-selection screen: the 16 players of the squad list with their
+// condition; the user gives each a role (bowler, wicket keeper, other player, dropped) and
+// confirms an eleven of six bowlers, one keeper and four others, or leaves without changes.
+#include "tournament/team_selection.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/prompts.h"
+#include "tournament/rules/statistics_ranking.h"
+#include "tournament/team_selection_rows.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kFirstRow = 1;
+constexpr int kLastRow = kSquadListSize;
+constexpr int kBowlersNeeded = 6;
+constexpr int kKeepersNeeded = 1;
+constexpr int kOthersNeeded = 4;
+constexpr int kLastNonKeeper = 22;  // players 23..25 are the squad's wicket keepers
+
+void printAt(ScreenServices& s, int row, int column, const std::string& text) {
+  s.locate(row, column);
+  s.printText(text);
+}
+
+// The text at a column, then blanks up to (not including) the column where the next field
+// begins.
+void printField(ScreenServices& s, int row, int column, int nextColumn, const std::string& text) {
+  std::string field = text;
+  const auto width = static_cast<std::size_t>(nextColumn - column);
+  if (field.size() < width) field.append(width - field.size(), ' ');
+  printAt(s, row, column, field);
+}
+
+Real recentStat(const PlayerRecord& player, int j) {
+  return player.playerStats[static_cast<std::size_t>(kRecentBlock * kStatsPerBlock + j)];
+}
+
+void drawDetails(ScreenServices& s, const PlayerRecord& player) {
+  s.setColor(3);
+  printField(s, 5, 54, 79, player.name);
+  printField(s, 6, 54, 79, player.countyClub);
+  printField(s, 7, 54, 79, player.description);
+
+  // Batting since the last World Cup: runs, the average once he has been out, the highest score.
+  const std::string& highScore = player.highScoreText[kRecentBlock];
+  printField(s, 9, 46, 52, formatNumber(recentStat(player, 2)));
+  printField(s, 9, 61, 67, recentStat(player, 1) > 0 ? formatUsing("###.#", {recentStat(player, 2) / recentStat(player, 1)}) : "");
+  printField(s, 9, 70, 79, formatNumber(leadingTextValue(highScore)) + (highScore.size() > 5 ? "n.o" : ""));
+
+  if (player.bowling == 0) {
+    printField(s, 10, 41, 79, "");
+    return;
+  }
+  s.setColor(4);
+  printAt(s, 10, 41, "Wkts:      Average:       BB:       ");
+  if (recentStat(player, 4) > 0) {
+    s.setColor(3);
+    const Real wickets = recentStat(player, 6);
+    printAt(s, 10, 46, formatNumber(wickets));
+    if (wickets > 0) printAt(s, 10, 61, formatUsing("###.#", {recentStat(player, 5) / wickets}));
+    printAt(s, 10, 70, formatNumber(recentStat(player, 8)) + "/" + formatNumber(recentStat(player, 9)));
+  }
+}
+
+Int16 playerAt(const TournamentState& t, int row) { return t.save.position.squadList[static_cast<std::size_t>(row)]; }
+
+const PlayerRecord* squadPlayer(const TournamentState& t, int row) {
+  const Int16 p = playerAt(t, row);
+  if (p < 1 || p > kSquadSize) return nullptr;
+  return &t.save.squad[static_cast<std::size_t>(p)];
+}
+
+void drawScreen(ScreenServices& s, const TournamentState& t) {
+  s.fillBox(11, 51, 309, 324, 0);
+  s.fillBox(311, 146, 629, 324, 0);
+  s.fillBox(311, 51, 629, 144, 0);
+  s.setColor(15, 0);
+  printAt(s, 3, 3, t.teamName(t.userTeam) + "'s Team Selection");
+  printAt(s, 3, 41, "Highlighted Player's Details");
+  printAt(s, 6, 3, "Player     Fit Bat Bowl Form Overall");
+  printAt(s, 17, 41, "Press either 'B','W','O','D'or'C':");
+  s.setColor(4);
+  printAt(s, 5, 41, "Player Name:");
+  printAt(s, 6, 41, "County Club:");
+  printAt(s, 7, 41, "Description:");
+  printAt(s, 9, 41, "Runs:      Average:       HS:");
+  printAt(s, 23, 41, "C = Exit Confirming Selection");
+  s.setColor(3);
+  printAt(s, 14, 44, "Use 'Up' and 'Down' cursor keys");
+  printAt(s, 15, 44, "to change the highlighted player");
+  printAt(s, 18, 41, "B = Include As A Bowler      (Total 6)");
+  s.setColor(2);
+  printAt(s, 8, 41, "Records since last" + t.save.master.venueNames[kKindWorldCup][0]);
+  printAt(s, 19, 41, "W = Include As Wicket Keeper (Total 1)");
+  s.setColor(5);
+  printAt(s, 20, 41, "O = Include As Other Player  (Total 4)");
+  s.setColor(7);
+  printAt(s, 21, 41, "D = Drop From Squad          (Total 5)");
+  s.setColor(6);
+  printAt(s, 22, 41, "E = Exit Without Making Changes");
+  s.setColor(13);
+  printAt(s, 12, 46, "T O   C H A N G E   T E A M");
+}
+
+bool compositionComplete(const TournamentState& t) {
+  int bowlers = 0;
+  int keepers = 0;
+  int others = 0;
+  for (int row = kFirstRow; row <= kLastRow; ++row) {
+    switch (t.role[static_cast<std::size_t>(row)]) {
+      case kRoleBowler: ++bowlers; break;
+      case kRoleWicketKeeper: ++keepers; break;
+      case kRoleOther: ++others; break;
+      default: break;
+    }
+  }
+  return bowlers == kBowlersNeeded && keepers == kKeepersNeeded && others == kOthersNeeded;
+}
+
+std::string upperKey(std::string key) {
+  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  return key;
+}
+
+}  // namespace
+
+void drawPlayerRow(ScreenServices& s, const TournamentState& t, int row, bool highlighted, bool details) {
+  const PlayerRecord* player = squadPlayer(t, row);
+  if (!player) return;
+  const int screenRow = row + 6;
+  s.setColor(t.role[static_cast<std::size_t>(row)] + (highlighted ? 8 : 0));
+  printAt(s, screenRow, 3, player->name);
+  printAt(s, screenRow, 14, formatUsing("###", {static_cast<double>(player->fitness)}));
+  printAt(s, screenRow, 18, formatUsing("###", {static_cast<double>(player->batting)}));
+  printAt(s, screenRow, 22, formatUsing("###", {static_cast<double>(player->bowling)}));
+  printAt(s, screenRow, 26, " " + formatUsing("###", {static_cast<double>(player->form)}));
+  const int overall =
+      static_cast<int>(std::floor(0.5 + (player->fitness + player->batting + player->bowling + player->form) / 4.0));
+  printAt(s, screenRow, 33, formatUsing("###", {static_cast<double>(overall)}));
+  if (details) drawDetails(s, *player);
+}
+
+void moveTeamSelectionHighlight(ScreenServices& s, TournamentState& t, int delta) {
+  int next = t.listRow + delta;
+  if (next < t.listFirst) next = t.listLast;
+  if (next > t.listLast) next = t.listFirst;
+  drawPlayerRow(s, t, t.listRow, false, false);
+  t.listRow = next;
+  drawPlayerRow(s, t, t.listRow, true, true);
+}
+
+void showTeamSelection(ScreenServices& s, TournamentState& t) {
+  t.listKind = kListTeamSelection;
+  t.listFirst = kFirstRow;
+  t.listLast = kLastRow;
+  t.listRow = kFirstRow;
+  drawScreen(s, t);
+  for (int row = kFirstRow; row <= kLastRow; ++row) {
+    drawPlayerRow(s, t, row, false, false);
+    t.roleBackup[static_cast<std::size_t>(row)] = t.role[static_cast<std::size_t>(row)];
+  }
+  drawPlayerRow(s, t, t.listRow, true, true);
+  setArrowKeyEvents(s, true);
+
+  for (;;) {
+    const std::string key = upperKey(s.waitKey());
+    const auto row = static_cast<std::size_t>(t.listRow);
+    const Int16 p = playerAt(t, t.listRow);
+    const PlayerRecord* player = squadPlayer(t, t.listRow);
+    if (key == "B" || key == "W" || key == "O" || key == "D") {
+      // A role the player cannot take changes nothing: B for a player who does not bowl, W for
+      // one who is not among the keepers.
+      if (key == "B" && player && player->bowling > 0) t.role[row] = kRoleBowler;
+      if (key == "W" && p > kLastNonKeeper) t.role[row] = kRoleWicketKeeper;
+      if (key == "O") t.role[row] = kRoleOther;
+      if (key == "D") t.role[row] = kRoleDropped;
+      moveHighlight(s, t, 0);
+    } else if (key == "E") {
+      t.role = t.roleBackup;
+      break;
+    } else if (key == "C" && compositionComplete(t)) {
+      break;
+    }
+  }
+  setArrowKeyEvents(s, false);
+}
+
+}  // namespace kav

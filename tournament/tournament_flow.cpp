@@ -1,0 +1,106 @@
+// The tournament program's run: start-up in its order, the year's tournaments, the save of the
+// year's results and the hand-over to the career menu.
+#include "tournament/tournament_flow.h"
+
+#include <iostream>
+#include <string>
+
+#include "common/prompts.h"
+#include "common/random_draw.h"
+#include "common/save_set.h"
+#include "tournament/rules/position_check.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/team_selection.h"
+#include "tournament/tournament_menu.h"
+#include "tournament/year_stages.h"
+
+namespace kav {
+
+namespace {
+
+// A save set the run cannot be played from, or a save that failed: the report names the file
+// and the field, and the program ends with nothing written.
+[[noreturn]] void endWithFileReport(ScreenServices& s, const std::string& doing, const FileError& error) {
+  std::cerr << "kavtourn.bin: " << doing << ": " << error.message() << "\n";
+  s.setScreenMode(ScreenMode::Text);
+  s.setColor(15, 0);
+  s.clearScreen();
+  s.locate(2, 1);
+  s.printText(doing + ":", true);
+  s.printText(error.message(), true);
+  s.printText("", true);
+  s.printText("Nothing has been saved.", true);
+  s.printText("Press any key to exit...", true);
+  (void)s.waitKey();
+  s.endProgram(1);
+}
+
+void defineKeyTraps(ScreenServices& s, TournamentState& t) {
+  // The arrows move the highlight of the list on the screen; they stay off until a list is shown.
+  s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
+  s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
+  setArrowKeyEvents(s, false);
+  // F9 asks to quit from every screen of the run.
+  s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
+  s.enableKeyTrap(TrapKey::F9, true);
+}
+
+void loadRun(ScreenServices& s, TournamentState& t) {
+  if (FileError e = loadTournamentSaveSet(t.save)) endWithFileReport(s, "The tournament cannot start", e);
+  // The load starts from fresh contents, which hold the World Cup's title again.
+  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
+  s.setSpeedCount(t.save.user.speedCount);
+  t.year = t.save.user.year;
+  t.userTeam = t.save.user.userTeam;
+  t.level = t.save.user.level;
+  t.nonQualifier = t.save.position.nonQualifier;
+  t.tableLeader = t.save.position.tableLeader;
+  if (FileError e = checkPositionForRun(t)) endWithFileReport(s, "The tournament cannot start", e);
+}
+
+// The year's results go to the save set as one save, then the career menu takes over.
+[[noreturn]] void endRun(ScreenServices& s, TournamentState& t) {
+  PositionData& position = t.save.position;
+  position.nonQualifier = static_cast<Int16>(t.nonQualifier);
+  position.tableLeader = static_cast<Int16>(t.tableLeader);
+  position.excludedCount = static_cast<Int16>(t.excludedCount);
+  if (FileError e = saveTournamentSaveSet(t.save)) endWithFileReport(s, "The tournament's results were not saved", e);
+  s.setScreenMode(ScreenMode::Text);
+  s.setColor(14, 2);
+  s.clearScreen();
+  s.locate(23, 2);
+  s.printText("Returning Home...", true);
+  s.startProgram("kavmenu.bin");
+}
+
+}  // namespace
+
+void runTournamentProgram(ScreenServices& s) {
+  TournamentState t;
+  // Closing the window leaves the run as the quit prompt does: nothing is saved.
+  s.setCloseHandler([&s] { s.endProgram(0); });
+  defineKeyTraps(s, t);
+  buildConstantTables(t);
+  s.seedRandomFromClock();
+  const RandomDraw random = programRandom(s);
+  loadRun(s, t);
+  prepareSquads(t, random);
+  t.showTournamentMenu = [&s, &t] { showTournamentMenu(s, t); };
+
+  switch (t.year) {
+    case 1:
+      playSeries(s, t);
+      break;
+    case 2:
+    case 3:
+      playTwoStages(s, t);
+      break;
+    default:
+      playWorldCup(s, t);
+      break;
+  }
+  endRun(s, t);
+}
+
+}  // namespace kav

@@ -1,0 +1,130 @@
+// The tournament menu before each of the user's matches, drawn only at the end of a stage
+// (mode 2), and with "1. Continue" after the World Cup final (mode 3).
+#include "tournament/tournament_menu.h"
+
+#include <cctype>
+#include <string>
+
+#include "tournament/menu_panels.h"
+#include "tournament/statistics_screen.h"
+#include "tournament/team_selection.h"
+#include "common/prompts.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kMenuDrawOnly = 2;
+constexpr int kMenuAfterFinal = 3;
+
+void printAt(ScreenServices& s, int row, int column, const std::string& text) {
+  s.locate(row, column);
+  s.printText(text);
+}
+
+// The value of the key as a number: its digit, 0 for any other key.
+int numericValue(const std::string& key) {
+  return !key.empty() && std::isdigit(static_cast<unsigned char>(key[0])) ? key[0] - '0' : 0;
+}
+
+// Title strip, divider, venue map, the champions panel at the stage's first menu, the title
+// of the menu and the fixtures panel.
+void drawMenuScreen(ScreenServices& s, TournamentState& t) {
+  const int choice = t.lastMenuChoice;
+  if (choice == 2 || choice == 4 || choice == 5) s.fillBox(11, 21, 629, 324, 0);
+  s.drawMacro("C7 BM10,50 R620 BM310,20 D305");
+  drawVenueMap(s, t);
+  if (t.championsShown == 0) {
+    drawChampionsPanel(s, t);
+    t.championsShown = 1;
+  }
+  s.fillBox(311, 51, 629, 319, 0);
+  s.fillBox(311, 21, 629, 49, 0);
+  s.setColor(15, 0);
+  printAt(s, 3, 41, t.save.master.venueNames[static_cast<std::size_t>(t.tournamentKind)][0] + "- MENU   ");
+  s.drawMacro("C7 TA0 BM310,145 R320");
+  if (!(t.tournamentKind == kKindWorldCup && t.menuMode == kMenuDrawOnly)) {
+    drawFixturesPanel(s, t);
+    t.panelShowsTable = false;
+  }
+}
+
+// The items and the highest item that answers.
+int drawMenuItems(ScreenServices& s, const TournamentState& t) {
+  const std::string& worldCup = t.save.master.venueNames[kKindWorldCup][0];
+  s.setColor(15);
+  printAt(s, 6, 43, "1. Begin Next Match");
+  printAt(s, 7, 43, "2. Change Team Selection");
+  int highest = 2;
+  if (t.hasTableItem != 0) {
+    printAt(s, 8, 43, "3. Tournament Fixtures/Current Table");
+    highest = 3;
+  }
+  if (t.menuMode == kMenuAfterFinal) printAt(s, 6, 43, "1. Continue" + std::string(10, ' '));
+  if (t.tournamentKind == kKindWorldCup) {
+    // Item 3 reads "3. Week's Fixtures / Current Table" in the World Cup.
+    printAt(s, 8, 46, "Week's Fixtures / Current Table  ");
+    printAt(s, 9, 43, "4. View" + worldCup + "Fixtures / Results");
+    highest = 4;
+    if (t.week > 0) {
+      // The averages are offered once a week has been played.
+      printAt(s, 10, 43, "5. This Year's" + worldCup + "Averages");
+      highest = 5;
+    }
+  }
+  return highest;
+}
+
+int readMenuChoice(ScreenServices& s, int highest) {
+  for (;;) {
+    const int value = numericValue(s.waitKey());
+    if (value >= 1 && value <= highest) return value;
+  }
+}
+
+}  // namespace
+
+void showTournamentMenu(ScreenServices& s, TournamentState& t) {
+  // Back through text mode to a cleared graphics page, grey outside the frame.
+  s.setScreenMode(ScreenMode::Text);
+  s.setScreenMode(ScreenMode::Graphics);
+  s.setColor(0, 0);
+  s.clearScreen();
+  s.drawBox(10, 20, 630, 325, 7);
+  s.floodFill(0, 0, 7, 7);
+  for (;;) {
+    drawMenuScreen(s, t);
+    if (t.menuMode == kMenuDrawOnly) return;
+    const int highest = drawMenuItems(s, t);
+    int choice = readMenuChoice(s, highest);
+    // Item 3 flips the lower right panel and reads the next key with nothing else redrawn.
+    while (choice == 3) {
+      t.panelShowsTable = !t.panelShowsTable;
+      if (t.panelShowsTable) {
+        drawCurrentTable(s, t);
+      } else {
+        drawFixturesPanel(s, t);
+      }
+      choice = readMenuChoice(s, highest);
+    }
+    t.lastMenuChoice = choice;
+    switch (choice) {
+      case 1:
+        return;
+      case 2:
+        showTeamSelection(s, t);
+        break;
+      case 4:
+        drawWorldCupGrid(s, t);
+        waitForKey(s, KeyWait::AnyKey);
+        break;
+      case 5:
+        showStatistics(s, t);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,67 @@
+// Menu item 4 in the World Cup: the whole inner screen with the seven weeks' fixtures and their
+// results in two blocks, the current week bright, then the semi-finals and the final.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "tournament/menu_panels.h"
+#include "tournament/panel_text.h"
+
+namespace kav {
+
+using namespace panel;
+
+namespace {
+
+constexpr int kWeeks = 7;
+constexpr int kFixturesPerWeek = 4;
+constexpr int kSemiFinalWeek = 7;
+constexpr int kFinalWeek = 8;
+
+// Printed over the "v." of a played fixture; nothing for one not yet played.
+constexpr std::array<const char*, 4> kGridResultWords = {"", "  beat", " lost to", "drew with"};
+
+}  // namespace
+
+void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
+  const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
+  s.fillBox(11, 21, 629, 324, 0);
+  s.setColor(13, 0);
+  printAtCell(s, 3, 26, title + "FIXTURES / RESULTS ");
+  s.setColor(15);
+  printAtCell(s, 4, 3, "WEEK");
+  printAtCell(s, 4, 42, "WEEK");
+
+  for (int week = 0; week < kWeeks; ++week) {
+    const bool left = week <= 3;
+    const int nameColumn = left ? 5 : 44;
+    const int firstRow = left ? 5 * week + 5 : 5 * week - 15;
+    const int bright = week == t.week ? 8 : 0;
+    for (int place = 0; place < kFixturesPerWeek; ++place) {
+      const int fixture = kFixturesPerWeek * week + place;
+      const int row = firstRow + place;
+      const int colour = fixtureColour(t, fixture) + bright;
+      s.setColor(colour);
+      printAtCell(s, row, nameColumn, fixtureTeamName(t, fixture, 0));
+      s.setColor(3 + bright);
+      printAtCell(s, row, nameColumn + 17, "v.    ");
+      s.setColor(colour);
+      s.printText(fixtureTeamName(t, fixture, 1));
+      const int result = fixtureResult(t, fixture);
+      if (result >= kSideZeroWon && result <= kMatchDrawn) {
+        s.setColor(3 + bright);
+        printAtCell(s, row, nameColumn + 13, kGridResultWords[static_cast<std::size_t>(result)]);
+      }
+    }
+    s.setColor(3 + bright);
+    printAtCell(s, firstRow, nameColumn - 2, std::to_string(week + 1));
+  }
+
+  s.setColor(t.week == kSemiFinalWeek ? 11 : 3);
+  printAtCell(s, 20, 42, "8 SEMI-FINALS: First     v.   Fourth", true);
+  printAtCell(s, s.cursorRow(), 57, "Second    v.   Third");
+  s.setColor(t.week == kFinalWeek && t.menuMode < 3 ? 11 : 3);
+  printAtCell(s, 23, 42, "9 WORLD CUP FINAL");
+}
+
+}  // namespace kav

@@ -1,0 +1,42 @@
+// Year 4: the World Cup's seven weeks of four matches, the semi-finals and the final.
+#include "common/prompts.h"
+#include "match/match_flow.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/stage_run.h"
+#include "tournament/tournament_menu.h"
+#include "tournament/year_stages.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kWeeks = 7;
+constexpr int kMenuAfterFinal = 3;
+
+}  // namespace
+
+void playWorldCup(ScreenServices& s, TournamentState& t) {
+  setupStage(t, kKindWorldCup);
+  // The World Cup is played on the grounds of the table leader's venues.
+  t.venueSet = t.save.teams[static_cast<std::size_t>(t.tableLeader)].worldCupVenues;
+  for (t.week = 0; t.week < kWeeks; ++t.week) {
+    // The user's match opens the week with the menu; the other three follow on the
+    // other-results screen.
+    t.batchFirst = 4 * t.week;
+    t.batchLast = 4 * t.week + 3;
+    t.hasTableItem = 1;
+    playBatch(s, t);
+    waitForKey(s, KeyWait::AnyKey);
+  }
+  // week is now 7: the semi-finals.
+  rankTable(t);
+  pairWorldCupSemiFinals(t);
+  finishStage(s, t);
+  waitForKey(s, KeyWait::AnyKey);
+  t.menuMode = kMenuAfterFinal;
+  showTournamentMenu(s, t);
+  mergeRecords(t);
+  recordChampion(t);
+}
+
+}  // namespace kav

@@ -1,0 +1,74 @@
+// Year 1: the three-match series in England and the lines that tell its result.
+#include <array>
+#include <string>
+
+#include "common/prompts.h"
+#include "match/match_flow.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/tournament_menu.h"
+#include "tournament/year_stages.h"
+
+namespace kav {
+
+namespace {
+
+constexpr int kSeriesMatches = 3;
+
+void printAt(ScreenServices& s, int row, int column, const std::string& text) {
+  s.locate(row, column);
+  s.printText(text);
+}
+
+}  // namespace
+
+void playSeries(ScreenServices& s, TournamentState& t) {
+  setupStage(t, kKindEngland);
+  t.seriesWins = 0;
+  t.seriesDraws = 0;
+  t.menuMode = 1;
+  t.hasTableItem = 0;
+  const int first = t.drawnTeam(1, 0);
+  const int second = t.drawnTeam(1, 1);
+  for (int m = 0; m < kSeriesMatches; ++m) {
+    t.fixtures()[static_cast<std::size_t>(m)] = {static_cast<Int16>(first), static_cast<Int16>(second)};
+    // One match at a time, so the fixtures panel before the next shows the score so far.
+    t.batchFirst = m;
+    t.batchLast = m;
+    playBatch(s, t);
+    const int result = t.matchResult[static_cast<std::size_t>(m)];
+    if (result == kMatchDrawn) ++t.seriesDraws;
+    if (result == kSideZeroWon) ++t.seriesWins;
+  }
+  // After the series the panel's second figure, currentMatch - wins - draws, is the wins of
+  // the team at position 1.
+  t.currentMatch = kSeriesMatches;
+  t.menuMode = 2;
+  showTournamentMenu(s, t);
+
+  const std::string& title = t.save.master.venueNames[kKindEngland][0];
+  const int secondWins = kSeriesMatches - t.seriesWins - t.seriesDraws;
+  std::array<std::string, 2>& lines = t.save.position.resultLines;
+  if (t.seriesWins == secondWins) {
+    t.championTeam = kNoChampion;
+    lines[0] = t.teamName(first) + " Has Drawn The" + title;
+    lines[1] = "With " + t.teamName(second);
+  } else {
+    const bool firstWon = t.seriesWins > secondWins;
+    t.championTeam = firstWon ? first : second;
+    const int runnerUp = firstWon ? second : first;
+    if (t.championTeam == t.userTeam) {
+      s.setColor(13);
+      printAt(s, 20, 45, "C O N G R A T U L A T I O N S");
+    }
+    recordChampion(t);
+    lines[0] = t.teamName(t.championTeam) + " Win The" + title;
+    lines[1] = "Against " + t.teamName(runnerUp);
+  }
+  s.setColor(15);
+  printAt(s, 21, 40, lines[0]);
+  printAt(s, 22, 57, lines[1]);
+  waitForKey(s, KeyWait::PressC);
+  mergeRecords(t);
+}
+
+}  // namespace kav
