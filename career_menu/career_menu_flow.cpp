@@ -224,8 +224,9 @@ void runCareerMenu(ScreenServices& s) {
   static CareerState state;  // the whole run's state, held for the program's lifetime
   state = CareerState{};
   defineArrowKeyEvents(s, state);
-  // Until the menu is reached, closing the window ends the program without a save: the screens
-  // after a tournament are not yet through, and a save then would record a half-made position.
+  // Until the menu is reached, closing the window ends the program without a save: whatever the
+  // start-up changes in the career is saved before its first screen, and a report of a damaged
+  // save set must not be followed by a save over it.
   s.setCloseHandler([&s] { s.endProgram(0); });
   startCareerMenu(s, state);
   runMainMenu(s, state);
