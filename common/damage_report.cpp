@@ -17,6 +17,19 @@ void printLines(ScreenServices& s, int row, const std::string& text, int maxRows
   }
 }
 
+std::string outcomeText(const DamageReport& report, AfterDamage after) {
+  if (!report.failure.ok()) return "Nothing has been saved, and the game cannot go on until the file is set aside.";
+  switch (after) {
+    case AfterDamage::GoesOn:
+      return "The career goes on from the save before the last one.";
+    case AfterDamage::NewCareer:
+      return "There is no earlier save to go back to: a new career begins.";
+    case AfterDamage::ProgramEnds:
+      break;
+  }
+  return "Nothing has been saved. Start the game again to begin a new career.";
+}
+
 }  // namespace
 
 void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage after) {
@@ -41,17 +54,7 @@ void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage
   }
 
   s.locate(10, 2);
-  switch (after) {
-    case AfterDamage::GoesOn:
-      s.printText("The career goes on from the save before the last one.");
-      break;
-    case AfterDamage::NewCareer:
-      s.printText("There is no earlier save to go back to: a new career begins.");
-      break;
-    case AfterDamage::ProgramEnds:
-      s.printText("Nothing has been saved. Start the game again to begin a new career.");
-      break;
-  }
+  s.printText(outcomeText(report, after));
   s.setColor(15, 1);
   s.locate(12, 2);
   s.printText("Press Any Key To Continue...");

@@ -16,7 +16,8 @@ enum class AfterDamage {
 
 // Text mode, colours 15 on 4 for the title and 15 on 1 below: "THE SAVED CAREER IS DAMAGED" at
 // row 2, the damage (file, line, field, what; over up to three rows) from row 4, where the file is
-// kept at row 8, the outcome at row 10, "Press Any Key To Continue..." at row 12; waits for a key.
+// kept at row 8 (or why it could not be set aside, rows 8 and 9), the outcome at row 10, "Press
+// Any Key To Continue..." at row 12; waits for a key.
 void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage after);
 
 }  // namespace kav

@@ -75,9 +75,8 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
     const DamageReport report = setAsideDamage(damage);
     if (!report.failure.ok()) {
       // The damaged file could not be set aside: rather than write over it, the launcher ends.
-      (void)handler.handleFailure(report.failure.code == kCodePermissionDenied ? kCodePermissionDenied
-                                                                                : kCodeDeviceIo);
-      continue;
+      showDamageReport(s, report, AfterDamage::ProgramEnds);
+      s.endProgram(0);
     }
     showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::NewCareer);
     state = LauncherState{};

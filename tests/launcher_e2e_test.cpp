@@ -355,6 +355,26 @@ TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
   }
 }
 
+TEST(LauncherEndToEnd, ADamagedUserRecordThatCannotBeSetAsideIsNeverWrittenOver) {
+  // Every name for a damaged copy is taken by earlier ones: the file stays where it is, the
+  // launcher says so and ends, and nothing is written.
+  fs::path dir = gameDirectory("launcher-damaged-stuck");
+  OldCareer old;
+  old.user = "2\r\n1,1000,3\r\n";
+  old.writeInto(dir);
+  writeFile(dir / "kavsaves" / "user.sav.bad", "first");
+  for (int n = 2; n <= 99; ++n) writeFile(dir / "kavsaves" / ("user.sav.bad" + std::to_string(n)), "earlier");
+  LauncherRun run = runLauncher(dir, R"(<when "Press Any Key To Continue..."> <shot report> x)");
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+  Dump report = parseDump(run.readDump("report.txt"));
+  EXPECT_EQ(report.line(8).substr(1, 35), "The damaged file stays where it is:");
+  EXPECT_NE(report.line(9).find("too many damaged copies are kept beside it already"), std::string::npos) << report.line(9);
+  EXPECT_EQ(report.line(10).substr(1, 78), "Nothing has been saved, and the game cannot go on until the file is set aside.");
+  EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), old.user);
+  EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav.bad"), "first");
+  EXPECT_FALSE(parseDump(run.readDump("last.txt")).contains("MENU STARTED"));
+}
+
 TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartingTheMenu) {
   // A directory where the squad copy should go: replacing it fails with 75, which the handler
   // passes over, so the user record is never written and the launcher must not hand over.
