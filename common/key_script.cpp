@@ -139,10 +139,19 @@ std::vector<ScriptToken> parseKeyScript(std::string_view s) {
         if (inAnswer) fail(line, "an <answer> block inside another");
         auto words = splitWords(body.substr(0, std::min(body.find('"'), body.size())));
         t.kind = ScriptToken::Kind::Answer;
+        std::string_view rest;
         if (words.size() == 2 && words[1] == "until") {
           t.text = quoted("answer until");
+          rest = body.substr(body.rfind('"') + 1);
         } else if (words.size() != 1 || body.find('"') != std::string_view::npos) {
           fail(line, "unknown form <" + std::string(body) + ">");
+        }
+        // "within N": the block types at most N keys, after which it holds back like an unmet
+        // <when>, so a run that never shows its end text stalls instead of taking keys forever.
+        auto limit = splitWords(rest);
+        if (!limit.empty()) {
+          if (limit.size() != 2 || limit[0] != "within" || !parseInt(limit[1], t.count) || t.count <= 0)
+            fail(line, "unknown form <" + std::string(body) + ">");
         }
         tokens.push_back(std::move(t));
         inAnswer = true;
@@ -305,6 +314,7 @@ KeyTypist::Look KeyTypist::answerLook(const ScriptToken& block, ScreenProbe& pro
     }
   }
   if (rule < 0) return {};
+  if (block.count > 0 && answerTyped_ >= block.count) return {};
   const auto r = static_cast<std::size_t>(rule);
   const ScriptToken& item = block.rules[r].items[answerItem_[r]];
   answerPressed_ = rule;
@@ -328,6 +338,7 @@ void KeyTypist::answerKeyTaken() {
     answerTyping_ = -1;
   }
   answerPressed_ = -1;
+  ++answerTyped_;
 }
 
 std::optional<KeyEvent> KeyTypist::keyAtPosition() const {
@@ -390,6 +401,7 @@ KeyTypist::Look KeyTypist::onEmptyLook(std::int64_t nowMillis, ScreenProbe& prob
         if (answerTyping_ < 0 && !t.text.empty() && probe.textVisible(t.text)) {
           answerItem_.clear();
           answerSub_.clear();
+          answerTyped_ = 0;
           advance(nowMillis);
           continue;
         }

@@ -30,7 +30,7 @@ struct ScriptToken {
   std::string text;        // Text: the characters; When: the text to see; Shot: the name;
                            // Answer: the text that ends the block (empty: never)
   std::int64_t number = 0; // Wait: milliseconds; Monkey: seed
-  std::int64_t count = 0;  // Monkey: number of keys
+  std::int64_t count = 0;  // Monkey: number of keys; Answer: the most keys it types (0: no limit)
   std::vector<AnswerRule> rules;  // Answer
 };
 
@@ -55,7 +55,9 @@ class KeyScriptError : public std::runtime_error {
 // (a text item is typed whole, one character a look; a <monkey SEED COUNT> item gives one of its
 // keys a use). With no prompt on the screen it holds back, as <when> does. `<answer>` without
 // `until` never ends. A program that hands over inside a block starts the next one at the same
-// block with every list from its start.
+// block with every list from its start. `<answer until "TEXT" within N>` types at most N keys
+// and then holds back, so a run that never shows TEXT stalls (exit 4) instead of taking keys
+// for ever.
 std::vector<ScriptToken> parseKeyScript(std::string_view script);
 
 // The key a <monkey SEED COUNT> token types as its index-th key.
@@ -118,6 +120,7 @@ class KeyTypist {
   std::vector<std::int64_t> answerSub_;
   int answerTyping_ = -1;
   int answerPressed_ = -1;
+  std::int64_t answerTyped_ = 0;  // keys the block has typed
   bool scripted_ = false;
   ScriptPosition pos_;
   bool outstanding_ = false;

@@ -71,6 +71,8 @@ TEST(KeyScriptAnswers, RejectsBrokenBlocksNamingTheLine) {
       "<answer> <on \"B\"> 1 <answer> </answer>",     // a block inside a block
       "</answer>",                                    // an end without a block
       "<answer until B> <on \"B\"> 1 </answer>",      // the end text unquoted
+      "<answer until \"A\" within> <on \"B\"> 1 </answer>",   // a limit without its number
+      "<answer until \"A\" within 0> <on \"B\"> 1 </answer>",
   };
   for (const char* script : bad) {
     std::string text = std::string("a\n") + script;
@@ -125,6 +127,18 @@ TEST(KeyScriptAnswers, AnEmptyPromptAlwaysAnswersAndAMonkeyGivesAKeyAUse) {
   EXPECT_EQ(press(typist, probe, 2), second);
   EXPECT_EQ(press(typist, probe, 3), "c");
   EXPECT_EQ(press(typist, probe, 4), first);
+}
+
+TEST(KeyScriptAnswers, ABlockWithALimitStopsTypingAtIt) {
+  KeyTypist typist(kav::parseKeyScript(R"(<answer until "END" within 3> <on ""> a b </answer> z)"), {});
+  FakeProbe probe;
+  EXPECT_EQ(press(typist, probe, 0), "a");
+  EXPECT_EQ(press(typist, probe, 1), "b");
+  EXPECT_EQ(press(typist, probe, 2), "a");
+  EXPECT_EQ(press(typist, probe, 3), "");
+  EXPECT_EQ(press(typist, probe, 4), "");
+  probe.screen = "END";
+  EXPECT_EQ(press(typist, probe, 5), "z");
 }
 
 TEST(KeyScriptAnswers, AHandOverInsideABlockGoesOnWithTheSameBlock) {

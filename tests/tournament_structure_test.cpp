@@ -492,7 +492,7 @@ TEST(DecideQuickly, ScoresBetweenTheRatingsBoundsRoundedHalfToEven) {
 }
 
 // Two sides of rating 0 always make 300 each. A league match between them is a draw; a
-// knock-out match between them is replayed, and after ten drawn replays a coin settles it.
+// knock-out match between them is replayed, and after ten draws a coin settles the next replay.
 TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     TournamentState t = smallState(3, 0);

@@ -5,8 +5,9 @@ namespace kav {
 
 namespace {
 
-// After this many drawn replays in a row a knock-out match is settled by a coin: two sides of
-// rating 0 always make 300 each, and their replays would never end.
+// After this many drawn plays in a row (the match and its replays) the next replay of a
+// knock-out match is settled by a coin: two sides of rating 0 always make 300 each, and their
+// replays would never end.
 constexpr int kDrawnReplaysBeforeCoin = 10;
 
 }  // namespace
