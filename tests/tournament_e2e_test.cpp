@@ -119,17 +119,19 @@ SavedFiles savedFiles(const fs::path& dir) {
 }
 
 // What the tournament program left: the save set read back in full, league tables included.
-SaveSetContents readBack(const fs::path& dir) {
+// With ".prev" the previous generation: what the tournament saved once the career menu has
+// taken it in and saved the next year.
+SaveSetContents readBack(const fs::path& dir, const std::string& generation = "") {
   SaveSetContents set;
   RecordReader list("kavteams.dat", test::readFile(dir / "kavteams.dat"));
   EXPECT_TRUE(readTeamList(list, set.teams).ok());
-  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / "user.sav"));
+  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / ("user.sav" + generation)));
   EXPECT_TRUE(readUserRecord(user, set.user).ok());
-  RecordReader squad("userteam.dat", test::readFile(dir / "kavsaves" / "userteam.dat"));
+  RecordReader squad("userteam.dat", test::readFile(dir / "kavsaves" / ("userteam.dat" + generation)));
   EXPECT_TRUE(readSquad(squad, set.squad).ok());
-  RecordReader master("kav.sav", test::readFile(dir / "kavsaves" / "kav.sav"));
+  RecordReader master("kav.sav", test::readFile(dir / "kavsaves" / ("kav.sav" + generation)));
   EXPECT_TRUE(readMasterStats(master, set.master, set.teams).ok());
-  RecordReader position("kav.pos", test::readFile(dir / "kavsaves" / "kav.pos"));
+  RecordReader position("kav.pos", test::readFile(dir / "kavsaves" / ("kav.pos" + generation)));
   EXPECT_TRUE(readPosition(position, set.position, set.teams, set.squad, set.master).ok());
   return set;
 }
@@ -368,8 +370,13 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
     if (userCard.total == otherCard.total) ++draws;
   }
 
-  // The series result on the menu after the third match, kept for the career menu.
-  SaveSetContents saved = readBack(dir);
+  // The series result on the menu after the third match, kept for the career menu. The career
+  // menu has taken the year in and saved year 2 before its results screen; the tournament
+  // program's save is the generation before.
+  SaveSetContents saved = readBack(dir, ".prev");
+  const SaveSetContents takenIn = readBack(dir);
+  EXPECT_EQ(takenIn.user.year, 2);
+  EXPECT_EQ(takenIn.user.resumeFlag, kResumeYearStands);
   Dump series = parseDump(run.readDump("series.txt"));
   const int otherWins = 3 - userWins - draws;
   const std::string first = kTeamNames[static_cast<std::size_t>(saved.position.yearDraw[0])];
@@ -402,7 +409,7 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   // record of the user's team at zero.
   const CareerState& before = start;
   EXPECT_EQ(saved.user.year, 1);
-  EXPECT_EQ(saved.user.resumeFlag, 0) << "user.sav as the career menu wrote it";
+  EXPECT_EQ(saved.user.resumeFlag, kResumeAfterTournament) << "user.sav as the career menu wrote it, marked as followed by the year's results";
   EXPECT_EQ(saved.position.resultLines[0], line1);
   EXPECT_EQ(saved.position.resultLines[1], line2);
   EXPECT_EQ(saved.position.excludedCount, 0);
