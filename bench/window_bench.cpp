@@ -1,5 +1,6 @@
 // Figures of the real window (run under Xvfb by bench/window_bench.sh): the CPU a waiting
-// program uses, the error of delay n at speedCount 1000, and the time of one present.
+// program uses, the error of delay n at speedCount 1000, and the time of a present of the whole
+// page and of a few cells.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -66,16 +67,28 @@ int main(int argc, char** argv) {
                 worst <= goal ? "ok" : "OVER");
   }
 
-  // One present: the page into colours, up to the texture, scaled into the window.
+  // One present: the changed cells into colours and through the window's scaling to the
+  // display; of the whole page, and of the three cells a small change touches.
   auto backend = kav::makeSdlBackend();
   kav::Page page;
   kav::drawEllipseOnPage(page, 320, 175, 295, 1, std::nullopt, std::nullopt, 0.55);
+  backend->present(page);
+  page.damage.clear();
   const int presents = 200;
   double t0 = wallSeconds();
   for (int i = 0; i < presents; ++i) {
-    page.pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i & 15);
+    page.background = static_cast<std::uint8_t>(i & 1);
+    page.damage.markAll();
     backend->present(page);
+    page.damage.clear();
   }
-  std::printf("one present: %.3f ms\n", (wallSeconds() - t0) * 1000.0 / presents);
+  std::printf("one present of the whole page: %.3f ms\n", (wallSeconds() - t0) * 1000.0 / presents);
+  t0 = wallSeconds();
+  for (int i = 0; i < presents; ++i) {
+    for (int col = 40; col < 43; ++col) kav::drawCharOnPage(page, 12, col, static_cast<std::uint8_t>('A' + (i + col) % 26), 14);
+    backend->present(page);
+    page.damage.clear();
+  }
+  std::printf("one present of three cells: %.3f ms\n", (wallSeconds() - t0) * 1000.0 / presents);
   return 0;
 }

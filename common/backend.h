@@ -19,7 +19,8 @@ class Backend {
   virtual void sleepUntil(std::int64_t micros) = 0;
   // Collects what the keyboard and the window have delivered since the last call.
   virtual void pumpEvents(std::vector<KeyEvent>& keys, bool& closeRequested) = 0;
-  // Shows the page (called only when it has changed).
+  // Shows the page (called only when it has changed). page.damage holds the cells drawn on
+  // since the last present; the caller clears it afterwards.
   virtual void present(const Page& page) = 0;
   // Queues a square-wave tone; returns at once.
   virtual void playTone(double hertz, double seconds) = 0;

@@ -16,6 +16,7 @@ std::uint8_t clampColour(int colour) {
 void plotPixel(Page& page, int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
   page.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = clampColour(colour);
+  page.damage.markPixel(x, y);
 }
 
 std::uint8_t pixelAt(const Page& page, int x, int y) {
@@ -56,6 +57,7 @@ void fillBoxOnPage(Page& page, int x1, int y1, int x2, int y2, int colour) {
   std::uint8_t c = clampColour(colour);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) page.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = c;
+  page.damage.markArea(left, top, right, bottom);
 }
 
 void drawEllipseOnPage(Page& page, int cx, int cy, int radius, int colour,
@@ -130,6 +132,7 @@ void floodFillOnPage(Page& page, int x, int y, int paint, int border, const Fill
       visited[i] = 1;
       page.pixels[i] = p;
     }
+    page.damage.markArea(left, s.y, right, s.y);
     for (int ny : {s.y - 1, s.y + 1}) {
       if (ny < minY || ny > maxY) continue;
       bool inRun = false;
@@ -165,6 +168,7 @@ void drawCharOnPage(Page& page, int row, int col, std::uint8_t ch, int colour) {
     std::uint8_t* line = &page.pixels[static_cast<std::size_t>((y0 + r) * kPageWidth + x0)];
     for (int b = 0; b < kCellWidth; ++b) line[b] = (bits & (0x80 >> b)) ? c : 0;
   }
+  page.damage.markCell(row, col);
 }
 
 }  // namespace kav

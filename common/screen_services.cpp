@@ -43,8 +43,9 @@ void ScreenServices::setColor(std::optional<int> foreground, std::optional<int> 
   if (foreground) fg_ = clampColour(*foreground);
   if (background) {
     bg_ = clampColour(*background);
-    if (page_.mode == ScreenMode::Graphics) {
+    if (page_.mode == ScreenMode::Graphics && page_.background != bg_) {
       page_.background = static_cast<std::uint8_t>(bg_);
+      page_.damage.markAll();  // every pixel of value 0 shows the new colour
       markDirty();
     }
   }
@@ -59,6 +60,7 @@ void ScreenServices::clearScreen() {
   }
   row_ = 1;
   col_ = 1;
+  page_.damage.markAll();
   markDirty();
 }
 
@@ -77,6 +79,7 @@ void ScreenServices::scrollUp() {
     TextCell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
     std::fill(page_.cells.end() - kTextCols, page_.cells.end(), blank);
   }
+  page_.damage.markAll();
   markDirty();
 }
 
@@ -96,6 +99,7 @@ void ScreenServices::putChar(std::uint8_t ch) {
   } else {
     page_.cells[static_cast<std::size_t>((row_ - 1) * kTextCols + col_ - 1)] =
         TextCell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    page_.damage.markCell(row_, col_);
   }
   ++col_;
   markDirty();

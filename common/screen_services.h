@@ -79,7 +79,12 @@ class ScreenServices {
   void floodFill(int x, int y, int paint, int border);
   void drawMacro(std::string_view macro);
   PenState& pen() { return pen_; }
-  Page& page() { markDirty(); return page_; }
+  // Open access to the page: the window redraws all of it at the next present.
+  Page& page() {
+    page_.damage.markAll();
+    markDirty();
+    return page_;
+  }
   const Page& page() const { return page_; }
   void markDirty() {
     dirty_ = true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -23,6 +24,42 @@ struct TextCell {
   bool operator==(const TextCell&) const = default;
 };
 
+// The parts of the page drawn on since the window last showed it, held as the character cells
+// (8 x 14 pixels) they touch, so a present redraws a few cells instead of the whole page.
+struct PageDamage {
+  std::array<std::array<bool, kTextCols>, kTextRows> cells{};
+  int top = kTextRows;  // the cell rows that hold a mark: [top, bottom)
+  int bottom = 0;
+  bool any() const { return top < bottom; }
+  void markPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
+    int row = y / kCellHeight;
+    cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(x / kCellWidth)] = true;
+    if (row < top) top = row;
+    if (row + 1 > bottom) bottom = row + 1;
+  }
+  // Pixels x0..x1, y0..y1 inclusive, clipped to the page.
+  void markArea(int x0, int y0, int x1, int y1);
+  void markCell(int row, int col) {  // 1-based, as the text cursor counts
+    markArea((col - 1) * kCellWidth, (row - 1) * kCellHeight, col * kCellWidth - 1, row * kCellHeight - 1);
+  }
+  void markAll() { markArea(0, 0, kPageWidth - 1, kPageHeight - 1); }
+  void clear() {
+    for (int r = top; r < bottom; ++r) cells[static_cast<std::size_t>(r)].fill(false);
+    top = kTextRows;
+    bottom = 0;
+  }
+};
+
+// A rectangle of page or window pixels: [x, x + w) by [y, y + h).
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
 // What the display shows. In graphics mode pixel value 0 shows the background colour; in text
 // mode the cells are drawn with the same glyphs as the graphics page.
 struct Page {
@@ -34,6 +71,8 @@ struct Page {
   bool cursorVisible = false;
   int cursorRow = 1;
   int cursorCol = 1;
+  // Marked by every drawing operation; cleared when the window has shown the page.
+  PageDamage damage;
 };
 
 // The standard 16-colour PC palette as 0xRRGGBB.

@@ -74,6 +74,7 @@ void ScreenServices::presentIfDirty(bool force) {
   std::int64_t now = backend_->nowMicros();
   if (!force && now - lastPresent_ < kPresentIntervalMicros) return;
   backend_->present(page_);
+  page_.damage.clear();
   dirty_ = false;
   lastPresent_ = now;
 }

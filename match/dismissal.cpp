@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/panel_pictures.h"
+#include "common/random_draw.h"
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"
@@ -17,16 +18,6 @@ namespace {
 constexpr int kKeeperCatch = 2;
 constexpr int kBowlerCatch = 1;
 const std::string kCaughtAndBowled = "c &";
-
-// A fielder for a catch: a place 1..11 other than the keeper's and the bowler's. The draw
-// round(11r + 0.5) can come out as 0 (a draw of exactly 0), which is no player at all: it is
-// drawn again like the keeper and the bowler.
-int drawCatcher(ScreenServices& s, int bowlerPlace) {
-  for (;;) {
-    const int f = toInt16(11.0f * s.randomUnit() + 0.5f);
-    if (f >= 1 && f <= kElevenSize && f != kWicketKeeperPlace && f != bowlerPlace) return f;
-  }
-}
 
 }  // namespace
 
@@ -51,7 +42,7 @@ void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) 
     }
     case DismissalKind::Caught: {
       second = "b. " + bowlerName(t, in.fieldingSide, in.bowler);
-      int f = drawCatcher(s, placeOfSlot(in.bowler));
+      int f = drawCatcherPlace(programRandom(s), placeOfSlot(in.bowler));
       if (in.catcher == kKeeperCatch) f = kWicketKeeperPlace;
       if (in.catcher == kBowlerCatch) {
         first = kCaughtAndBowled;

@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "common/headless_backend.h"
-#include "common/prompts.h"
-#include "common/random_draw.h"
 #include "common/screen_services.h"
 #include "match/match_flow.h"
 #include "match/match_play.h"
 #include "tests/golden.h"
+#include "tests/match_fixture.h"
 #include "tests/tournament_fixture.h"
-#include "tournament/grounds_map.h"
-#include "tournament/rules/squad_condition.h"
-#include "tournament/rules/tournament_structure.h"
-#include "tournament/team_selection.h"
 
 namespace kav {
 namespace {
@@ -74,35 +69,9 @@ class WatchingBackend : public HeadlessBackend {
   std::unique_ptr<Page> last_;
 };
 
-struct Policy {
-  char toss = 'b';                              // the answer to "bat/field first (b/f)?"
-  std::string running = "R";                    // the keys typed while "Catch It!" shows
-  std::string firstOpener = "1";                // the first batsman's typed number
-  std::string bowlers = "1 2 3 4 5 6";          // the keys typed at the bowler prompt, in turn
-};
-
-// Standing answers for a whole match, in the order they are tried at each look.
-std::string answers(const Policy& p) {
-  std::string runs;
-  for (char c : p.running) runs += std::string(" ") + c;
-  return std::string("<answer>\n") +
-         "  <on \"bat/field first\"> " + p.toss + "\n" +
-         "  <on \"Enter Bowler Number\"> " + p.bowlers + "\n" +
-         "  <on \"Enter New Batsman\"> \"" + p.firstOpener +
-         "\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter> \"6\" <Enter> \"7\" <Enter>"
-         " \"8\" <Enter> \"9\" <Enter> \"10\" <Enter> \"11\" <Enter>\n" +
-         "  <on \"CHANGE YOUR FIELD\"> <Space>\n" +
-         "  <on \"CHANGE RISK FACTOR\"> C\n" +
-         "  <on \"Continue Game\"> C\n" +
-         "  <on \"End Of Innings\"> B\n" +
-         "  <on \"Press 'C'\"> C\n" +
-         "  <on \"Catch It!\">" + runs + "\n" +
-         "  <on \"\"> x\n" +
-         "</answer>\n";
-}
-
 // One fixture of the England series with the user's team (England) in it, the tournament menu
-// left out (its hook draws only the menu's frame, which the head-to-head screen covers).
+// left out (its hook draws only the menu's frame, which the head-to-head screen covers), on the
+// watching backend.
 struct MatchRun {
   TournamentState t;
   WatchingBackend* backend = nullptr;
@@ -119,16 +88,7 @@ struct MatchRun {
     s->setScreenMode(ScreenMode::Graphics);
     backend->services = s.get();
     backend->state = &t;
-    buildConstantTables(t);
-    prepareSquads(t, programRandom(*s));
-    setupStage(t, kKindEngland);
-    t.tournamentKind = kKindEngland;
-    t.currentMatch = 0;
-    t.match.sideA = t.fixtures()[0][0];
-    t.match.sideB = t.fixtures()[0][1];
-    t.showTournamentMenu = [this] { drawMenuFrame(*s); };
-    s->setKeyTrap(TrapKey::Up, [this] { moveHighlight(*s, t, -1); });
-    s->setKeyTrap(TrapKey::Down, [this] { moveHighlight(*s, t, +1); });
+    test::prepareUserMatch(t, *s);
   }
 
   void play() {
@@ -197,10 +157,10 @@ int runOutsOf(const TournamentState& t, int team) {
 constexpr double kUserWinsToss = 3;
 
 TEST(UserMatch, BattingFirstToTheResult) {
-  Policy p;
+  test::AnswerPolicy p;
   p.toss = 'b';
   p.firstOpener = "2.6";  // picks position 3
-  MatchRun run(answers(p), kUserWinsToss);
+  MatchRun run(test::standingAnswers(p), kUserWinsToss);
   run.play();
   ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
   const TournamentState& t = run.t;
@@ -228,12 +188,12 @@ TEST(UserMatch, BattingFirstToTheResult) {
 }
 
 TEST(UserMatch, FieldingFirstToTheResult) {
-  Policy p;
+  test::AnswerPolicy p;
   p.toss = 'f';
   // The second 1 is refused (he bowled the over before) and the card asks again: 6 brings on
   // the bowler of slot 7, the player at place 5.
   p.bowlers = "1 1 6 2 3 4 5";
-  MatchRun run(answers(p), kUserWinsToss);
+  MatchRun run(test::standingAnswers(p), kUserWinsToss);
   run.play();
   ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
   const TournamentState& t = run.t;
@@ -256,10 +216,10 @@ TEST(UserMatch, FieldingFirstToTheResult) {
 
 TEST(UserMatch, GreedyRunningEndsInRunOutsWithTheRunsCompletedKept) {
   // Four runs asked for on every shot into the field.
-  Policy p;
+  test::AnswerPolicy p;
   p.toss = 'b';
   p.running = "RRRR";
-  MatchRun run(answers(p), kUserWinsToss);
+  MatchRun run(test::standingAnswers(p), kUserWinsToss);
   run.play();
   ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
   const TournamentState& t = run.t;
@@ -270,10 +230,10 @@ TEST(UserMatch, GreedyRunningEndsInRunOutsWithTheRunsCompletedKept) {
 
 TEST(UserMatch, CautiousRunningRunsNoOneOut) {
   // No R at all: the batsmen never leave their ground, so no throw can run them out.
-  Policy p;
+  test::AnswerPolicy p;
   p.toss = 'b';
   p.running = "x";
-  MatchRun run(answers(p), kUserWinsToss);
+  MatchRun run(test::standingAnswers(p), kUserWinsToss);
   run.play();
   ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
   EXPECT_EQ(runOutsOf(run.t, run.t.userTeam), 0);
@@ -282,10 +242,10 @@ TEST(UserMatch, CautiousRunningRunsNoOneOut) {
 
 TEST(UserMatch, CloseRunOutShowsTheDecisionPicture) {
   // Two runs a shot: the second often finishes as the throw comes in.
-  Policy p;
+  test::AnswerPolicy p;
   p.toss = 'b';
   p.running = "RR";
-  MatchRun run(answers(p), kUserWinsToss);
+  MatchRun run(test::standingAnswers(p), kUserWinsToss);
   run.play();
   ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
   ASSERT_FALSE(run.backend->closeCalls.empty());
@@ -316,9 +276,9 @@ TEST(UserMatchScreens, HeadToHeadAfterTheToss) {
 }
 
 TEST(UserMatchScreens, TheBowlerRunningIn) {
-  Policy p;
-  // The answers until the first delivery is shown, then five looks of the run-up.
-  std::string script = answers(p);
+  test::AnswerPolicy p;
+  // The answers until the first delivery is shown, then two keys: four looks into the run-up.
+  std::string script = test::standingAnswers(p);
   script.replace(script.find("<answer>"), 8, "<answer until \"takes strike to face\">");
   MatchRun run(script + " x x", kUserWinsToss);
   const Page& page = pageWhenScriptEnds(run);
@@ -358,6 +318,57 @@ TEST(UserMatchScreens, StrategyRaisedOneLevel) {
   EXPECT_EQ(run.t.innings.riskLevel, 4);
   EXPECT_EQ(run.t.innings.listMode, 3);
   EXPECT_TRUE(test::matchesGoldenImage(page, "match_strategy"));
+}
+
+// --- the batch ---
+
+// A knock-out between two other teams outside the World Cup, decided at once: two sides rated
+// 0 always make 300 each, so the match is drawn and played again with the same sides.
+struct QuickBatch {
+  TournamentState t = makeTournamentState({3, 1, 3});
+  std::unique_ptr<ScreenServices> s;
+  explicit QuickBatch(const std::string& script) : s(test::makeScriptedServices(script, 5)) {
+    s->setScreenMode(ScreenMode::Graphics);
+    t.tournamentKind = kKindSouthAfrica;
+    t.week = 0;
+  }
+  void fixture(int match, int a, int b) {
+    t.fixtures()[static_cast<std::size_t>(match)] = {static_cast<Int16>(a), static_cast<Int16>(b)};
+  }
+};
+
+TEST(Batch, DrawnSemiFinalIsReplayedAtOnceAfterAKey) {
+  // Ten drawn replays, each waiting for a key; the eleventh is settled (by the coin of the quick
+  // decision) and waits for nothing. The script's ten keys are all used, and no more.
+  QuickBatch b("x x x x x x x x x x");
+  b.t.save.teams[0].teamRating = 0;
+  b.t.save.teams[2].teamRating = 0;
+  b.fixture(kFirstSemiFinal, 0, 2);
+  b.t.batchFirst = kFirstSemiFinal;
+  b.t.batchLast = kFirstSemiFinal;
+  playBatch(*b.s, b.t);
+  EXPECT_EQ(b.t.currentMatch, kFirstSemiFinal);
+  EXPECT_EQ(b.t.match.drawn, 0);
+  EXPECT_EQ(b.t.replayFlag, 0);
+  EXPECT_EQ(b.t.menuMode, 1);
+  EXPECT_EQ(b.t.userQualifies, 1);
+  EXPECT_THROW(b.s->waitKey(), ProgramExit);  // nothing left of the script
+}
+
+TEST(Batch, DrawnLeagueMatchIsNotReplayed) {
+  // No key is asked for: with an empty script a look at the keyboard would end the run.
+  QuickBatch b("");
+  b.t.save.teams[0].teamRating = 0;
+  b.t.save.teams[2].teamRating = 0;
+  b.fixture(3, 0, 2);
+  b.fixture(4, 2, 3);
+  b.t.batchFirst = 3;
+  b.t.batchLast = 4;
+  playBatch(*b.s, b.t);
+  EXPECT_EQ(b.t.currentMatch, 4);
+  EXPECT_EQ(b.t.matchResult[3], kMatchDrawn);
+  EXPECT_NE(b.t.matchResult[4], kNotPlayed);
+  EXPECT_EQ(b.t.replayFlag, 0);
 }
 
 }  // namespace

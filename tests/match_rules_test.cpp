@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <ostream>
 #include <string>
 
@@ -143,6 +145,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, FineBehind,
                                            FineCase{0, 7, 0.1f, 0, false, false},    // in front of the wicket
                                            FineCase{0, 0, 0.1f, 0, false, false},    // stepY 0 is not behind
                                            FineCase{0, -7, 0.1f, 3, false, true}));  // run out: decided elsewhere
+
+// --- the catcher ---
+
+// A fixed run of draws, then a failure if the rule asks for more.
+RandomDraw drawsOf(std::vector<float> values) {
+  auto next = std::make_shared<std::size_t>(0);
+  return [values, next]() {
+    EXPECT_LT(*next, values.size()) << "more draws than expected";
+    return *next < values.size() ? values[(*next)++] : 0.5f;
+  };
+}
+
+struct CatcherCase {
+  const char* what;
+  std::vector<float> draws;
+  int bowlerPlace;
+  int expected;
+};
+std::ostream& operator<<(std::ostream& os, const CatcherCase& c) { return os << c.what; }
+class Catcher : public ::testing::TestWithParam<CatcherCase> {};
+TEST_P(Catcher, AFielderOfTheSideNeitherKeeperNorBowler) {
+  const auto& c = GetParam();
+  EXPECT_EQ(drawCatcherPlace(drawsOf(c.draws), c.bowlerPlace), c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Catcher,
+    ::testing::Values(CatcherCase{"first draw fits", {0.3f}, 11, 4},             // 3.8 -> 4
+                      CatcherCase{"a draw of 0 is no player", {0.0f, 0.3f}, 11, 4},  // 0.5 -> 0, again
+                      CatcherCase{"the keeper is drawn again", {0.5f, 0.05f}, 11, 1},  // 6.0 -> 6, then 1.05 -> 1
+                      CatcherCase{"the bowler is drawn again", {0.99f, 0.9f}, 11, 10},  // 11.39 -> 11, then 10.4
+                      CatcherCase{"place 5 bowls slot 7", {0.4f, 0.7f}, 5, 8}));        // 4.9 -> 5, then 8.2
 
 // --- bowling ---
 

@@ -24,6 +24,7 @@
 #include "common/save_set.h"
 #include "common/screen_dump.h"
 #include "common/screen_services.h"
+#include "tests/golden.h"
 #include "tests/run_program.h"
 #include "tournament/tournament_flow.h"
 
@@ -399,6 +400,15 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   }
   EXPECT_EQ(series.line(21).substr(39, line1.size()), line1) << run.readDump("series.txt");
   EXPECT_EQ(trimmed(series.line(22)), line2);
+
+  // The two screens as pictures: the first menu with the champions panel, the series result.
+  for (const char* shot : {"champions", "series"}) {
+    RgbPage rgb;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(test::readPng((run.dumpDir / (std::string(shot) + ".png")).string(), rgb, width, height)) << shot;
+    EXPECT_TRUE(test::matchesGoldenImage(rgb, width, height, std::string("tournament_menu_") + shot));
+  }
 
   // Back at the career menu, which shows the series as the tournament program left it.
   Dump results = parseDump(run.readDump("results.txt"));

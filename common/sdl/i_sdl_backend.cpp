@@ -2,9 +2,17 @@
 // letterboxed, sharp (nearest-neighbour to an integer multiple, then smooth to the window);
 // keys with their lock states; tones from an audio callback; Alt+Enter for fullscreen and F12
 // for a screenshot.
+//
+// The page reaches the window one of two ways. Without a graphics card the cells drawn since
+// the last present are scaled in software straight into the window's own pixels and only those
+// rectangles are sent to the display; a GL renderer on such a machine is a software rasteriser
+// that redraws the whole window each time and costs 55 MB. With a graphics card the renderer
+// takes the changed rectangles into its texture and scales the page on the card.
+// KAV_RENDER=software or KAV_RENDER=renderer (or SDL_RENDER_DRIVER) forces one of them.
 #include "common/sdl/i_sdl_backend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,8 +25,10 @@
 #include <string>
 #include <thread>
 
+#include "common/page_damage.h"
 #include "common/screen_dump.h"
 #include "common/sdl/i_sdl_sound.h"
+#include "common/window_scaler.h"
 
 namespace kav {
 
@@ -50,31 +60,73 @@ WindowPlacement placementFromEnvironment() {
   return p;
 }
 
+enum class RenderPath { Software, Renderer };
+
+// A graphics card the renderer could use: a render node we may open.
+bool haveGpuRenderNode() {
+  for (int n = 128; n < 136; ++n) {
+    std::string node = "/dev/dri/renderD" + std::to_string(n);
+    if (access(node.c_str(), R_OK | W_OK) == 0) return true;
+  }
+  return false;
+}
+
+struct PathChoice {
+  RenderPath path = RenderPath::Software;
+  bool forced = false;  // by the player, not by looking for a card
+};
+
+PathChoice chooseRenderPath() {
+  if (const char* kind = std::getenv("KAV_RENDER"); kind && *kind) {
+    if (std::string(kind) == "software") return {RenderPath::Software, true};
+    if (std::string(kind) == "renderer") return {RenderPath::Renderer, true};
+    throw std::runtime_error(std::string("KAV_RENDER must be software or renderer, not ") + kind);
+  }
+  if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver && *driver) return {RenderPath::Renderer, true};
+  return {haveGpuRenderNode() ? RenderPath::Renderer : RenderPath::Software, false};
+}
+
+// True when the renderer draws with a rasteriser on the processor (a GL library without a
+// card behind it, or SDL's own software renderer).
+bool rendererRunsOnProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+    if (text.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
+    auto [path, forced] = chooseRenderPath();
+    // The window's own pixels go straight to the display, not through a GL texture.
+    if (path == RenderPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    WindowPlacement place = placementFromEnvironment();
-    if (place.w == 0) {
+    place_ = placementFromEnvironment();
+    if (place_.w == 0) {
       // The largest whole multiple of 640 x 480 that fits the desktop.
       SDL_Rect usable{0, 0, 1280, 960};
       SDL_GetDisplayUsableBounds(0, &usable);
       int scale = std::max(1, std::min((usable.w - 16) / kLogicalWidth, (usable.h - 48) / kLogicalHeight));
-      place.w = kLogicalWidth * scale;
-      place.h = kLogicalHeight * scale;
+      place_.w = kLogicalWidth * scale;
+      place_.h = kLogicalHeight * scale;
     }
-    window_ = SDL_CreateWindow("KAVALLO", place.x, place.y, place.w, place.h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
-    if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // No vsync: a present happens only when the page changed and must never hold up the game.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    page_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPageWidth, kPageHeight);
-    SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
+    openWindow(path);
+    // A card that turns out to be drawn by the processor is slower than the software path.
+    if (path == RenderPath::Renderer && !forced && rendererRunsOnProcessor(renderer_)) {
+      closeWindow();
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      openWindow(RenderPath::Software);
+    }
     SDL_StartTextInput();
     sound_ = std::make_unique<SdlSound>();
     start_ = std::chrono::steady_clock::now();
@@ -137,11 +189,32 @@ class SdlBackend : public Backend {
 
   void present(const Page& page) override {
     if (!window_) return;
-    renderPage(page, rgb_);
-    if (page.cursorVisible && page.mode == ScreenMode::Graphics) drawCursor(page);
-    if (page.cursorVisible && page.mode == ScreenMode::Text) drawCursor(page);
-    SDL_UpdateTexture(page_, nullptr, rgb_.data(), kPageWidth * 4);
-    redraw();
+    std::vector<PixelRect> areas;
+    if (rgb_.empty()) {
+      areas.push_back(PixelRect{0, 0, kPageWidth, kPageHeight});
+    } else {
+      areas = damageRects(page.damage);
+    }
+    // The cursor is drawn over the page: its old cell and its new one are shown again.
+    CursorCell cursor = cursorOf(page);
+    if (!(cursor == drawnCursor_)) {
+      if (drawnCursor_.visible) areas.push_back(cellRect(drawnCursor_));
+      if (cursor.visible) areas.push_back(cellRect(cursor));
+      drawnCursor_ = cursor;
+    }
+    if (areas.empty()) return;
+    for (const PixelRect& area : areas) renderPageArea(page, area, rgb_);
+    if (cursor.visible) drawCursor(cursor);
+    if (firstFrame_) logFirstFrame();
+    if (path_ == RenderPath::Software) {
+      showAreas(areas);
+    } else {
+      for (const PixelRect& area : areas) {
+        SDL_Rect r{area.x, area.y, area.w, area.h};
+        SDL_UpdateTexture(page_, &r, rgb_.data() + area.y * kPageWidth + area.x, kPageWidth * 4);
+      }
+      redraw();
+    }
   }
 
   void playTone(double hertz, double seconds) override {
@@ -161,40 +234,155 @@ class SdlBackend : public Backend {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%d", x, y, w, h, fs ? 1 : 0);
     sound_.reset();
-    if (upscaled_) SDL_DestroyTexture(upscaled_);
-    SDL_DestroyTexture(page_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    closeWindow();
     SDL_Quit();
     return buf;
   }
 
  private:
-  void drawCursor(const Page& page) {
-    int x0 = (page.cursorCol - 1) * kCellWidth;
-    int y0 = (page.cursorRow - 1) * kCellHeight + kCellHeight - 2;
-    if (x0 < 0 || x0 + kCellWidth > kPageWidth || y0 < 0 || y0 + 2 > kPageHeight) return;
+  struct CursorCell {
+    bool visible = false;
+    int row = 0;
+    int col = 0;
+    bool operator==(const CursorCell&) const = default;
+  };
+
+  void openWindow(RenderPath path) {
+    path_ = path;
+    window_ = SDL_CreateWindow("KAVALLO", place_.x, place_.y, place_.w, place_.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
+    if (place_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (path == RenderPath::Software) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      if (surface && surface->format->BytesPerPixel == 4) return;
+      // A display of fewer colours: the renderer converts for it.
+      SDL_DestroyWindow(window_);
+      window_ = nullptr;
+      openWindow(RenderPath::Renderer);
+      return;
+    }
+    // No vsync: a present happens only when the page changed and must never hold up the game.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    page_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPageWidth, kPageHeight);
+    SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
+  }
+
+  void closeWindow() {
+    if (upscaled_) SDL_DestroyTexture(upscaled_);
+    if (page_) SDL_DestroyTexture(page_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    upscaled_ = nullptr;
+    page_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    upscale_ = 0;
+  }
+
+  // The time of the first frame (microseconds of the real-time clock) into the file
+  // KAV_FIRST_FRAME_LOG names, for bench/window_bench.sh.
+  void logFirstFrame() {
+    firstFrame_ = false;
+    const char* path = std::getenv("KAV_FIRST_FRAME_LOG");
+    if (!path || !*path) return;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    if (std::FILE* f = std::fopen(path, "a")) {
+      std::fprintf(f, "%lld\n", static_cast<long long>(ts.tv_sec) * 1'000'000LL + ts.tv_nsec / 1000);
+      std::fclose(f);
+    }
+  }
+
+  static CursorCell cursorOf(const Page& page) {
+    CursorCell c;
+    c.visible = page.cursorVisible && page.cursorCol >= 1 && page.cursorCol <= kTextCols && page.cursorRow >= 1 &&
+                page.cursorRow <= kTextRows;
+    if (c.visible) {
+      c.row = page.cursorRow;
+      c.col = page.cursorCol;
+    }
+    return c;
+  }
+
+  static PixelRect cellRect(const CursorCell& c) {
+    return PixelRect{(c.col - 1) * kCellWidth, (c.row - 1) * kCellHeight, kCellWidth, kCellHeight};
+  }
+
+  void drawCursor(const CursorCell& cursor) {
+    int x0 = (cursor.col - 1) * kCellWidth;
+    int y0 = (cursor.row - 1) * kCellHeight + kCellHeight - 2;
     std::uint32_t colour = kPalette[15];
     for (int y = y0; y < y0 + 2; ++y)
       for (int x = x0; x < x0 + kCellWidth; ++x) rgb_[static_cast<std::size_t>(y * kPageWidth + x)] = colour;
   }
 
+  // The software path: the window's pixels and how they hold a colour; false when the window
+  // has none we can draw in.
+  bool windowPixels(SDL_Surface*& surface, PixelLayout& layout) {
+    surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat* f = surface->format;
+    layout.redShift = f->Rshift;
+    layout.greenShift = f->Gshift;
+    layout.blueShift = f->Bshift;
+    layout.fixedBits = f->Amask;
+    return true;
+  }
+
+  // Scales the given page areas into the window's pixels and sends just those to the display.
+  void showAreas(const std::vector<PixelRect>& areas) {
+    SDL_Surface* surface = nullptr;
+    PixelLayout layout;
+    if (!windowPixels(surface, layout)) return;
+    if (scaler_.setWindowSize(surface->w, surface->h)) {
+      redraw();
+      return;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& area : areas) {
+      PixelRect r = scaler_.drawArea(rgb_.data(), area, static_cast<std::uint32_t*>(surface->pixels),
+                                     surface->pitch / 4, layout);
+      if (r.w > 0 && r.h > 0) shown.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+  }
+
+  // Shows the whole window again: after a resize, an expose, or on every present of the
+  // renderer path.
+  void redraw() {
+    if (path_ == RenderPath::Software) {
+      SDL_Surface* surface = nullptr;
+      PixelLayout layout;
+      if (!windowPixels(surface, layout)) return;
+      scaler_.setWindowSize(surface->w, surface->h);
+      if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+      if (!rgb_.empty())
+        scaler_.drawArea(rgb_.data(), PixelRect{0, 0, kPageWidth, kPageHeight},
+                         static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, layout);
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      SDL_UpdateWindowSurface(window_);
+      return;
+    }
+    redrawRenderer();
+  }
+
   // The page goes up by a whole multiple with sharp pixels, then smoothly into the 4:3
   // letterbox of the window.
-  void redraw() {
+  void redrawRenderer() {
     int outW, outH;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    int boxW = outW;
-    int boxH = outW * 3 / 4;
-    if (boxH > outH) {
-      boxH = outH;
-      boxW = outH * 4 / 3;
-    }
-    SDL_Rect box{(outW - boxW) / 2, (outH - boxH) / 2, boxW, boxH};
+    PixelRect lb = letterboxOf(outW, outH);
+    SDL_Rect box{lb.x, lb.y, lb.w, lb.h};
     // The nearest whole multiple of the page height: sharp pixels without a costly oversized
     // intermediate when the window is small.
-    int scale = std::min(8, std::max(1, (boxH + kPageHeight / 2) / kPageHeight));
+    int scale = sharpMultipleFor(lb.h);
     if (scale > 1 && (scale != upscale_ || !upscaled_)) {
       if (upscaled_) SDL_DestroyTexture(upscaled_);
       upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -292,6 +480,11 @@ class SdlBackend : public Backend {
     keys.push_back(k);
   }
 
+  WindowPlacement place_;
+  RenderPath path_ = RenderPath::Software;
+  PageScaler scaler_;
+  CursorCell drawnCursor_;
+  bool firstFrame_ = true;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* page_ = nullptr;

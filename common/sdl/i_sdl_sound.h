@@ -1,6 +1,8 @@
 #pragma once
 // The PC speaker: square-wave tones played one after the other from a queue, without holding
-// up the caller, each ramped in and out so it does not click.
+// up the caller, each ramped in and out so it does not click. The sound device is opened at the
+// first tone, so a player who has chosen no sound never touches it; a machine without one plays
+// silently after a single line saying so.
 #include <SDL.h>
 
 #include <deque>
@@ -9,7 +11,7 @@ namespace kav {
 
 class SdlSound {
  public:
-  SdlSound();
+  SdlSound() = default;
   ~SdlSound();
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -20,9 +22,12 @@ class SdlSound {
     double hertz;
     long samples;
   };
+  bool open();
   static void callback(void* self, Uint8* stream, int length);
   void fill(float* out, int count);
 
+  bool tried_ = false;
+  bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 44100;
   std::deque<Tone> queue_;

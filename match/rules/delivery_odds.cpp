@@ -49,6 +49,13 @@ bool runsBecomeByes(int stepX, int stepY, Real draw, int ballEvent) {
   return stepY < 0 && std::abs(stepX) < 5 && draw < 0.4f && ballEvent != kRunOut;
 }
 
+int drawCatcherPlace(const RandomDraw& random, int bowlerPlace) {
+  for (;;) {
+    const int f = toInt16(11.0f * random() + 0.5f);
+    if (f >= 1 && f <= kElevenSize && f != kWicketKeeperPlace && f != bowlerPlace) return f;
+  }
+}
+
 bool boundaryOnlyFour(int stepX, int stepY) { return stepY < 0 && std::abs(stepX) < 10; }
 
 }  // namespace kav

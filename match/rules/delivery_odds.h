@@ -4,6 +4,7 @@
 // (batting quality), the chance of a shot into the field, and when runs off a fine edge behind
 // the wicket count as byes.
 #include "common/numbers.h"
+#include "common/random_draw.h"
 
 namespace kav {
 
@@ -43,5 +44,11 @@ bool runsBecomeByes(int stepX, int stepY, Real draw, int ballEvent);
 
 // A boundary that went fine behind the striker's end counts four even when it was hit for six.
 bool boundaryOnlyFour(int stepX, int stepY);
+
+// The fielder credited with a catch that neither the bowler nor the keeper took: a place 1..11
+// other than the keeper's (6) and the bowler's, from round(11r + 0.5) drawn again until it fits.
+// A draw of exactly 0 gives place 0, the team's own entry, and is drawn again too, so the
+// team's name never stands as the catcher.
+int drawCatcherPlace(const RandomDraw& random, int bowlerPlace);
 
 }  // namespace kav

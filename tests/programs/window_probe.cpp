@@ -1,5 +1,5 @@
-// The real-window test's program: it traps Up, Down and F9, prints what reached it, and ends
-// on "q" (leaving its last screen as a dump when KAV_DUMP is set).
+// The real-window test's program: it traps Up, Down and F9, prints what reached it, beeps on
+// "b", hands over on "s" and ends on "q" (leaving its last screen as a dump when KAV_DUMP is set).
 #include <string>
 
 #include "common/numbers.h"
@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
       std::string key = s.waitKey();
       if (key == "q") s.endProgram(0);
       if (key == "s") s.startProgram("harness_second");
+      if (key == "b") s.beep();
       if (key.size() == 1) letters += key;
       s.locate(6, 10);
       s.setColor(15);

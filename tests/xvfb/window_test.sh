@@ -59,14 +59,37 @@ done
 xdotool windowsize --sync "$win" 800 600 || true
 sleep 0.5
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool type --window "$win" s
+# Typed to the focused window: the hand-over closes this window before the key is released.
+xdotool type s
 sleep 1.5
 win2=$(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null | head -1 || true)
 [ -n "$win2" ] || { echo "no window after the hand-over"; cat "$work/out2.txt"; exit 1; }
 geometry=$(xdotool getwindowgeometry "$win2" | awk '/Geometry/ {print $2}')
 echo "after the hand-over: $geometry"
-xdotool type --window "$win2" ab
+xdotool windowactivate --sync "$win2" 2>/dev/null || true
+xdotool type ab
 for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill $pid 2>/dev/null && { echo "second program did not end"; exit 1; }
 [ "$geometry" = "800x600" ] || { echo "the hand-over did not keep the window size"; exit 1; }
+# Sound: the window opens without a word on the terminal (the sound device is not touched
+# before the first tone), and a machine without a sound card says so in one line at most.
+env -u SDL_AUDIODRIVER KAV_VIDEO=sdl "$program" >"$work/out3.txt" 2>&1 &
+pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win=$(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null | head -1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "no window for the sound check"; cat "$work/out3.txt"; exit 1; }
+sleep 0.5
+[ ! -s "$work/out3.txt" ] || { echo "the window did not open quietly:"; cat "$work/out3.txt"; exit 1; }
+xdotool windowactivate --sync "$win" 2>/dev/null || true
+xdotool type --delay 100 bb
+sleep 0.5
+xdotool type q
+for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill $pid 2>/dev/null && { echo "the sound check's program did not end"; exit 1; }
+lines=$(wc -l <"$work/out3.txt")
+[ "$lines" -le 1 ] || { echo "beeping printed $lines lines:"; cat "$work/out3.txt"; exit 1; }
 echo "window test passed"

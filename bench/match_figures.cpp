@@ -1,0 +1,106 @@
+// 200 seeded user matches with the default answers (bat on winning the toss, the bowlers in
+// turn, the batsmen in order, one run tried on every shot into the field): the figures of the
+// first and second innings, wickets, the share of sides bowled out, run-outs and ties.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/headless_backend.h"
+#include "common/screen_services.h"
+#include "match/match_flow.h"
+#include "tests/match_fixture.h"
+#include "tests/tournament_fixture.h"
+
+namespace {
+
+struct Figures {
+  std::vector<double> runs;
+  std::vector<double> wickets;
+  int allOut = 0;
+  int runOuts = 0;
+  void add(const kav::TournamentState& t, int team) {
+    const auto ti = static_cast<std::size_t>(team);
+    runs.push_back(t.match.score[ti]);
+    wickets.push_back(t.match.wickets[ti]);
+    if (t.match.wickets[ti] == 10) ++allOut;
+    for (const auto& how : t.match.howOut[ti]) runOuts += how == "run out" ? 1 : 0;
+  }
+};
+
+double mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+double spread(const std::vector<double>& v) {
+  const double m = mean(v);
+  double sum = 0;
+  for (double x : v) sum += (x - m) * (x - m);
+  return v.size() < 2 ? 0 : std::sqrt(sum / static_cast<double>(v.size() - 1));
+}
+
+void print(const char* what, const Figures& f) {
+  double low = 1e9, high = -1e9;
+  for (double x : f.runs) {
+    low = std::min(low, x);
+    high = std::max(high, x);
+  }
+  std::printf("%-22s runs mean %6.1f  sd %5.1f  min %4.0f  max %4.0f | wickets mean %4.1f | all out %5.1f %% | run outs %d\n",
+              what, mean(f.runs), spread(f.runs), low, high, mean(f.wickets),
+              100.0 * f.allOut / static_cast<double>(f.runs.size()), f.runOuts);
+}
+
+}  // namespace
+
+// The user's running: "every" shot into the field, only "long" ones (9 steps of flight or
+// more), or "none".
+int main(int argc, char** argv) {
+  const int matches = argc > 1 ? std::atoi(argv[1]) : 200;
+  const std::string running = argc > 2 ? argv[2] : "every";
+  Figures first, second, userBatting, computerBatting;
+  int ties = 0, userWins = 0, userBattedFirst = 0;
+  for (int seed = 1; seed <= matches; ++seed) {
+    kav::TournamentState t = kav::test::makeTournamentState({1, 1, 3});
+    kav::HarnessSettings settings;
+    kav::test::AnswerPolicy policy;
+    policy.running = "x";  // the backend runs the one run
+    settings.scriptText = kav::test::standingAnswers(policy);
+    auto backend = std::make_unique<kav::test::OneRunBackend>();
+    backend->state = &t;
+    backend->minFlightSteps = running == "long" ? 9 : (running == "none" ? 99 : 0);
+    kav::ScreenServices s(std::move(backend), settings);
+    s.seedRandom(seed);
+    s.setScreenMode(kav::ScreenMode::Graphics);
+    kav::test::prepareUserMatch(t, s);
+    try {
+      kav::playFixture(s, t, 12);
+    } catch (const kav::ProgramExit& e) {
+      std::printf("seed %d ended with %d\n", seed, e.code);
+      continue;
+    }
+    first.add(t, t.match.sideA);
+    second.add(t, t.match.sideB);
+    const int user = t.userTeam;
+    const int other = t.match.sideA == user ? t.match.sideB : t.match.sideA;
+    userBatting.add(t, user);
+    computerBatting.add(t, other);
+    if (t.match.sideA == user) ++userBattedFirst;
+    if (t.match.drawn != 0) ++ties;
+    if (t.match.drawn == 0 && t.match.winner == user) ++userWins;
+  }
+  const int played = static_cast<int>(first.runs.size());
+  std::printf("%d matches of 50 overs, England (level 3) against India, seeds 1..%d, one run on %s shot into the field\n",
+              played, matches, running == "every" ? "every" : (running == "long" ? "every long" : "no"));
+  print("first innings", first);
+  print("second innings", second);
+  print("user's team batting", userBatting);
+  print("computer batting", computerBatting);
+  std::printf("ties %d (%.1f %%), user's team won %d, batted first %d\n", ties, 100.0 * ties / played, userWins,
+              userBattedFirst);
+  return 0;
+}

@@ -1,0 +1,68 @@
+#include "tests/match_fixture.h"
+
+#include "common/random_draw.h"
+#include "tournament/grounds_map.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/team_selection.h"
+
+namespace kav::test {
+
+std::string standingAnswers(const AnswerPolicy& p) {
+  std::string runs;
+  for (char c : p.running) runs += std::string(" ") + c;
+  std::string batsmen = "\"" + p.firstOpener + "\" <Enter>";
+  for (int position = 2; position <= kElevenSize; ++position) batsmen += " \"" + std::to_string(position) + "\" <Enter>";
+  return std::string("<answer>\n") +
+         "  <on \"bat/field first\"> " + p.toss + "\n" +
+         "  <on \"Enter Bowler Number\"> " + p.bowlers + "\n" +
+         "  <on \"Enter New Batsman\"> " + batsmen + "\n" +
+         "  <on \"CHANGE YOUR FIELD\"> <Space>\n" +
+         "  <on \"CHANGE RISK FACTOR\"> C\n" +
+         "  <on \"Continue Game\"> C\n" +
+         "  <on \"End Of Innings\"> B\n" +
+         "  <on \"Press 'C'\"> C\n" +
+         "  <on \"Catch It!\">" + runs + "\n" +
+         "  <on \"\"> x\n" +
+         "</answer>\n";
+}
+
+void prepareUserMatch(TournamentState& t, ScreenServices& s) {
+  buildConstantTables(t);
+  prepareSquads(t, programRandom(s));
+  setupStage(t, kKindEngland);
+  t.tournamentKind = kKindEngland;
+  t.currentMatch = 0;
+  t.match.sideA = t.fixtures()[0][0];
+  t.match.sideB = t.fixtures()[0][1];
+  t.showTournamentMenu = [&s] { drawMenuFrame(s); };
+  s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
+  s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
+}
+
+void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {
+  HeadlessBackend::pumpEvents(keys, close);
+  if (state == nullptr) return;
+  const InningsState& in = state->innings;
+  // Every ball adds one to the balls faced of the innings.
+  int ball = in.over * 6 + in.ball;
+  for (int p = 1; p <= kElevenSize; ++p) ball += 1000 * in.ballsFaced[static_cast<std::size_t>(p)];
+  if (ball != ballId_) {
+    ballId_ = ball;
+    pressed_ = false;
+    lastFlightStep_ = in.flightStep;
+  }
+  // The first flight of a shot into the field moves flightStep on step by step (a boundary sets
+  // it once); replayPass is 0 only then.
+  const bool shotInTheAir = in.replayPass == 0 && in.flightStep != lastFlightStep_;
+  lastFlightStep_ = in.flightStep;
+  if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || in.flightSteps < minFlightSteps) return;
+  KeyEvent r;
+  r.code = KeyCode::Char;
+  r.ch = 'R';
+  keys.push_back(r);
+  pressed_ = true;
+  ++runsPressed;
+}
+
+}  // namespace kav::test
