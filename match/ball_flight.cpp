@@ -7,6 +7,7 @@
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
+#include "match/rules/delivery_odds.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -19,8 +20,6 @@ constexpr int kBoundaryFlightStep = 15;
 constexpr int kEndOfFlight = 22;  // a fielder stopped the ball: the loop ends after this step
 constexpr int kCell = 15;
 constexpr int kLastFielder = 10;
-constexpr int kKeeperCatch = 2;  // catcher numbers: position + 1
-constexpr int kBowlerCatch = 1;
 
 int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Real>(kCell)); }
 
@@ -76,8 +75,7 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
       if (fx != cellX || fy != cellY) continue;
       if (s.randomUnit() < 0.7f || in.replayPass == 1) {
         q = kEndOfFlight;
-        const Real chance = in.replayPass == 1 ? 1.0f : 1.3f - static_cast<Real>(in.battingQuality) / 10.0f;
-        if (s.randomUnit() < chance || in.replayPass == 1) {
+        if (s.randomUnit() < catchChance(in.battingQuality, in.replayPass) || in.replayPass == 1) {
           in.catcher = static_cast<Int16>(f + 1);
           in.ballEvent = kBatsmanOut;
         }
@@ -86,12 +84,9 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
     }
     // The chance goes down unless the side is fit enough; the keeper holds every catch, the
     // bowler drops at least half of his. Both draws are taken at every step of the flight.
-    const bool fitnessDrop = s.randomUnit() > fitnessSum / 200.0f;
-    const bool bowlerDrop = s.randomUnit() < 0.5f;
-    if ((in.ballEvent == kBatsmanOut && fitnessDrop && in.catcher != kKeeperCatch) ||
-        (bowlerDrop && in.catcher == kBowlerCatch)) {
-      in.ballEvent = kCatchDropped;
-    }
+    const Real firstDraw = s.randomUnit();
+    const Real secondDraw = s.randomUnit();
+    if (catchDropped(in.ballEvent, in.catcher, fitnessSum, firstDraw, secondDraw)) in.ballEvent = kCatchDropped;
   }
 
   runningStep(s, t);

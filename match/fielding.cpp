@@ -8,6 +8,7 @@
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
+#include "match/rules/delivery_odds.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -98,15 +99,14 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
       k = in.stepsInGround;
       const Real r1 = s.randomUnit();
       const Real r2 = s.randomUnit();
-      if (r1 < distance / 300.0f || r2 > fitnessSum / 200.0f + 0.5f) {
+      if (throwMisses(distance, fitnessSum, r1, r2)) {
         showCommentary(s, t, CommentaryMode::ThrowMisses);
       } else if (k == 0) {
         runOut = true;
       } else if (k <= 5) {
+        // A close call: the decision picture, then the umpire's verdict.
         drawPanelPicture(s, 6, k, [&] { markMatchScreenForRepaint(t); });
-        if (k == 1) runOut = true;
-        else if (k == 2) runOut = s.randomUnit() < 0.8f;
-        else if (k == 3) runOut = s.randomUnit() < 0.2f;
+        runOut = runOutOnArrival(k, k == 2 || k == 3 ? s.randomUnit() : 0.0f);
         if (!runOut) {
           in.ballEvent = kRunOutSurvived;
           showCommentary(s, t, CommentaryMode::CloseRunOut);

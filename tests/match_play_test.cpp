@@ -8,16 +8,22 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/headless_backend.h"
+#include "common/random_draw.h"
 #include "common/screen_services.h"
 #include "match/match_flow.h"
+#include "match/bowling_decisions.h"
 #include "match/match_play.h"
+#include "match/rules/delivery_odds.h"
 #include "tests/golden.h"
 #include "tests/match_fixture.h"
 #include "tests/tournament_fixture.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
 
 namespace kav {
 namespace {
@@ -37,6 +43,8 @@ class WatchingBackend : public HeadlessBackend {
   const TournamentState* state = nullptr;
   std::vector<CloseCall> closeCalls;
   std::vector<int> userBowlers;  // the bowler of each over the user's team bowled
+  int lowestComputerAggression = 99;  // in the first innings, while the computer bats
+  int lowestUserAggression = 99;      // in the second innings
 
   void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override {
     HeadlessBackend::pumpEvents(keys, close);
@@ -44,6 +52,10 @@ class WatchingBackend : public HeadlessBackend {
     const InningsState& in = state->innings;
     if (in.fieldingSide == state->userTeam && in.ball >= 0 && in.ball <= 5 && in.over == static_cast<int>(userBowlers.size())) {
       userBowlers.push_back(in.bowler);
+    }
+    if (in.ball >= 0 && in.ball <= 5 && in.aggression > 0) {
+      int& lowest = in.battingSide == state->userTeam ? lowestUserAggression : lowestComputerAggression;
+      lowest = std::min<int>(lowest, in.aggression);
     }
     const bool arriving = in.battingSide == state->userTeam && in.throwSteps > 0 &&
                           in.throwStep == in.throwSteps - 1 && in.stepsInGround >= 1 && in.stepsInGround <= 5;
@@ -214,7 +226,7 @@ TEST(UserMatch, FieldingFirstToTheResult) {
                                                    (t.match.ballsDone[static_cast<std::size_t>(t.match.sideA)] > 0 ? 1 : 0));
 }
 
-TEST(UserMatch, GreedyRunningEndsInRunOutsWithTheRunsCompletedKept) {
+TEST(UserMatch, GreedyRunningEndsInRunOuts) {
   // Four runs asked for on every shot into the field.
   test::AnswerPolicy p;
   p.toss = 'b';
@@ -319,6 +331,114 @@ TEST(UserMatchScreens, StrategyRaisedOneLevel) {
   EXPECT_EQ(run.t.innings.listMode, 3);
   EXPECT_TRUE(test::matchesGoldenImage(page, "match_strategy"));
 }
+
+TEST(UserMatchScreens, StrategyWhileFieldingSteersTheComputersBatsmenForTheInnings) {
+  // "Maximum" chosen at the first bowler prompt (Up once from "Auto"): the computer's batsmen
+  // never play below aggression 4 all innings, though the first overs alone give 1; the next
+  // innings starts at "Auto" again, and the user's batsmen open at 1.
+  test::AnswerPolicy p;
+  p.toss = 'f';
+  MatchRun run("<when \"bat/field\"> f <when \"Enter Bowler Number\"> S <when \"CHANGE RISK FACTOR\">"
+               " <Up> C\n" + test::standingAnswers(p),
+               kUserWinsToss);
+  run.play();
+  ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+  EXPECT_EQ(run.backend->lowestComputerAggression, riskAdjustedAggression(1, 4));
+  EXPECT_EQ(run.backend->lowestUserAggression, 1);
+  EXPECT_EQ(run.t.innings.riskLevel, kRiskAuto);
+  expectCardsAddUp(run.t, run.t.match.sideA);
+}
+
+TEST(UserMatchScreens, StrategyDuringTheRunUpLeavesTheFieldAsItIs) {
+  // S while the bowler runs in: the strategy screen, then the delivery goes on with the
+  // scoreboard's text only (listMode 3), up to "Press 'R' To Run".
+  MatchRun run("<when \"bat/field\"> b <when \"Enter New Batsman\"> \"1\" <Enter> <when \"Enter New Batsman\"> \"2\" <Enter>"
+               " <answer until \"takes strike to face\"> <on \"\"> x </answer> S <when \"CHANGE RISK FACTOR\"> <Down> C"
+               " <when \"Press 'R' To Run\">",
+               kUserWinsToss);
+  run.play();
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.t.innings.listMode, 3);
+  EXPECT_EQ(run.t.innings.riskLevel, 0);  // Down from "Auto" wraps to "Minimal"
+  const std::string text = test::screenText(*run.s);
+  EXPECT_NE(text.find("Press 'R' To Run"), std::string::npos);
+  EXPECT_NE(text.find("Total -"), std::string::npos);
+}
+
+TEST(UserMatchScreens, NewBatsmanAsksAgainUntilAPlayerStillToBat) {
+  // 0, 12, a letter, nothing, then 2.6 for the first opener (position 3); the bowling card and
+  // the strategy screen on the way; then position 1, now the man at the wicket, is refused for
+  // the second opener, and 2 taken.
+  MatchRun run("<when \"bat/field\"> b <when \"Enter New Batsman\"> \"0\" <Enter> \"12\" <Enter> Q <Enter> <Enter>"
+               " B <Enter> <when \"Fall of Wickets\"> x <when \"Enter New Batsman\"> S <Enter> <when \"CHANGE RISK FACTOR\"> C"
+               " <when \"Enter New Batsman\"> \"2.6\" <Enter> <when \"Enter New Batsman\"> \"1\" <Enter> \"2\" <Enter>"
+               " <when \"takes strike to face\">",
+               kUserWinsToss);
+  run.play();
+  EXPECT_EQ(run.exitCode, 3);
+  const auto& in = run.t.innings;
+  const auto user = static_cast<std::size_t>(run.t.userTeam);
+  EXPECT_EQ(in.striker, 3);     // the first choice takes strike
+  EXPECT_EQ(in.nonStriker, 1);  // position 2 held player 1 after the first shift
+  EXPECT_EQ(run.t.battingOrder[user][1], 3);
+  EXPECT_EQ(run.t.battingOrder[user][2], 1);
+  EXPECT_EQ(run.t.battingOrder[user][3], 2);
+  EXPECT_EQ(run.t.match.howOut[user][3], "not out");
+  EXPECT_EQ(run.t.match.howOut[user][1], "not out");
+  EXPECT_EQ(run.t.match.howOut[user][2], "");
+}
+
+// --- the dispatcher ---
+
+struct DispatchCase {
+  const char* what;
+  int inningsOver, inningsClosed, over, ball;
+  bool asks;
+};
+std::ostream& operator<<(std::ostream& os, const DispatchCase& c) { return os << c.what; }
+class Dispatcher : public ::testing::TestWithParam<DispatchCase> {};
+
+// The script's one key answers nothing a choice needs, so a choice asked for ends the run with 3
+// at its next look at the keyboard.
+TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
+  const auto& c = GetParam();
+  for (bool userBatting : {true, false}) {
+    TournamentState t = makeTournamentState({1, 1, 3});
+    auto s = test::makeScriptedServices("x", 1);
+    s->setScreenMode(ScreenMode::Graphics);
+    buildConstantTables(t);
+    prepareSquads(t, programRandom(*s));
+    t.tournamentKind = kKindEngland;
+    t.match.sideA = static_cast<Int16>(t.userTeam);
+    t.match.sideB = 3;
+    t.innings.battingSide = userBatting ? t.match.sideA : t.match.sideB;
+    t.innings.fieldingSide = userBatting ? t.match.sideB : t.match.sideA;
+    t.innings.inningsOver = static_cast<Int16>(c.inningsOver);
+    t.innings.inningsClosed = static_cast<Int16>(c.inningsClosed);
+    t.innings.over = static_cast<Int16>(c.over);
+    t.innings.ball = static_cast<Int16>(c.ball);
+    t.innings.ballEvent = kBatsmanOut;
+    t.innings.striker = 4;
+    t.innings.dismissed = 4;
+    t.match.wickets[static_cast<std::size_t>(t.innings.battingSide)] = 3;
+    int code = -1;
+    try {
+      chooseBowlerOrBatsman(*s, t);
+    } catch (const ProgramExit& e) {
+      code = e.code;
+    }
+    EXPECT_EQ(code, c.asks ? 3 : -1) << (userBatting ? "user batting" : "user fielding");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Dispatcher,
+                         ::testing::Values(DispatchCase{"a wicket mid-innings", 0, 0, 20, 3, true},
+                                           DispatchCase{"the tenth wicket or the target", 1, 0, 20, 3, false},
+                                           DispatchCase{"the last ball of the innings", 0, 0, 49, 5, false},
+                                           DispatchCase{"after the last over", 0, 0, 49, 6, false},
+                                           DispatchCase{"the fifth ball of the last over", 0, 0, 49, 4, true},
+                                           DispatchCase{"the last ball of an earlier over", 0, 0, 48, 5, true},
+                                           DispatchCase{"between the innings", 1, 1, 49, 6, true}));
 
 // --- the batch ---
 

@@ -146,6 +146,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, FineBehind,
                                            FineCase{0, 0, 0.1f, 0, false, false},    // stepY 0 is not behind
                                            FineCase{0, -7, 0.1f, 3, false, true}));  // run out: decided elsewhere
 
+// --- catches, drops and throws ---
+
+TEST(Catches, TheChanceFallsWithBattingQualityAndIsCertainOnTheReplay) {
+  EXPECT_FLOAT_EQ(catchChance(3, 0), 1.0f);  // a poor stroke always carries
+  EXPECT_NEAR(catchChance(10, 0), 0.3f, 1e-6);
+  EXPECT_NEAR(catchChance(8, 0), 0.5f, 1e-6);
+  EXPECT_FLOAT_EQ(catchChance(10, 1), 1.0f);
+}
+
+struct DropCase {
+  const char* what;
+  int ballEvent, catcher;
+  float fitnessSum, first, second;
+  bool dropped;
+};
+std::ostream& operator<<(std::ostream& os, const DropCase& c) { return os << c.what; }
+class Drops : public ::testing::TestWithParam<DropCase> {};
+TEST_P(Drops, KeeperHoldsBowlerFumblesFitSidesHold) {
+  const auto& c = GetParam();
+  EXPECT_EQ(catchDropped(c.ballEvent, c.catcher, c.fitnessSum, c.first, c.second), c.dropped);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Drops,
+    ::testing::Values(DropCase{"fielder, unfit side, high draw", 1, 5, 150, 0.8f, 0.9f, true},
+                      DropCase{"fielder, unfit side, low draw", 1, 5, 150, 0.7f, 0.1f, false},
+                      DropCase{"fielder, side of 200 never drops", 1, 5, 200, 0.9999f, 0.0f, false},
+                      DropCase{"keeper never drops", 1, 2, 20, 0.9999f, 0.0f, false},
+                      DropCase{"bowler, fit side, second draw low", 1, 1, 220, 0.0f, 0.49f, true},
+                      DropCase{"bowler, fit side, second draw high", 1, 1, 220, 0.0f, 0.5f, false},
+                      DropCase{"bowler, unfit side, first draw high", 1, 1, 100, 0.6f, 0.9f, true},
+                      DropCase{"no catch taken: nothing to drop", 0, 0, 20, 0.9999f, 0.0f, false}));
+
+TEST(Throws, MissMoreOftenWhenLongAndNeverForUnfitnessOnceTheSideMakes100) {
+  EXPECT_TRUE(throwMisses(150, 180, 0.49f, 0.0f));   // 0.49 < 0.5
+  EXPECT_FALSE(throwMisses(150, 180, 0.5f, 0.9999f));
+  EXPECT_TRUE(throwMisses(30, 60, 0.5f, 0.81f));     // 60 / 200 + 0.5 = 0.8
+  EXPECT_FALSE(throwMisses(30, 100, 0.5f, 0.9999f)); // 100 / 200 + 0.5 = 1: no draw is above
+}
+
+TEST(Throws, RunOutByStepsInTheGround) {
+  EXPECT_TRUE(runOutOnArrival(0, 0.99f));   // between the creases
+  EXPECT_TRUE(runOutOnArrival(1, 0.99f));
+  EXPECT_TRUE(runOutOnArrival(2, 0.79f));
+  EXPECT_FALSE(runOutOnArrival(2, 0.8f));
+  EXPECT_TRUE(runOutOnArrival(3, 0.19f));
+  EXPECT_FALSE(runOutOnArrival(3, 0.2f));
+  EXPECT_FALSE(runOutOnArrival(4, 0.0f));
+  EXPECT_FALSE(runOutOnArrival(5, 0.0f));
+  EXPECT_FALSE(runOutOnArrival(6, 0.0f));   // in for more than five steps: always safe
+  EXPECT_FALSE(runOutOnArrival(40, 0.0f));
+}
+
 // --- the catcher ---
 
 // A fixed run of draws, then a failure if the rule asks for more.

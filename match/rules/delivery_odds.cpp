@@ -49,6 +49,31 @@ bool runsBecomeByes(int stepX, int stepY, Real draw, int ballEvent) {
   return stepY < 0 && std::abs(stepX) < 5 && draw < 0.4f && ballEvent != kRunOut;
 }
 
+Real catchChance(int battingQuality, int replayPass) {
+  return replayPass == 1 ? 1.0f : 1.3f - static_cast<Real>(battingQuality) / 10.0f;
+}
+
+bool catchDropped(int ballEvent, int catcher, Real fitnessSum, Real firstDraw, Real secondDraw) {
+  constexpr int kBowlerCatch = 1;
+  constexpr int kKeeperCatch = 2;
+  return (ballEvent == kBatsmanOut && firstDraw > fitnessSum / 200.0f && catcher != kKeeperCatch) ||
+         (secondDraw < 0.5f && catcher == kBowlerCatch);
+}
+
+bool throwMisses(Real distance, Real fitnessSum, Real firstDraw, Real secondDraw) {
+  return firstDraw < distance / 300.0f || secondDraw > fitnessSum / 200.0f + 0.5f;
+}
+
+bool runOutOnArrival(int stepsInGround, Real draw) {
+  switch (stepsInGround) {
+    case 0:
+    case 1: return true;
+    case 2: return draw < 0.8f;
+    case 3: return draw < 0.2f;
+    default: return false;
+  }
+}
+
 int drawCatcherPlace(const RandomDraw& random, int bowlerPlace) {
   for (;;) {
     const int f = toInt16(11.0f * random() + 0.5f);

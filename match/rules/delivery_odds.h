@@ -45,6 +45,27 @@ bool runsBecomeByes(int stepX, int stepY, Real draw, int ballEvent);
 // A boundary that went fine behind the striker's end counts four even when it was hit for six.
 bool boundaryOnlyFour(int stepX, int stepY);
 
+// A fielder who stops the ball holds the catch when the draw is below this: 1.3 less a tenth of
+// the batting quality on the first flight (a batsman of quality 3 or less always gives it), and
+// always on the replay that shows a chance the computer's batsman gave.
+Real catchChance(int battingQuality, int replayPass);
+
+// Whether a catch is dropped, from the two draws taken after each step of the flight: unless
+// the fielding side's fitness sum F makes 200, a catch goes down when the first draw is above
+// F / 200; the wicket-keeper (catcher 2) holds every one, and the bowler (catcher 1) drops his
+// whenever the second draw is below one half as well.
+bool catchDropped(int ballEvent, int catcher, Real fitnessSum, Real firstDraw, Real secondDraw);
+
+// Whether the throw misses the stumps: more often the longer it is (a draw below distance /
+// 300), or when the side is unfit (a draw above F / 200 + 0.5, which a side of fitness sum
+// 100 or more never gives).
+bool throwMisses(Real distance, Real fitnessSum, Real firstDraw, Real secondDraw);
+
+// A throw that hits, with the batsman `stepsInGround` steps inside his crease: 0 (still
+// running) is out, more than 5 safe, 1 out, 2 out on a draw below 0.8, 3 on a draw below 0.2,
+// 4 and 5 not out. The draw is taken only for 2 and 3.
+bool runOutOnArrival(int stepsInGround, Real draw);
+
 // The fielder credited with a catch that neither the bowler nor the keeper took: a place 1..11
 // other than the keeper's (6) and the bowler's, from round(11r + 0.5) drawn again until it fits.
 // A draw of exactly 0 gives place 0, the team's own entry, and is drawn again too, so the
