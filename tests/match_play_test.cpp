@@ -269,6 +269,29 @@ TEST(UserMatch, CloseRunOutShowsTheDecisionPicture) {
   EXPECT_TRUE(test::matchesGoldenImage(run.backend->closeCalls.front().page, "match_close_run_out"));
 }
 
+TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
+  // The user's semi-final of the World Cup: after the match its result box is drawn on the
+  // other-results screen at the semi-final's row, with the result line under it.
+  TournamentState t = makeTournamentState({4, 1, 3});
+  auto s = test::makeScriptedServices(test::standingAnswers(), kUserWinsToss);
+  s->setScreenMode(ScreenMode::Graphics);
+  test::prepareUserMatch(t, *s);
+  setupStage(t, kKindWorldCup);
+  t.tournamentKind = kKindWorldCup;
+  t.week = 7;
+  t.currentMatch = kFirstSemiFinal;
+  t.fixtures()[kFirstSemiFinal] = {static_cast<Int16>(t.userTeam), 3};
+  t.match.sideA = static_cast<Int16>(t.userTeam);
+  t.match.sideB = 3;
+  playFixture(*s, t, 7);
+  expectCardsAddUp(t, t.match.sideA);
+  expectCardsAddUp(t, t.match.sideB);
+  const std::string text = test::screenText(*s);
+  EXPECT_NE(text.find("Overs)"), std::string::npos) << text;
+  EXPECT_NE(text.find(t.teamName(t.userTeam)), std::string::npos);
+  EXPECT_NE(t.matchResult[kFirstSemiFinal], kNotPlayed);
+}
+
 // --- the screens on the way ---
 
 // Plays until the script runs out and returns the page shown at that look.
