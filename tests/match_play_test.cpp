@@ -292,6 +292,20 @@ TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
   EXPECT_NE(t.matchResult[kFirstSemiFinal], kNotPlayed);
 }
 
+TEST(UserMatch, RandomKeysAtEveryLookStillBringTheMatchToItsResult) {
+  // The harness's monkey typing at every look: digits, letters, Space, Enter and the arrows
+  // land in every prompt, screen and running step; each match still ends with cards that add up.
+  for (int seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MatchRun run("<answer> <on \"\"> <monkey " + std::to_string(seed) + " 100000000> </answer>", seed);
+    run.play();
+    ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+    expectCardsAddUp(run.t, run.t.match.sideA);
+    expectCardsAddUp(run.t, run.t.match.sideB);
+    EXPECT_NE(run.t.matchResult[0], kNotPlayed);
+  }
+}
+
 // --- the screens on the way ---
 
 // Plays until the script runs out and returns the page shown at that look.
