@@ -750,13 +750,14 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
 }
 
 // The menu's items in the World Cup: 3 flips the panel without redrawing the items, 4 shows the
-// grid, 5 is refused in the first week and shows the averages from the second.
+// grid, 5 is refused in the first week and shows the averages from the second; the arrows do
+// nothing while no highlight list is shown.
 TEST(TournamentEndToEnd, WorldCupMenuItems) {
   fs::path dir = tournamentDirectory("tourn-world-cup-menu");
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   writeSaveSet(dir, start.save);
   const std::string script = "<when \"HISTORY\"> <shot wc-champions> x\n"
-                             "<when \"Begin Next Match\"> 5 <shot week1> 3 <shot table> 3 <shot fixtures>"
+                             "<when \"Begin Next Match\"> 5 <Up> <Down> <KP8> <KP2> <shot week1> 3 <shot table> 3 <shot fixtures>"
                              " 4 <when \"FIXTURES / RESULTS\"> <shot grid> x <when \"Begin Next Match\"> <shot back> 1\n" +
                              wholeRun("5. This Year's") + "<shot week2> 5 <when \"STATISTICS :\"> <shot averages> C\n"
                              "<when \"Begin Next Match\"> <shot back2> <F9> n 1 " +
