@@ -669,9 +669,10 @@ void weakenOtherElevens(const fs::path& dir, int userTeam) {
 }
 
 // The World Cup to its champion, with the user's squad as strong and the other elevens as weak
-// as the scale allows. (Whether the user's team wins is the match's affair; today its batsmen
-// are run out on nearly every ball they hit into the field, so the check follows whoever wins.)
-TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
+// as the scale allows; the checks follow whoever wins, whose name is returned. The menu after
+// the final also names the semi-finals' sides: `userSemiFinal` is set when the user's team
+// played one, which is then always the first (fixture 28).
+std::string playWorldCupToItsChampion(const std::string& seed, bool& userSemiFinal, fs::path& afterFinalPicture) {
   fs::path dir = tournamentDirectory("tourn-world-cup-won");
   weakenOtherElevens(dir, 3);
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
@@ -679,13 +680,14 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   start.save.user.level = 1;
   writeSaveSet(dir, start.save);
   const std::string script = wholeRun("1. Continue") + "<shot after-final> 1\n" + toTheEnd();
-  test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
+  test::Run run = runProgram(dir, "kavtourn.bin", script, seed);
+  EXPECT_EQ(run.exitCode, 0) << run.stderrText << run.readDump("last.txt");
 
   SaveSetContents saved = readBack(dir);
   // The menu after the final lists the semi-finals and the final (the position file keeps no
   // World Cup knock-outs): each semi-final's winner, first on its line, plays the final.
   Dump after = parseDump(run.readDump("after-final.txt"));
+  afterFinalPicture = run.dumpDir / "after-final.png";
   EXPECT_TRUE(after.contains("1. Continue")) << run.readDump("after-final.txt");
   EXPECT_TRUE(after.contains("Semi-Finals :"));
   const auto firstName = [&after](int row) { return trimmed(after.line(row).substr(41, 13)); };
@@ -702,7 +704,10 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   for (int team = 0; team < kTeamCount; ++team) {
     if (kTeamNames[static_cast<std::size_t>(team)] == championName) champion = team;
   }
-  ASSERT_GE(champion, 0) << championName;
+  EXPECT_GE(champion, 0) << championName;
+  if (champion < 0) return "";
+  userSemiFinal = firstName(15) == "New Zealand" || secondName(15) == "New Zealand";
+  EXPECT_FALSE(firstName(16) == "New Zealand" || secondName(16) == "New Zealand") << "the user's semi-final is the first";
   EXPECT_EQ(after.contains("C O N G R A T U L A T I O N S"), champion == 3);
   EXPECT_TRUE(after.contains(championName + " Win The WORLD CUP"));
   EXPECT_EQ(saved.master.holderName[kKindWorldCup], championName);
@@ -724,6 +729,29 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   }
   EXPECT_EQ(saved.position.nonQualifier, nonQualifier);
   EXPECT_EQ(saved.position.tableLeader, start.position().tableLeader);
+  return championName;
+}
+
+TEST(TournamentEndToEnd, TheWorldCupToAnotherChampion) {
+  bool userSemiFinal = false;
+  fs::path picture;
+  const std::string champion = playWorldCupToItsChampion("3", userSemiFinal, picture);
+  EXPECT_NE(champion, "");
+  EXPECT_NE(champion, "New Zealand") << "the seed gives another champion";
+}
+
+// Through the group, the semi-final and the final: the user's team wins the World Cup.
+TEST(TournamentEndToEnd, TheWorldCupWonByTheUser) {
+  bool userSemiFinal = false;
+  fs::path picture;
+  EXPECT_EQ(playWorldCupToItsChampion("18", userSemiFinal, picture), "New Zealand") << "the seed gives the user's team the cup";
+  EXPECT_TRUE(userSemiFinal);
+  // The menu after the final, "1. Continue" with the congratulations.
+  RgbPage rgb;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(test::readPng(picture.string(), rgb, width, height));
+  EXPECT_TRUE(test::matchesGoldenImage(rgb, width, height, "tournament_menu_world_cup_won"));
 }
 
 TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
