@@ -4,6 +4,8 @@
 // the menu's items, the quit prompt, a closed window and damaged position files; the save set
 // it leaves checked against the cards shown on the screen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -815,6 +817,64 @@ TEST(TournamentEndToEnd, WorldCupMenuItems) {
   // F9 answered with n goes on; with y the run ends at once, having written nothing.
   EXPECT_TRUE(parseDump(run.readDump("quit.txt")).contains("QUIT(Y/N)?"));
   EXPECT_TRUE(savedFiles(dir) == before);
+}
+
+// ---- the hand-over ----
+
+// A headless screen that, when the program hands over to the next one, keeps the screen as it
+// stands in a file and ends this process instead of starting the next program.
+class HandOverBackend : public HeadlessBackend {
+ public:
+  HandOverBackend(const ScreenServices** watched, fs::path keep) : watched_(watched), keep_(std::move(keep)) {}
+  std::string shutdown() override {
+    const ScreenServices& s = **watched_;
+    const ScreenText text = readScreenText(s.page());
+    test::writeFile(keep_, formatTextDump(text) + (s.screenMode() == ScreenMode::Text ? "text mode\n" : "graphics\n"));
+    std::_Exit(0);
+  }
+
+ private:
+  const ScreenServices** watched_;
+  fs::path keep_;
+};
+
+TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
+  fs::path dir = tournamentDirectory("tourn-hand-over");
+  CareerState start = careerBeforeTournament(dir, 1, 3, 2);
+  writeSaveSet(dir, start.save);
+  const SavedFiles before = savedFiles(dir);
+  const fs::path keep = dir / "hand-over.txt";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The run in this child process, in the game directory, to the hand-over.
+    if (chdir(dir.c_str()) != 0) std::_Exit(2);
+    HarnessSettings settings;
+    settings.seed = 6;
+    settings.scriptText = wholeRun("Returning Home");
+    const ScreenServices* watched = nullptr;
+    try {
+      ScreenServices s(std::make_unique<HandOverBackend>(&watched, keep), settings);
+      watched = &s;
+      runTournamentProgram(s);
+    } catch (const ProgramExit& exit) {
+      std::_Exit(10 + exit.code);
+    }
+    std::_Exit(3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the run reached the hand-over";
+  const std::string shown = test::readFile(keep);
+  Dump screen = parseDump(shown);
+  EXPECT_EQ(screen.line(23).substr(1, 17), "Returning Home...") << shown;
+  EXPECT_EQ(screen.colour(23).substr(1, 17), "eeeeeeeee.eeeeeee") << "yellow on green";
+  EXPECT_NE(shown.find("text mode"), std::string::npos);
+  // The save came first: the year's results are on disk when the career menu starts.
+  const SavedFiles after = savedFiles(dir);
+  EXPECT_NE(after.position, before.position);
+  EXPECT_NE(after.stats, before.stats);
 }
 
 // ---- the quit prompt, a closed window, damaged save sets ----
