@@ -38,6 +38,8 @@ class OneRunBackend : public HeadlessBackend {
  public:
   const TournamentState* state = nullptr;
   int minFlightSteps = 0;  // runs only on shots that fly at least this many steps
+  bool fullFlightsOnly = false;  // runs only when the ball reaches the last step of its flight,
+                                 // that is when no fielder stopped it on the way
   int runsPressed = 0;
   void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override;
 

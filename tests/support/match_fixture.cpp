@@ -57,6 +57,7 @@ void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {
   const bool shotInTheAir = in.replayPass == 0 && in.flightStep != lastFlightStep_;
   lastFlightStep_ = in.flightStep;
   if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || in.flightSteps < minFlightSteps) return;
+  if (fullFlightsOnly && in.flightStep != in.flightSteps) return;
   KeyEvent r;
   r.code = KeyCode::Char;
   r.ch = 'R';
