@@ -66,14 +66,19 @@ void print(const char* what, const Figures& f) {
               f.bowledOrLbw / innings, f.caught / innings, f.runOuts / innings, 100.0 * f.allOut / innings);
 }
 
+int shortestFlightRun(const std::string& running, int shortest) {
+  return running == "long" ? 9 : (running == "none" ? 99 : shortest);
+}
+
 }  // namespace
 
 // The user's running: "every" shot into the field, only "long" ones (9 steps of flight or
 // more), only those no fielder stopped ("full": the ball reached the end of its flight), or
-// "none".
+// "none". A third argument sets the shortest flight run on in the modes "every" and "full".
 int main(int argc, char** argv) {
   const int matches = argc > 1 ? std::atoi(argv[1]) : 200;
   const std::string running = argc > 2 ? argv[2] : "every";
+  const int shortest = argc > 3 ? std::atoi(argv[3]) : 0;  // "every" and "full": the shortest flight run on
   Figures first, second, userBatting, computerBatting, userFirst, computerFirst;
   int ties = 0, userWins = 0, userBattedFirst = 0;
   for (int seed = 1; seed <= matches; ++seed) {
@@ -81,15 +86,18 @@ int main(int argc, char** argv) {
     kav::HarnessSettings settings;
     kav::test::AnswerPolicy policy;
     policy.running = "x";  // the backend runs the one run
+    policy.quietBeforeTheShot = true;
     settings.scriptText = kav::test::standingAnswers(policy);
     auto backend = std::make_unique<kav::test::OneRunBackend>();
     backend->state = &t;
-    backend->minFlightSteps = running == "long" ? 9 : (running == "none" ? 99 : 0);
+    backend->minFlightSteps = shortestFlightRun(running, shortest);
     backend->fullFlightsOnly = running == "full";
     kav::ScreenServices s(std::move(backend), settings);
     s.seedRandom(seed);
     s.setScreenMode(kav::ScreenMode::Graphics);
     kav::test::prepareUserMatch(t, s);
+    s.setKeyTrap(kav::TrapKey::F9, [] {});  // the answers' "nothing typed"
+    s.enableKeyTrap(kav::TrapKey::F9, true);
     try {
       kav::playFixture(s, t, 12);
     } catch (const kav::ProgramExit& e) {
@@ -108,11 +116,13 @@ int main(int argc, char** argv) {
     if (t.match.drawn == 0 && t.match.winner == user) ++userWins;
   }
   const int played = static_cast<int>(first.runs.size());
-  std::printf("%d matches of 50 overs, England (level 3) against India, seeds 1..%d, one run on %s shot into the field\n",
+  std::printf("%d matches of 50 overs, England (level 3) against India, seeds 1..%d, one run on %s shot into the field"
+              " (flights of %d steps or more)\n",
               played, matches, running == "every" ? "every"
               : running == "long" ? "every long"
               : running == "full" ? "every unstopped"
-                                  : "no");
+                                  : "no",
+              shortestFlightRun(running, shortest));
   print("first innings", first);
   print("second innings", second);
   print("user's team batting", userBatting);
