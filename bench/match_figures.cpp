@@ -20,14 +20,23 @@ namespace {
 struct Figures {
   std::vector<double> runs;
   std::vector<double> wickets;
+  std::vector<double> balls;
   int allOut = 0;
   int runOuts = 0;
+  int caught = 0;
+  int bowledOrLbw = 0;
   void add(const kav::TournamentState& t, int team) {
     const auto ti = static_cast<std::size_t>(team);
     runs.push_back(t.match.score[ti]);
     wickets.push_back(t.match.wickets[ti]);
+    balls.push_back(6 * t.match.oversDone[ti] + t.match.ballsDone[ti]);
     if (t.match.wickets[ti] == 10) ++allOut;
-    for (const auto& how : t.match.howOut[ti]) runOuts += how == "run out" ? 1 : 0;
+    for (std::size_t p = 1; p < t.match.howOut[ti].size(); ++p) {
+      const std::string& how = t.match.howOut[ti][p];
+      if (how == "run out") ++runOuts;
+      else if (how.find("c") != std::string::npos && how != "not out") ++caught;
+      else if (how.empty() ? !t.match.bowledBy[ti][p].empty() : how == "lbw") ++bowledOrLbw;
+    }
   }
 };
 
@@ -50,33 +59,45 @@ void print(const char* what, const Figures& f) {
     low = std::min(low, x);
     high = std::max(high, x);
   }
-  std::printf("%-22s runs mean %6.1f  sd %5.1f  min %4.0f  max %4.0f | wickets mean %4.1f | all out %5.1f %% | run outs %d\n",
-              what, mean(f.runs), spread(f.runs), low, high, mean(f.wickets),
-              100.0 * f.allOut / static_cast<double>(f.runs.size()), f.runOuts);
+  const double innings = static_cast<double>(f.runs.size() > 0 ? f.runs.size() : 1);
+  std::printf("%-22s %3zu inns | runs mean %6.1f  sd %5.1f  min %4.0f  max %4.0f | balls %5.1f | wickets %4.1f"
+              " (b/lbw %3.1f c %3.1f ro %3.1f) | all out %5.1f %%\n",
+              what, f.runs.size(), mean(f.runs), spread(f.runs), low, high, mean(f.balls), mean(f.wickets),
+              f.bowledOrLbw / innings, f.caught / innings, f.runOuts / innings, 100.0 * f.allOut / innings);
+}
+
+int shortestFlightRun(const std::string& running, int shortest) {
+  return running == "long" ? 9 : (running == "none" ? 99 : shortest);
 }
 
 }  // namespace
 
 // The user's running: "every" shot into the field, only "long" ones (9 steps of flight or
-// more), or "none".
+// more), only those no fielder stopped ("full": the ball reached the end of its flight), or
+// "none". A third argument sets the shortest flight run on in the modes "every" and "full".
 int main(int argc, char** argv) {
   const int matches = argc > 1 ? std::atoi(argv[1]) : 200;
   const std::string running = argc > 2 ? argv[2] : "every";
-  Figures first, second, userBatting, computerBatting;
+  const int shortest = argc > 3 ? std::atoi(argv[3]) : 0;  // "every" and "full": the shortest flight run on
+  Figures first, second, userBatting, computerBatting, userFirst, computerFirst;
   int ties = 0, userWins = 0, userBattedFirst = 0;
   for (int seed = 1; seed <= matches; ++seed) {
     kav::TournamentState t = kav::test::makeTournamentState({1, 1, 3});
     kav::HarnessSettings settings;
     kav::test::AnswerPolicy policy;
     policy.running = "x";  // the backend runs the one run
+    policy.quietBeforeTheShot = true;
     settings.scriptText = kav::test::standingAnswers(policy);
     auto backend = std::make_unique<kav::test::OneRunBackend>();
     backend->state = &t;
-    backend->minFlightSteps = running == "long" ? 9 : (running == "none" ? 99 : 0);
+    backend->minFlightSteps = shortestFlightRun(running, shortest);
+    backend->fullFlightsOnly = running == "full";
     kav::ScreenServices s(std::move(backend), settings);
     s.seedRandom(seed);
     s.setScreenMode(kav::ScreenMode::Graphics);
     kav::test::prepareUserMatch(t, s);
+    s.setKeyTrap(kav::TrapKey::F9, [] {});  // the answers' "nothing typed"
+    s.enableKeyTrap(kav::TrapKey::F9, true);
     try {
       kav::playFixture(s, t, 12);
     } catch (const kav::ProgramExit& e) {
@@ -90,16 +111,24 @@ int main(int argc, char** argv) {
     userBatting.add(t, user);
     computerBatting.add(t, other);
     if (t.match.sideA == user) ++userBattedFirst;
+    (t.match.sideA == user ? userFirst : computerFirst).add(t, t.match.sideA);
     if (t.match.drawn != 0) ++ties;
     if (t.match.drawn == 0 && t.match.winner == user) ++userWins;
   }
   const int played = static_cast<int>(first.runs.size());
-  std::printf("%d matches of 50 overs, England (level 3) against India, seeds 1..%d, one run on %s shot into the field\n",
-              played, matches, running == "every" ? "every" : (running == "long" ? "every long" : "no"));
+  std::printf("%d matches of 50 overs, England (level 3) against India, seeds 1..%d, one run on %s shot into the field"
+              " (flights of %d steps or more)\n",
+              played, matches, running == "every" ? "every"
+              : running == "long" ? "every long"
+              : running == "full" ? "every unstopped"
+                                  : "no",
+              shortestFlightRun(running, shortest));
   print("first innings", first);
   print("second innings", second);
   print("user's team batting", userBatting);
   print("computer batting", computerBatting);
+  print("user's team first", userFirst);
+  print("computer first", computerFirst);
   std::printf("ties %d (%.1f %%), user's team won %d, batted first %d\n", ties, 100.0 * ties / played, userWins,
               userBattedFirst);
   return 0;

@@ -2,12 +2,15 @@
 // after a tournament, the main menu with its keys, the quit dialog that saves, the hand-over.
 #include <array>
 #include <cctype>
+#include <memory>
 #include <string>
 
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/career_screens.h"
 #include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/international_table.h"
+#include "common/damage_report.h"
 #include "common/prompts.h"
 #include "common/save_set.h"
 
@@ -95,11 +98,37 @@ void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
   s.startProgram("kavtourn.bin");
 }
 
+// Year 1: the new draw, the default squad, no qualifier and no leader yet.
+void startNewYear(CareerState& state, const RandomDraw& random) {
+  makeNewYearDraw(state, random);
+  resetToDefaultSquad(state);
+  state.position().nonQualifier = -1;
+  state.position().tableLeader = -1;
+}
+
 }  // namespace
 
-void saveCareer(CareerState& state) {
-  state.save.user.resumeFlag = 0;
-  if (saveMenuSaveSet(state.save)) state.errorFlag = true;
+void saveCareer(CareerState& state, Int16 resumeFlag) {
+  state.save.user.resumeFlag = resumeFlag;
+  if (saveMenuSaveSet(state.save, resumeFlag)) state.errorFlag = true;
+}
+
+bool takeSaveSet(ScreenServices& s, CareerState& state) {
+  bool restored = false;
+  for (;;) {
+    const FileError e = loadMenuSaveSet(state.save, restored);
+    if (!isDamage(e) || !isSaveSetFile(e.file)) {
+      // A value held within its range, or a data file the menu goes on without, as ever.
+      if (e) state.errorFlag = true;
+      return true;
+    }
+    // Nothing is written over a save set that could not be read: the damaged file is set aside
+    // and the career goes on only from the save before, when there is one.
+    const DamageReport report = setAsideDamage(e);
+    showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::ProgramEnds);
+    if (!report.restored) return false;
+    restored = true;
+  }
 }
 
 void defineArrowKeyEvents(ScreenServices& s, CareerState& state) {
@@ -116,22 +145,45 @@ void startCareerMenu(ScreenServices& s, CareerState& state) {
   const RandomDraw random = programRandom(s);
 
   // The load first finishes or undoes a save that an earlier run left half-done.
-  if (loadMenuSaveSet(state.save)) state.errorFlag = true;
+  if (!takeSaveSet(s, state)) s.endProgram(0);
   state.save.master.venueNames[kWorldCupKind][0] = " WORLD CUP ";
   s.setSpeedCount(state.save.user.speedCount);
 
-  if (state.save.user.resumeFlag == 0) {
-    if (state.year() > 1) showResultsOfYear(s, state, random);
-    if (state.year() == 4 && showYearEndTable(s, state)) s.endProgram(0);
-    if (state.year() == 1) showEndOfCycle(s, state);
+  if (!advancesYear(state.save.user.resumeFlag)) {
+    if (state.year() == 1) startNewYear(state, random);
+    buildSquadList(state);
+    return;
+  }
+
+  // A tournament has just been played and the year has moved on. Everything that changes the
+  // career is done and saved first, as one save with the year standing (resume flag 1); only
+  // then come the screens, which the player may stop at any moment: a stopped screen loses
+  // nothing, and the next start neither repeats the year nor books its results twice.
+  YearOneResults yearOne{};
+  Qualification qualification{};
+  std::unique_ptr<CareerState> closingCycle;  // the cycle as the World Cup left it, for its screens
+  if (state.year() == 2) yearOne = simulateYearOne(state, random);
+  if (state.year() == 4) {
+    qualification = decideQualification(state);
+    if (qualification.dismissed) {
+      // The career ends before the sack is shown.
+      dismissCareer(state);
+      showResultsOfYear(s, state, yearOne);
+      showQualification(s, state, qualification);
+      s.endProgram(0);
+    }
   }
   if (state.year() == 1) {
-    makeNewYearDraw(state, random);
-    resetToDefaultSquad(state);
-    state.position().nonQualifier = -1;
-    state.position().tableLeader = -1;
+    closingCycle = std::make_unique<CareerState>(state);
+    closeCycle(state);
+    startNewYear(state, random);
   }
   buildSquadList(state);
+  saveCareer(state, kResumeYearStands);
+
+  if (state.year() > 1) showResultsOfYear(s, state, yearOne);
+  if (state.year() == 4) showQualification(s, state, qualification);
+  if (closingCycle) showEndOfCycleScreens(s, *closingCycle);
 }
 
 void runMainMenu(ScreenServices& s, CareerState& state) {
@@ -172,8 +224,9 @@ void runCareerMenu(ScreenServices& s) {
   static CareerState state;  // the whole run's state, held for the program's lifetime
   state = CareerState{};
   defineArrowKeyEvents(s, state);
-  // Until the menu is reached, closing the window ends the program without a save: the screens
-  // after a tournament are not yet through, and a save then would record a half-made position.
+  // Until the menu is reached, closing the window ends the program without a save: whatever the
+  // start-up changes in the career is saved before its first screen, and a report of a damaged
+  // save set must not be followed by a save over it.
   s.setCloseHandler([&s] { s.endProgram(0); });
   startCareerMenu(s, state);
   runMainMenu(s, state);

@@ -10,16 +10,25 @@ namespace kav {
 [[noreturn]] void runCareerMenu(ScreenServices& s);
 
 // Start-up after the arrow-key events are defined: labels, the random seed, the save set with the
-// year rule, the screens after a tournament (results, table, qualification or dismissal, end of
-// cycle), the new draw of year 1 and the squad list. Returns when the main menu is next.
+// year rule, and after a tournament the year's quick results, qualification or dismissal, the
+// end of the cycle, the new draw of year 1 and the squad list, saved at once, then the screens
+// that show them (results, table, qualification or the sack, end of cycle). Returns when the main
+// menu is next.
 void startCareerMenu(ScreenServices& s, CareerState& state);
 
 // The main menu: its entry steps (domestic averages, World Cup fixtures in year 4, grounds), then
 // the menu loop. Returns never: item 1 hands over, quit ends the program.
 [[noreturn]] void runMainMenu(ScreenServices& s, CareerState& state);
 
-// Writes the user record (resume flag 0) and the position file; a failure is absorbed.
-void saveCareer(CareerState& state);
+// Writes the user record (resume flag 0, or 1 for the save that takes in a tournament) and the
+// position file; a failure is absorbed.
+void saveCareer(CareerState& state, Int16 resumeFlag = 0);
+
+// Loads the save set. When a file of it is damaged, nothing is written over it: the report
+// names the file and field, the file is set aside, and the load is made again from the previous
+// generation when one was kept. False when there is no whole save set to go on from (the
+// program then ends without writing).
+bool takeSaveSet(ScreenServices& s, CareerState& state);
 
 // ---- the main menu's screen ----
 

@@ -16,11 +16,27 @@ namespace kav {
 // (last place) and `tableLeader` (first place), waits for a key and returns false.
 bool showYearEndTable(ScreenServices& s, CareerState& state);
 
+// The pieces of the year-end table, in the order the start-up after a tournament takes them:
+// the decision (the table's order, and when the user qualifies `nonQualifier` and `tableLeader`
+// set; StandingsOrder is left as it is), the end of the career (user.sav deleted, a failure
+// ignored), and the screens (the table, then the qualification line or the sack message with
+// the averages screen and the career page).
+struct Qualification {
+  int first = 0;  // the team on top of the table
+  int last = 0;   // the team in last place
+  bool dismissed = false;
+};
+Qualification decideQualification(CareerState& state);
+void dismissCareer(CareerState& state);
+void showQualification(ScreenServices& s, CareerState& state, const Qualification& q);
+
 // After the World Cup (the program started after a tournament with the new year 1): shows the
 // table and waits for a key, shows the averages screen until the user leaves it, then clears
 // InternationalTable, LeagueTable, YearDraw, StandingsOrder and FixtureTable and the squad's
 // recent statistics and recent HighScoreText. The caller makes the new draw afterwards.
 void showEndOfCycle(ScreenServices& s, CareerState& state);
+// Its screens alone, over the cycle as it stood before the clearing.
+void showEndOfCycleScreens(ScreenServices& s, CareerState& state);
 
 // Sorts the international table into StandingsOrder column 0 and draws its screen; does not
 // wait for a key (the callers do). Menu item 4.

@@ -23,10 +23,14 @@ void closeCycle(CareerState& state) {
   }
 }
 
-void showEndOfCycle(ScreenServices& s, CareerState& state) {
+void showEndOfCycleScreens(ScreenServices& s, CareerState& state) {
   showInternationalTable(s, state);
   s.waitKey();
   showAveragesScreen(s, state);
+}
+
+void showEndOfCycle(ScreenServices& s, CareerState& state) {
+  showEndOfCycleScreens(s, state);
   closeCycle(state);
 }
 

@@ -1,6 +1,9 @@
 // The table before the World Cup: the team in last place fails to qualify, and when that team is
-// the user's the Cricket Board sacks the user and the career ends.
+// the user's the Cricket Board sacks the user and the career ends. The decision and the end of
+// the career come first, the screens after them, so that a program stopped on a screen has
+// already recorded what the screen shows.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "career_menu/career_screens.h"
@@ -9,42 +12,50 @@
 
 namespace kav {
 
-namespace {
+Qualification decideQualification(CareerState& state) {
+  const std::array<int, kTeamCount> order = orderInternationalTable(state.save.teams);
+  Qualification q;
+  q.first = order[0];
+  q.last = order[kTeamCount - 1];
+  q.dismissed = q.last == state.userTeam();
+  if (!q.dismissed) {
+    state.position().nonQualifier = static_cast<Int16>(q.last);
+    state.position().tableLeader = static_cast<Int16>(q.first);
+  }
+  return q;
+}
 
-// The sack: the user looks back over the averages and the career page, then the user record is
-// deleted so that the save set can no longer be resumed.
-void dismissUser(ScreenServices& s, CareerState& state) {
-  s.printText("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!");
-  s.waitKey();
-  showAveragesScreen(s, state);
-  showCareerPage(s, state);
+void dismissCareer(CareerState& state) {
   if (!deleteUserRecord().ok()) state.errorFlag = true;
 }
 
-}  // namespace
-
-bool showYearEndTable(ScreenServices& s, CareerState& state) {
+void showQualification(ScreenServices& s, CareerState& state, const Qualification& q) {
   showInternationalTable(s, state);
   s.setColor(15);
   s.locate(25, 4);
-  const auto& order = state.position().standingsOrder;
-  int first = order[0][0];
-  int last = order[kTeamCount - 1][0];
-  if (last == state.userTeam()) {
-    dismissUser(s, state);
-    return true;
+  if (q.dismissed) {
+    // The user looks back over the averages and the career page; the career has already ended.
+    s.printText("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!");
+    s.waitKey();
+    showAveragesScreen(s, state);
+    showCareerPage(s, state);
+    return;
   }
-  std::string line = state.teamName(state.userTeam()) + " Qualify,  But " + state.teamName(last) +
+  std::string line = state.teamName(state.userTeam()) + " Qualify,  But " + state.teamName(q.last) +
                      " Have Failed To Qualify For The WORLD CUP";
   // On the bottom row a line running past column 80 would scroll the whole table up; two long
   // team names start the line further left instead.
   int column = std::max(1, std::min(4, kTextCols + 1 - static_cast<int>(line.size())));
   s.locate(25, column);
   s.printText(line.substr(0, static_cast<std::size_t>(kTextCols + 1 - column)));
-  state.position().nonQualifier = static_cast<Int16>(last);
-  state.position().tableLeader = static_cast<Int16>(first);
   s.waitKey();
-  return false;
+}
+
+bool showYearEndTable(ScreenServices& s, CareerState& state) {
+  const Qualification q = decideQualification(state);
+  if (q.dismissed) dismissCareer(state);
+  showQualification(s, state, q);
+  return q.dismissed;
 }
 
 }  // namespace kav

@@ -42,4 +42,21 @@ void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& 
   s.waitKey();
 }
 
+void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOneResults& yearOne) {
+  switch (state.year() - 1) {
+    case 1:
+      drawResultsOfYearOne(s, state, yearOne);
+      break;
+    case 2:
+      showResultsOfYearTwo(s, state);
+      break;
+    case 3:
+      showResultsOfYearThree(s, state);
+      break;
+    default:
+      return;
+  }
+  s.waitKey();
+}
+
 }  // namespace kav

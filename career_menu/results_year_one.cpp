@@ -27,7 +27,10 @@ void printStanding(ScreenServices& s, const CareerState& state, int place, int t
 }  // namespace
 
 void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random) {
-  const YearOneResults results = simulateYearOne(state, random);
+  drawResultsOfYearOne(s, state, simulateYearOne(state, random));
+}
+
+void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const YearOneResults& results) {
   drawResultsHeading(s, 1);
 
   printTournamentTitle(s, state, 4, 5, kEnglandKind);

@@ -83,6 +83,10 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state);
 // the single years draw without waiting.
 void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& random);
 void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random);
+// The same screens over results already taken: year 1's quick results as `simulateYearOne`
+// decided them (not used for the other years). Nothing is decided or booked here.
+void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOneResults& yearOne);
+void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const YearOneResults& results);
 void showResultsOfYearTwo(ScreenServices& s, const CareerState& state);
 void showResultsOfYearThree(ScreenServices& s, const CareerState& state);
 

@@ -7,7 +7,7 @@ namespace kav {
 // ---- list of teams ----
 
 FileError readTeamList(RecordReader& in, Teams& teams) {
-  for (int t = 0; t < kTeamCount; ++t) readText(in, teams[t].teamName, {"teamName of team #", t});
+  for (int t = 0; t < kTeamCount; ++t) readText(in, teams[t].teamName, {"teamName of team #", t}, kMaxTeamNameLength);
   return in.error();
 }
 
@@ -85,7 +85,7 @@ FileError readMasterStats(RecordReader& in, MasterStats& master, Teams& teams,
     if (t == options.dropCaptainNameOf) {
       skipField(in, {"captainName of team #", t});
     } else {
-      readText(in, teams[t].captainName, {"captainName of team #", t});
+      readText(in, teams[t].captainName, {"captainName of team #", t}, kMaxCaptainNameLength);
     }
     for (int c = 0; c < 5; ++c) {
       FieldName field{"CaptainRecord # of team #", c, t};
@@ -102,7 +102,7 @@ FileError readMasterStats(RecordReader& in, MasterStats& master, Teams& teams,
         readText(in, master.venueNames[k][v], {"VenueNames # of kind #", v, k});
       }
     }
-    readText(in, master.holderName[k], {"HolderName of kind #", k});
+    readText(in, master.holderName[k], {"HolderName of kind #", k}, kMaxTeamNameLength);
     readText(in, master.unusedHistoryText[k], {"unused history text of kind #", k});
     readRecordTexts(in, master.kindRecords[k], "KindRecords of kind # record #", k);
     readIndex(in, master.oversOfKind[k], 1, kMaxOvers, {"OversOfKind #", k});
@@ -173,7 +173,7 @@ FileError readMatchData(RecordReader& in, MatchData& match, Teams& teams) {
     if (k < kVenueKindCount) {
       GroundsMap& map = match.groundsMaps[k];
       readText(in, map.title, {"grounds map title of kind #", k});
-      readText(in, map.macro, {"grounds map macro of kind #", k});
+      readText(in, map.macro, {"grounds map macro of kind #", k}, kMaxMacroLength);
       for (int g = 1; g <= kGroundCount; ++g) {
         GroundMark& mark = map.grounds[g];
         readIndex(in, mark.labelRow, 1, kTextRows, {"kind # ground # label row", k, g});

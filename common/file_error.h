@@ -8,6 +8,7 @@
 //   70 permission denied / write-protected or read-only disk
 //   75 path/file access error (also: the directory already exists)
 //   62 input past end of file    61 disk full          57 any other device I/O error
+//   54 bad file mode: the name is not a regular file (a FIFO, a device, a socket)
 // A value outside the range the programs index with is not a platform failure: it carries
 // code 0 and kind OutOfRange, and its message says which field held what.
 #include <string>
@@ -17,6 +18,7 @@ namespace kav {
 
 constexpr int kCodeBadFileName = 52;
 constexpr int kCodeFileNotFound = 53;
+constexpr int kCodeBadFileMode = 54;
 constexpr int kCodeDeviceIo = 57;
 constexpr int kCodeDiskFull = 61;
 constexpr int kCodeInputPastEnd = 62;

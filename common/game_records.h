@@ -5,6 +5,7 @@
 // grounds 1-4, squad list positions 1-16) entry 0 is left unused so the game's numbers index
 // the table directly.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "common/numbers.h"
@@ -46,6 +47,13 @@ constexpr int kSquadMarkNotChosen = 14;
 constexpr int kMaxUserYear = 4;
 constexpr int kMaxLevel = 5;
 constexpr int kMaxSpeedCount = 30000;
+constexpr int kMaxCount = 32767;        // a count of matches, balls or runs in the tables
+// The longest texts of the teams: a team's name and a captain's (a column of the tables is 22
+// characters wide; the user's own name, the captain of the user's team, has at most 13).
+constexpr std::size_t kMaxTeamNameLength = 20;
+constexpr std::size_t kMaxCaptainNameLength = 20;
+constexpr std::size_t kMaxMacroLength = 2048;  // the drawing macro of a grounds map
+constexpr std::size_t kMaxResultLineLength = 80;
 
 // Ten statistics per block, three blocks per player (see kStatCount): 0 innings batted, 1 times
 // out, 2 runs, 3 innings of 50 or more, 4 overs bowled, 5 runs conceded, 6 wickets, 7 innings

@@ -98,7 +98,9 @@ bool RecordReader::startField(const FieldName& field) {
     e.field = field.text();
     e.what = "the file ends before this field (input past end of file)";
     e.line = line_;
-    keepFirst(error_, e);
+    // A file that ends too early is damaged whatever value before it was held in range: that is
+    // the error the file is reported with.
+    if (error_.ok() || error_.kind == FileErrorKind::OutOfRange) error_ = e;
     return false;
   }
   lineOfField_ = line_;
@@ -183,9 +185,28 @@ void RecordReader::reportRange(const FieldName& field, double value, int lo, int
   error_.line = lineOfField_;
 }
 
-bool readText(RecordReader& in, std::string& into, const FieldName& field) {
+void RecordReader::reportTooLong(const FieldName& field, std::size_t length, std::size_t limit) {
+  reportValue(field, "a text of " + std::to_string(length) + " characters is longer than " +
+                         std::to_string(limit) + " (cut to " + std::to_string(limit) + ")");
+}
+
+void RecordReader::reportValue(const FieldName& field, std::string what) {
+  if (!error_.ok()) return;
+  error_.kind = FileErrorKind::OutOfRange;
+  error_.code = 0;
+  error_.file = fileName_;
+  error_.field = field.text();
+  error_.what = std::move(what);
+  error_.line = lineOfField_;
+}
+
+bool readText(RecordReader& in, std::string& into, const FieldName& field, std::size_t maxLength) {
   std::string text;
   if (!in.takeText(text, field)) return false;
+  if (text.size() > maxLength) {
+    in.reportTooLong(field, text.size(), maxLength);
+    text.resize(maxLength);
+  }
   into = std::move(text);
   return true;
 }
@@ -287,12 +308,39 @@ std::string copyLines(std::string_view source) {
 FileError readWholeFile(std::string_view gameName, std::string& out) {
   out.clear();
   std::string path = hostPath(gameName);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return platformError(errno, gameName, "opening it for reading");
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    int err = errno;
+    ::close(fd);
+    return platformError(err, gameName, "looking at it");
+  }
+  if (S_ISDIR(st.st_mode)) {
     ::close(fd);
     return platformError(EISDIR, gameName, "opening it for reading");
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    FileError e;
+    e.kind = FileErrorKind::Platform;
+    e.code = kCodeBadFileMode;
+    e.file = std::string(gameName);
+    e.what = "not a regular file (a FIFO, a device or a socket): it is not read";
+    return e;
+  }
+  auto tooLarge = [&] {
+    FileError e;
+    e.kind = FileErrorKind::Platform;
+    e.code = kCodeDeviceIo;
+    e.file = std::string(gameName);
+    e.what = "larger than " + std::to_string(kMaxFileBytes) + " bytes: not a file of the game";
+    return e;
+  };
+  if (st.st_size > static_cast<off_t>(kMaxFileBytes)) {
+    ::close(fd);
+    return tooLarge();
   }
   char buffer[65536];
   for (;;) {
@@ -306,6 +354,12 @@ FileError readWholeFile(std::string_view gameName, std::string& out) {
     }
     if (got == 0) break;
     out.append(buffer, static_cast<std::size_t>(got));
+    if (out.size() > kMaxFileBytes) {
+      // A file that grows while it is read.
+      ::close(fd);
+      out.clear();
+      return tooLarge();
+    }
   }
   ::close(fd);
   return {};

@@ -34,6 +34,15 @@
 
 namespace kav {
 
+// The largest file the game reads: far above any data or save file it writes (the match data,
+// the largest, is some ten kilobytes), so that a file grown without bound by a fault is refused
+// before it can fill the memory.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
+
+// The longest text any field may hold unless its reader names a shorter or longer limit: a line
+// of the screen several times over. Longer texts are cut to it and reported.
+inline constexpr std::size_t kMaxTextLength = 255;
+
 // The name of a field for error reports, formatted only when an error needs it: each '#' of the
 // pattern takes the next number. {"player # PlayerStats #", 3, 22} is "player 3 PlayerStats 22".
 struct FieldName {
@@ -47,7 +56,8 @@ struct FieldName {
 };
 
 // Takes the fields of one file in sequence. The first error is kept (a missing file, the end of
-// the file before a field, a value out of range); after the end of the file every further field
+// the file before a field, a value out of range), except that the end of the file before a field
+// replaces a value out of range kept before it; after the end of the file every further field
 // fails and leaves its target as it was.
 class RecordReader {
  public:
@@ -75,6 +85,10 @@ class RecordReader {
 
   // Keeps an out-of-range error for the field just taken (unless an earlier error is kept).
   void reportRange(const FieldName& field, double value, int lo, int hi);
+  // Keeps an out-of-range error for a text field that was longer than its limit.
+  void reportTooLong(const FieldName& field, std::size_t length, std::size_t limit);
+  // Keeps an out-of-range error with its own description for the field just taken.
+  void reportValue(const FieldName& field, std::string what);
 
  private:
   bool startField(const FieldName& field);
@@ -93,7 +107,10 @@ class RecordReader {
 
 // The three read operations of the programs. Each takes the next field into `into` and returns
 // true; at the end of the file it returns false and leaves `into` unchanged.
-bool readText(RecordReader& in, std::string& into, const FieldName& field);
+// A text: one longer than `maxLength` characters is cut to that length and reported as out of
+// range, so no text read can overrun the screen line or the record it belongs to.
+bool readText(RecordReader& in, std::string& into, const FieldName& field,
+              std::size_t maxLength = kMaxTextLength);
 // An integer: rounded halves to even; a value beyond 16 bits is reported and held at the limit.
 bool readInteger(RecordReader& in, Int16& into, const FieldName& field);
 // A real: single precision; a value beyond the float range is held at the largest float.
@@ -138,7 +155,10 @@ std::string safeText(std::string_view text);
 // file or a 0x1A.
 std::string copyLines(std::string_view source);
 
-// The whole contents of a file by its game name.
+// The whole contents of a file by its game name. Only a regular file is read: it is opened
+// without waiting (a FIFO or a device never holds the program up), and anything that is not a
+// regular file (a FIFO, a device such as a link to /dev/zero, a socket) is refused with code 54,
+// a directory with 75, and a file larger than kMaxFileBytes with 57, before a byte is read.
 FileError readWholeFile(std::string_view gameName, std::string& out);
 
 }  // namespace kav

@@ -1,7 +1,11 @@
 #include "launcher/launcher_flow.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <vector>
 
+#include "common/damage_report.h"
 #include "common/data_files.h"
 #include "common/safe_save.h"
 #include "common/save_set.h"
@@ -22,13 +26,68 @@ constexpr int kNameRow = 10;
 constexpr int kNameColumn = 6;
 constexpr int kDefaultLevel = 3;
 
-// The saved career's user record, field by field; a file that ends too early ends the launcher.
-void readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
+// The saved career's user record, field by field. Returns the damage when the file cannot be
+// read whole (a value out of range has been held within its range and is no damage).
+FileError readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
   RecordReader in = openForReading(handler, kUserRecordFile);
   UserRecord saved;
-  (void)readUserRecord(in, saved);
-  checkFieldsRead(handler, in);
+  const FileError e = readUserRecord(in, saved);
+  if (isDamage(e)) return e;
   state.takeSaved(saved);
+  return {};
+}
+
+// Why the probe found the set incomplete, when that is damage rather than no career to resume:
+// a file that is there but cannot be read (not a regular file, too large, unreadable), or a file
+// missing beside a user record of a career the menu has entered (year above 0). With no user
+// record (no career, or a dismissal) or a new career not yet in the menu (year 0, no position
+// file yet) there is no damage.
+FileError incompleteSetDamage() {
+  FileError missing;
+  for (std::string_view file : kSaveSetFiles) {
+    struct stat st {};
+    if (::lstat(hostPath(file).c_str(), &st) != 0) {
+      if (missing.ok()) missing = platformError(ENOENT, file, "opening it for reading");
+      continue;
+    }
+    // A directory of the name is left alone: no save can replace it, and the save says so.
+    if (S_ISDIR(st.st_mode)) continue;
+    std::string bytes;
+    if (FileError e = readWholeFile(file, bytes)) return e;
+  }
+  RecordReader in = RecordReader::openFile(kUserRecordFile);
+  UserRecord user;
+  if (!in.ok() || isDamage(readUserRecord(in, user)) || user.year == 0) return {};
+  return missing;
+}
+
+// The save set probed and the saved career read. A damaged file is reported by name and set
+// aside, never written over; the career then goes on from the previous generation when one was
+// kept, or the launcher goes on to a new career.
+void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState& state) {
+  for (;;) {
+    const bool complete = saveSetComplete(handler);
+    const FileError damage = complete ? readSavedCareer(handler, state) : incompleteSetDamage();
+    if (damage.ok()) {
+      if (!complete) state.level = kDefaultLevel;
+      return;
+    }
+    const DamageReport report = setAsideDamage(damage);
+    if (!report.failure.ok()) {
+      // The damaged file could not be set aside: rather than write over it, the launcher ends.
+      showDamageReport(s, report, AfterDamage::ProgramEnds);
+      s.endProgram(0);
+    }
+    showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::NewCareer);
+    state = LauncherState{};
+    state.versionText = std::string(kVersionText);
+    state.soundOn = -1;
+    if (!report.restored) {
+      // Nothing to go back to: a new career, whatever of the damaged one is left.
+      state.level = kDefaultLevel;
+      return;
+    }
+  }
 }
 
 // The new career's save set: the master statistics and the chosen squad copied, and the user
@@ -44,6 +103,8 @@ void writeNewCareer(DiskErrorHandler& handler, const LauncherState& state, const
   }
   files.push_back(copyFile(handler, *squadFile, kUserTeamFile));
   files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.userRecord()), false});
+  // The previous generation belongs to the career given up.
+  dropPreviousGeneration(files);
   writeSaveSet(handler, files);
 }
 
@@ -90,11 +151,7 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
 
   // An interrupted save of an earlier run is finished or undone before the save set is probed.
   handler.runStep(recoverSaveSet);
-  if (saveSetComplete(handler)) {
-    readSavedCareer(handler, state);
-  } else {
-    state.level = kDefaultLevel;
-  }
+  takeSavedCareer(s, handler, state);
 
   state.speedCount = static_cast<Int16>(calibrateSpeed(s, commandLineTail(args)));
   s.setSpeedCount(state.speedCount);
@@ -105,6 +162,7 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
   const bool newCareer = !name.empty();
   if (newCareer) {
     state.year = 0;
+    state.resumeFlag = kResumeYearStands;
     state.userTeam = static_cast<Int16>(chooseTeam(s, handler, list));
     state.captainName[state.userTeam] = name;
     state.startDate = s.todayDate();

@@ -1,11 +1,13 @@
 #include "launcher/launcher_state.h"
 
+#include "common/save_set.h"
+
 namespace kav {
 
 UserRecord LauncherState::userRecord() const {
   UserRecord user;
   user.year = year;
-  user.resumeFlag = 1;
+  user.resumeFlag = resumeFlag;
   user.speedCount = speedCount;
   user.userTeam = userTeam;
   user.level = level;
@@ -18,6 +20,7 @@ UserRecord LauncherState::userRecord() const {
 
 void LauncherState::takeSaved(const UserRecord& saved) {
   year = saved.year;
+  resumeFlag = saved.resumeFlag == kResumeAfterTournament ? kResumeAfterTournament : kResumeYearStands;
   userTeam = saved.userTeam;
   level = saved.level;
   soundOn = saved.soundOn;

@@ -18,10 +18,13 @@ struct LauncherState {
   std::string startDate;  // "mm-dd-yyyy"
   std::array<std::string, kTeamCount> captainName{};  // the user's name at userTeam
   Int16 speedCount = 0;  // delay-loop steps per millisecond, 1-30000 once measured
+  // 1, or 2 when the saved career's tournament has saved its results and the menu has not yet
+  // moved the year on: the resumed career passes it on, so the menu still does.
+  Int16 resumeFlag = 1;
 
-  // The user record as the launcher writes it: resumeFlag 1.
+  // The user record as the launcher writes it: resumeFlag 1 (or the 2 it passes on).
   UserRecord userRecord() const;
-  // Takes the fields of a saved user record (resumeFlag and speedCount are dropped).
+  // Takes the fields of a saved user record (speedCount is dropped, and resumeFlag unless 2).
   void takeSaved(const UserRecord& saved);
 };
 

@@ -27,7 +27,7 @@ void drawFieldersOfSetting(ScreenServices& s, TournamentState& t) {
   const FieldPlacing& placing = currentPlacing(t);
   drawFielders(s, placing);
   // The last fielder drawn is where a throw is taken from if no fielder runs for the ball.
-  for (int i = kLastFielder; i >= 1; --i) {
+  for (int i = kLastFielder; i >= 0; --i) {
     const ScreenPoint& at = placing.positions[static_cast<std::size_t>(i)];
     if (at.x > 630 || at.x < 180 || at.y < 40 || at.y > 310) continue;
     in.lastFielderX = at.x;

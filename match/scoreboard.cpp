@@ -78,8 +78,8 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
     s.setColor(5);
     s.locate(15, 2);
     s.printText("Req. Rate - ");
-    // With no ball left there is no rate to chase: the figure stays blank and the batting side
-    // plays on the rate it had.
+    // With no ball left there is no rate to chase (the overs left would divide by nothing): the
+    // figure stays blank and the rate the batting side's aggression reads is 0.
     const std::optional<Real> rate = requiredRate(m.score[at(m.sideA)], m.score[at(m.sideB)], in.over, in.ball, n);
     in.requiredRate = rate.value_or(Real{0});
     s.setColor(3);

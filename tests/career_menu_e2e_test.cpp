@@ -379,22 +379,25 @@ TEST(CareerMenuEndToEnd, BeginningTheTournamentSavesAndHandsOver) {
   EXPECT_EQ(saved.position.squadList, defaultList);
 }
 
-TEST(CareerMenuEndToEnd, MissingSaveFilesAreAbsorbed) {
+TEST(CareerMenuEndToEnd, AMissingSaveFileIsReportedAndNothingIsWrittenOverTheSet) {
   fs::path dir = test::makeGameDirectory("career-missing");
   Career c = careerFromGameData(dir);
   c.user.year = 3;
   writeSaveSet(dir, c, false);  // no position file
   fs::remove(dir / "kavsaves" / "userteam.dat");
+  const std::string userBefore = test::readFile(dir / "kavsaves" / "user.sav");
+  const std::string statsBefore = test::readFile(dir / "kavsaves" / "kav.sav");
 
-  test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> 3 <when "FIXTURE LIST: YEAR 3"> x <when "MAIN MENU"> q y)K");
+  test::Run run = runMenu(dir, R"K(<when "Press Any Key To Continue..."> <shot report> x)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
-  EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 3 ");
-  EXPECT_TRUE(fs::exists(dir / "kavsaves" / "kav.pos")) << "the menu writes the position it carried on with";
-  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / "user.sav"));
-  UserRecord saved;
-  EXPECT_TRUE(readUserRecord(user, saved).ok());
-  EXPECT_EQ(saved.year, 3);
-  EXPECT_EQ(saved.userName, "Jo Bloggs");
+  Dump report = parseDump(run.readDump("report.txt"));
+  EXPECT_EQ(report.line(4).substr(1, 37), "kavsaves\\userteam.dat: file not found");
+  EXPECT_EQ(report.line(8).substr(1, 20), "The file is missing.");
+  EXPECT_EQ(report.line(10).substr(1, 67), "Nothing has been saved. Start the game again to begin a new career.");
+  // Nothing was written over the set it could not read: no position file of defaults.
+  EXPECT_FALSE(fs::exists(dir / "kavsaves" / "kav.pos"));
+  EXPECT_EQ(test::readFile(dir / "kavsaves" / "user.sav"), userBefore);
+  EXPECT_EQ(test::readFile(dir / "kavsaves" / "kav.sav"), statsBefore);
 }
 
 // A position as the tournament program leaves it after year 3.
@@ -542,7 +545,7 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowAtTheMenuSavesLikeQuitWithY) {
   EXPECT_EQ(saved.user.year, 2);
 }
 
-TEST(CareerMenuEndToEnd, ClosingTheWindowBeforeTheMenuSavesNothing) {
+TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResults) {
   fs::path dir = test::makeGameDirectory("career-close-results");
   Career c = careerFromGameData(dir);
   c.user.year = 1;
@@ -550,12 +553,26 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowBeforeTheMenuSavesNothing) {
   drawCycle(c, 32);
   markSquad(c, kDefaultSquad);
   writeSaveSet(dir, c, true);
-  const std::string userBefore = test::readFile(dir / "kavsaves" / "user.sav");
-  const std::string positionBefore = test::readFile(dir / "kavsaves" / "kav.pos");
-  // The results of year 1 wait for a key; the window closes there.
+  // The results of year 1 wait for a key; the window closes there. The year has moved on and
+  // the quick results of South Africa and Australia are booked, saved before the screen.
   ASSERT_EQ(runUntilClosed(dir, 20), 0);
-  EXPECT_EQ(test::readFile(dir / "kavsaves" / "user.sav"), userBefore);
-  EXPECT_EQ(test::readFile(dir / "kavsaves" / "kav.pos"), positionBefore);
+  Career saved = readSaveSet(dir);
+  EXPECT_EQ(saved.user.year, 2);
+  EXPECT_EQ(saved.user.resumeFlag, 1) << "the year stands: the next start does not move it on";
+  int matches = 0;
+  for (const TeamRecord& team : saved.teams) matches += team.internationalTable[0] + team.internationalTable[1];
+  EXPECT_EQ(matches, 2 * 10) << "South Africa 3 matches, Australia 6 and its final, each a win and a loss";
+
+  // The next start goes straight to the menu of year 2, and books nothing twice.
+  test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q y)K");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 2 ");
+  Career again = readSaveSet(dir);
+  EXPECT_EQ(again.user.year, 2);
+  for (int t = 0; t < kTeamCount; ++t) {
+    EXPECT_EQ(again.teams[static_cast<std::size_t>(t)].internationalTable, saved.teams[static_cast<std::size_t>(t)].internationalTable) << t;
+  }
+  EXPECT_EQ(again.position.fixtureTable, saved.position.fixtureTable);
 }
 
 // A headless screen whose window is closed once the page shows what the test waits for.

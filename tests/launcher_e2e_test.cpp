@@ -3,11 +3,13 @@
 // the hand-over can be seen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -242,26 +244,34 @@ TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
 }
 
 TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
-  // An incomplete save set is probed without a word and not read; a complete one with year 0 is
-  // read (its level, sound and version carry over) but holds nothing to resume.
+  // A save set without a user record (no career, or a dismissal) or with a new career the menu
+  // has not entered (year 0, no position file yet) is probed without a word; a complete one with
+  // year 0 is read (its level, sound and version carry over) but holds nothing to resume. A file
+  // missing beside a career the menu has entered is damage: it is reported first, and with no
+  // save before to go back to a new career begins.
   struct Case {
     const char* name;
-    bool removePosition;
+    const char* removed;
     const char* userBefore;
     const char* userAfter;
+    bool reported;
   } cases[] = {
-      {"incomplete", true, "3\r\n0,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
-       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n"},
-      {"year 0", false, "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
-       "0\r\n1,1000,0,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n"},
+      {"no user record", "user.sav", "", "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
+      {"year 0 without a position", "kav.pos", "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
+      {"year 3 without a position", "kav.pos", "3\r\n0,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,3,-1,\"2.62\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", true},
+      {"year 0", nullptr, "0\r\n1,555,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n",
+       "0\r\n1,1000,0,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
   };
   for (const Case& c : cases) {
     fs::path dir = gameDirectory("launcher-nothing-to-resume");
     OldCareer old;
     old.user = c.userBefore;
     old.writeInto(dir);
-    if (c.removePosition) fs::remove(dir / "kavsaves" / "kav.pos");
-    LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
+    if (c.removed) fs::remove(dir / "kavsaves" / c.removed);
+    const std::string report = R"(<when "Press Any Key To Continue..."> <shot report> x )";
+    LauncherRun run = runLauncher(dir, (c.reported ? report : std::string()) + kTitleKey + R"(
         <when "Enter Your Name (Maximum 13 Characters):"> <shot prompt> <Enter> <shot again> "Kim" <Enter>
         <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)");
@@ -272,6 +282,9 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
     Dump again = parseDump(run.readDump("again.txt"));
     EXPECT_EQ(again.line(10).substr(5, 40), "Enter Your Name (Maximum 13 Characters):") << c.name;
     EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), c.userAfter) << c.name;
+    if (c.reported) {
+      EXPECT_EQ(parseDump(run.readDump("report.txt")).line(4).substr(1, 32), "kavsaves\\kav.pos: file not found") << c.name;
+    }
   }
 }
 
@@ -300,18 +313,67 @@ TEST(LauncherEndToEnd, MissingSquadFileIsNamedWithItsDirectoryAndTheOldCareerSta
   expectNoLeftovers(dir);
 }
 
-TEST(LauncherEndToEnd, ShortUserRecordOnResumeIsAnUnexpectedErrorSixtyTwo) {
-  // The second user record holds only a year outside 0..4: the value out of range must not hide
-  // that the file ends too early.
-  for (const char* user : {"2\r\n1,1000,3\r\n", "7\r\n"}) {
-    fs::path dir = gameDirectory("launcher-short-user");
+TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
+  // A user record that ends too early (the second one after a year outside 0..4, which must not
+  // hide it), a FIFO and a link to a device: each is named on the report, kept beside the save
+  // set as user.sav.bad, and the launcher goes on to a new career instead of ending every start.
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> spoil;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {"short", [](const fs::path& f) { writeFile(f, "2\r\n1,1000,3\r\n"); }, "kavsaves\\user.sav, line 3, level: the file ends"},
+      {"year out of range then short", [](const fs::path& f) { writeFile(f, "7\r\n"); },
+       "kavsaves\\user.sav, line 2, resumeFlag: the file ends"},
+      {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "kavsaves\\user.sav: not a regular file"},
+      {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "kavsaves\\user.sav: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = gameDirectory("launcher-damaged-user");
     OldCareer old;
-    old.user = user;
     old.writeInto(dir);
-    LauncherRun run = runLauncher(dir, R"(<when "Press any key to exit..."> <shot error> x)");
-    expectExitMessage(run, "error", "Unexpected error code: 62 ");
-    EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), old.user);
+    fs::remove(dir / "kavsaves" / "user.sav");
+    c.spoil(dir / "kavsaves" / "user.sav");
+    const std::string damaged = fs::is_regular_file(dir / "kavsaves" / "user.sav") ? readFile(dir / "kavsaves" / "user.sav") : "";
+    LauncherRun run = runLauncher(dir, R"(<when "Press Any Key To Continue..."> <shot report> x )" + std::string(kTitleKey) + R"(
+        <when "Enter Your Name (Maximum 13 Characters):"> "Lee" <Enter>
+        <when "Select The Team"> <Space> <when "MENU STARTED"> x)");
+    EXPECT_EQ(run.exitCode, kav::kExitNormal) << c.name << ": " << run.stderrText;
+    Dump report = parseDump(run.readDump("report.txt"));
+    EXPECT_NE(report.line(2).find("THE SAVED CAREER IS DAMAGED"), std::string::npos) << c.name;
+    EXPECT_EQ(report.line(4).substr(1, std::string(c.what).size()), c.what) << c.name;
+    EXPECT_NE(report.line(8).find("The damaged file is kept as kavsaves\\user.sav.bad"), std::string::npos) << c.name;
+    EXPECT_NE(report.line(10).find("a new career begins"), std::string::npos) << c.name;
+    // The damaged file is kept as it was; the new career is written beside it.
+    const fs::path kept = dir / "kavsaves" / "user.sav.bad";
+    if (!damaged.empty()) {
+      EXPECT_EQ(readFile(kept), damaged) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << c.name;
+    EXPECT_EQ(linesOf(readFile(dir / "kavsaves" / "user.sav")).at(3), "\"Lee\"") << c.name;
+    EXPECT_EQ(readFile(dir / "kavsaves" / "kav.pos"), old.position) << c.name;
   }
+}
+
+TEST(LauncherEndToEnd, ADamagedUserRecordThatCannotBeSetAsideIsNeverWrittenOver) {
+  // Every name for a damaged copy is taken by earlier ones: the file stays where it is, the
+  // launcher says so and ends, and nothing is written.
+  fs::path dir = gameDirectory("launcher-damaged-stuck");
+  OldCareer old;
+  old.user = "2\r\n1,1000,3\r\n";
+  old.writeInto(dir);
+  writeFile(dir / "kavsaves" / "user.sav.bad", "first");
+  for (int n = 2; n <= 99; ++n) writeFile(dir / "kavsaves" / ("user.sav.bad" + std::to_string(n)), "earlier");
+  LauncherRun run = runLauncher(dir, R"(<when "Press Any Key To Continue..."> <shot report> x)");
+  EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  Dump report = parseDump(run.readDump("report.txt"));
+  EXPECT_EQ(report.line(8).substr(1, 35), "The damaged file stays where it is:");
+  EXPECT_NE(report.line(9).find("too many damaged copies are kept beside it already"), std::string::npos) << report.line(9);
+  EXPECT_EQ(report.line(10).substr(1, 78), "Nothing has been saved, and the game cannot go on until the file is set aside.");
+  EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"), old.user);
+  EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav.bad"), "first");
+  EXPECT_FALSE(parseDump(run.readDump("last.txt")).contains("MENU STARTED"));
 }
 
 TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartingTheMenu) {

@@ -16,6 +16,12 @@ struct AnswerPolicy {
   std::string running = "R";            // the keys typed in turn while "Catch It!" shows
   std::string firstOpener = "1";        // the number typed for the first opener
   std::string bowlers = "1 2 3 4 5 6";  // the keys typed in turn at the bowler prompt
+  // Types nothing the batsmen could read before the shot: where "Press 'R' To Run" is the only
+  // prompt (the keys are discarded just after it is shown, and the last empty look would
+  // otherwise leave an "x" waiting for the first look at the crease) the answer is F9, which
+  // the caller must take with an enabled trap that does nothing. The waits of a ball with the
+  // text still shown are answered by their own messages.
+  bool quietBeforeTheShot = false;
 };
 
 // An <answer> block for a whole match. Tried in this order at every look at an empty keyboard:
@@ -38,6 +44,8 @@ class OneRunBackend : public HeadlessBackend {
  public:
   const TournamentState* state = nullptr;
   int minFlightSteps = 0;  // runs only on shots that fly at least this many steps
+  bool fullFlightsOnly = false;  // runs only when the ball reaches the last step of its flight,
+                                 // that is when no fielder stopped it on the way
   int runsPressed = 0;
   void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override;
 

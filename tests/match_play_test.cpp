@@ -14,10 +14,12 @@
 
 #include "common/exit_codes.h"
 #include "common/headless_backend.h"
+#include "common/numbers.h"
 #include "common/random_draw.h"
 #include "common/screen_services.h"
 #include "match/match_flow.h"
 #include "match/bowling_decisions.h"
+#include "match/fielding.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"
 #include "tests/golden.h"
@@ -270,6 +272,43 @@ TEST(UserMatch, CloseRunOutShowsTheDecisionPicture) {
   EXPECT_TRUE(test::matchesGoldenImage(run.backend->closeCalls.front().page, "match_close_run_out"));
 }
 
+TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
+  // The user's semi-final of the World Cup: after the match its result box is drawn on the
+  // other-results screen at the semi-final's row, with the result line under it.
+  TournamentState t = makeTournamentState({4, 1, 3});
+  auto s = test::makeScriptedServices(test::standingAnswers(), kUserWinsToss);
+  s->setScreenMode(ScreenMode::Graphics);
+  test::prepareUserMatch(t, *s);
+  setupStage(t, kKindWorldCup);
+  t.tournamentKind = kKindWorldCup;
+  t.week = 7;
+  t.currentMatch = kFirstSemiFinal;
+  t.fixtures()[kFirstSemiFinal] = {static_cast<Int16>(t.userTeam), 3};
+  t.match.sideA = static_cast<Int16>(t.userTeam);
+  t.match.sideB = 3;
+  playFixture(*s, t, 7);
+  expectCardsAddUp(t, t.match.sideA);
+  expectCardsAddUp(t, t.match.sideB);
+  const std::string text = test::screenText(*s);
+  EXPECT_NE(text.find("Overs)"), std::string::npos) << text;
+  EXPECT_NE(text.find(t.teamName(t.userTeam)), std::string::npos);
+  EXPECT_NE(t.matchResult[kFirstSemiFinal], kNotPlayed);
+}
+
+TEST(UserMatch, RandomKeysAtEveryLookStillBringTheMatchToItsResult) {
+  // The harness's monkey typing at every look: digits, letters, Space, Enter and the arrows
+  // land in every prompt, screen and running step; each match still ends with cards that add up.
+  for (int seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MatchRun run("<answer> <on \"\"> <monkey " + std::to_string(seed) + " 100000000> </answer>", seed);
+    run.play();
+    ASSERT_EQ(run.exitCode, -1) << test::screenText(*run.s);
+    expectCardsAddUp(run.t, run.t.match.sideA);
+    expectCardsAddUp(run.t, run.t.match.sideB);
+    EXPECT_NE(run.t.matchResult[0], kNotPlayed);
+  }
+}
+
 // --- the screens on the way ---
 
 // Plays until the script runs out and returns the page shown at that look.
@@ -474,6 +513,55 @@ TEST(Batch, DrawnSemiFinalIsReplayedAtOnceAfterAKey) {
   EXPECT_EQ(b.t.menuMode, 1);
   EXPECT_EQ(b.t.userQualifies, 1);
   EXPECT_THROW(b.s->waitKey(), ProgramExit);  // nothing left of the script
+}
+
+// The running of a long shot, step by step: the batsman who set off at his crease as the ball
+// came to rest 45 pixels from the nearest fielder (position 3 of the first setting) is home
+// long before the throw arrives. After his first step come two steps while the nearest fielder
+// is found, 9 of the chase, the gathering (g + 2, g = round(3r + 0.5) from the first draw) and
+// a step every fourth of the throw's 26 (a throw of 20 steps and 5 more): 21 + g steps in all.
+// The run is complete after 12 of them, in the far crease from the ninth, so he has been in his
+// ground for 13 + g steps at the end and the throw at the 19th step found him safe.
+TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
+  TournamentState t = makeTournamentState({1, 1, 3});
+  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), HarnessSettings{});
+  s->setScreenMode(ScreenMode::Graphics);
+  constexpr double kSeed = 11;
+  s->seedRandom(kSeed);
+  ScreenServices twin(std::make_unique<HeadlessBackend>(), HarnessSettings{});
+  twin.seedRandom(kSeed);
+  const int g = toInt16(3.0f * twin.randomUnit() + 0.5f);
+
+  InningsState& in = t.innings;
+  in.battingSide = static_cast<Int16>(t.userTeam);
+  in.fieldingSide = static_cast<Int16>(t.userTeam == 0 ? 2 : 0);
+  t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness] = 170;
+  in.fieldSetting = 0;
+  ASSERT_EQ(t.save.match.fieldPlacings[0].positions[3].x, 474);
+  ASSERT_EQ(t.save.match.fieldPlacings[0].positions[3].y, 192);
+  in.ballX = 504;
+  in.ballY = 225;
+  in.stepX = 10;  // not fine behind the wicket
+  in.stepY = 3;
+  in.striker = 1;
+  in.nonStriker = 2;
+  in.strikerAtBall = 1;
+  in.dismissed = 1;
+  in.throwStep = -2;
+  in.throwSteps = 0;
+  // R was read at the crease on the last step of the flight: one step taken.
+  in.batsmanY = 190;
+  in.runKey = "R";
+  in.stepsInGround = 0;
+
+  fieldAndRun(*s, t);
+  EXPECT_EQ(in.throwSteps, 20);
+  EXPECT_EQ(in.throwEnd, 0);
+  EXPECT_NE(in.ballEvent, kRunOut);
+  EXPECT_EQ(in.runsThisBall, 1);
+  EXPECT_EQ(in.batsmanY, 195);
+  EXPECT_EQ(in.striker, 2);  // they crossed
+  EXPECT_EQ(in.stepsInGround, 13 + g);
 }
 
 TEST(Batch, DrawnLeagueMatchIsNotReplayed) {

@@ -2,6 +2,10 @@
 // fields, the end of a file, and what the writer puts on a line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <cfloat>
 #include <string>
 #include <vector>
@@ -180,6 +184,57 @@ TEST(RecordIoTest, MissingFilesNameTheirCode) {
 
   RecordReader directory = RecordReader::openFile("kavsaves");
   EXPECT_EQ(directory.error().code, kCodePathAccess);
+}
+
+TEST(RecordIoTest, OnlyRegularFilesAreReadAndNeverBeyondTheCap) {
+  // A FIFO with no writer, a link to an endless device, a file beyond the cap: each is refused
+  // at once, before a byte is read (a FIFO would otherwise hold the open for ever, /dev/zero
+  // would be read until the memory runs out).
+  test::ScratchGameDir dir;
+  ASSERT_EQ(::mkfifo("kavsaves/kav.pos", 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", "kavsaves/userteam.dat");
+  test::writeHostFile("kavsaves/kav.sav", std::string(kMaxFileBytes + 1, '1'));
+  test::writeHostFile("kavsaves/user.sav", std::string(kMaxFileBytes, '1'));
+  std::filesystem::create_symlink("user.sav", "kavsaves/link.sav");
+  struct Case {
+    const char* file;
+    int code;
+    const char* what;
+  };
+  for (const Case& c : {Case{"kavsaves\\kav.pos", kCodeBadFileMode, "not a regular file"},
+                        Case{"kavsaves\\userteam.dat", kCodeBadFileMode, "not a regular file"},
+                        Case{"kavsaves\\kav.sav", kCodeDeviceIo, "larger than 4194304 bytes"}}) {
+    std::string bytes = "left";
+    FileError e = readWholeFile(c.file, bytes);
+    EXPECT_EQ(e.kind, FileErrorKind::Platform) << c.file;
+    EXPECT_EQ(e.code, c.code) << c.file;
+    EXPECT_EQ(e.file, c.file);
+    EXPECT_NE(e.what.find(c.what), std::string::npos) << e.what;
+    EXPECT_TRUE(bytes.empty());
+  }
+  // A file of exactly the cap is read, and a link to a regular file is followed.
+  std::string bytes;
+  EXPECT_TRUE(readWholeFile("kavsaves\\user.sav", bytes).ok());
+  EXPECT_EQ(bytes.size(), kMaxFileBytes);
+  EXPECT_TRUE(readWholeFile("kavsaves\\link.sav", bytes).ok());
+}
+
+TEST(RecordIoTest, TextsLongerThanTheirLimitAreCutAndReported) {
+  RecordReader in("kavsaves\\user.sav", "\"" + std::string(20, 'a') + "\"," + std::string(300, 'b') + ",\"short\"\r\n");
+  std::string text;
+  ASSERT_TRUE(readText(in, text, "user's name", 13));
+  EXPECT_EQ(text, std::string(13, 'a'));
+  EXPECT_EQ(in.error().kind, FileErrorKind::OutOfRange);
+  EXPECT_EQ(in.error().field, "user's name");
+  EXPECT_EQ(in.error().what, "a text of 20 characters is longer than 13 (cut to 13)");
+  ASSERT_TRUE(readText(in, text, "description"));
+  EXPECT_EQ(text.size(), kMaxTextLength) << "every text has the general limit";
+  ASSERT_TRUE(readText(in, text, "next", 13));
+  EXPECT_EQ(text, "short") << "reading goes on at the next field";
+  // The end of the file after a value held in range is the error the file is reported with.
+  EXPECT_FALSE(readText(in, text, "after the end"));
+  EXPECT_EQ(in.error().kind, FileErrorKind::Truncated);
+  EXPECT_EQ(in.error().field, "after the end");
 }
 
 TEST(RecordIoTest, WriterPutsOneLineOfFields) {

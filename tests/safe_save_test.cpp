@@ -1,6 +1,6 @@
 // Crash safety of the save set: a save stopped at every step boundary, or killed with SIGKILL at
 // random moments while it saves again and again, leaves after recovery the whole old set or the
-// whole new set, byte for byte.
+// whole new set, byte for byte, the previous generation kept beside it included.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -28,7 +28,10 @@ namespace {
 using test::readHostFile;
 using test::writeHostFile;
 
-const std::vector<std::string> kSaveFiles = {"user.sav", "userteam.dat", "kav.sav", "kav.pos"};
+// The four save files and the previous generation that the saves keep beside them: both belong
+// to the set and change together.
+const std::vector<std::string> kSaveFiles = {"user.sav",      "userteam.dat",      "kav.sav",      "kav.pos",
+                                             "user.sav.prev", "userteam.dat.prev", "kav.sav.prev", "kav.pos.prev"};
 
 // The four save files as they are on the disk; an absent file is nullopt.
 using Snapshot = std::map<std::string, std::optional<std::string>>;
@@ -183,6 +186,9 @@ TEST_F(SafeSaveTest, SaveStoppedAtEveryStepBoundaryLeavesOldOrNewSet) {
 
 TEST_F(SafeSaveTest, SaveKilledAtRandomMomentsLeavesOldOrNewSet) {
   // The new set of a tournament save; the old one is the tournament save of the old contents.
+  // Each keeps the other as its previous generation once the two have taken turns.
+  ASSERT_TRUE(saveTournamentSaveSet(newSet).ok());
+  ASSERT_TRUE(saveTournamentSaveSet(oldSet).ok());
   ASSERT_TRUE(saveTournamentSaveSet(newSet).ok());
   Snapshot b = snapshot();
   ASSERT_TRUE(saveTournamentSaveSet(oldSet).ok());
@@ -194,13 +200,17 @@ TEST_F(SafeSaveTest, SaveKilledAtRandomMomentsLeavesOldOrNewSet) {
   int sawOld = 0;
   int sawNew = 0;
   int interrupted = 0;
+  bool onDiskIsNew = false;  // the setup ends with the old contents saved
   for (int round = 0; round < 300; ++round) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      // Turn and turn about from the set on the disk, so that each save keeps the other.
+      const SaveSetContents& first = onDiskIsNew ? oldSet : newSet;
+      const SaveSetContents& second = onDiskIsNew ? newSet : oldSet;
       for (;;) {
-        saveTournamentSaveSet(newSet);
-        saveTournamentSaveSet(oldSet);
+        saveTournamentSaveSet(first);
+        saveTournamentSaveSet(second);
       }
     }
     ::usleep(static_cast<useconds_t>(delayMicros(random)));
@@ -216,6 +226,7 @@ TEST_F(SafeSaveTest, SaveKilledAtRandomMomentsLeavesOldOrNewSet) {
     bool isNew = now == b;
     ASSERT_TRUE(isOld || isNew) << "round " << round << ": a mixed or damaged save set";
     ASSERT_TRUE(leftovers().empty());
+    onDiskIsNew = isNew;
     sawOld += isOld ? 1 : 0;
     sawNew += isNew ? 1 : 0;
     SaveSetContents loaded;

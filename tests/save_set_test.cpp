@@ -3,13 +3,17 @@
 // tournament program drops, the launcher's new career).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/data_files.h"
 #include "common/save_set.h"
+#include "common/squad_marks.h"
 #include "save_test_support.h"
 
 namespace kav {
@@ -151,11 +155,17 @@ struct PositionRangeCase {
 
 TEST_F(SaveSetTest, PositionValuesOutsideTheirRangeAreReportedAndClamped) {
   using S = const SaveSetContents&;
+  const SquadList rebuilt = squadListFromMarks(squad);
   const std::vector<PositionRangeCase> cases = {
       {[](PositionData& p, Squad&) { p.nonQualifier = -3; }, "nonQualifier", [](S s) { return int{s.position.nonQualifier}; }, -1},
       {[](PositionData& p, Squad&) { p.tableLeader = 9; }, "tableLeader", [](S s) { return int{s.position.tableLeader}; }, 8},
-      {[](PositionData& p, Squad&) { p.squadList[3] = 30; }, "SquadList 3", [](S s) { return int{s.position.squadList[3]}; }, 25},
-      {[](PositionData& p, Squad&) { p.squadList[16] = 0; }, "SquadList 16", [](S s) { return int{s.position.squadList[16]}; }, 1},
+      // A player number out of range is held in range; the list, no longer the chosen players
+      // once each, is then made again from the marks.
+      {[](PositionData& p, Squad&) { p.squadList[3] = 30; }, "SquadList 3", [](S s) { return int{s.position.squadList[3]}; },
+       rebuilt[3]},
+      // Held at player 1, which the sample list holds at place 16 already: the list stands.
+      {[](PositionData& p, Squad&) { p.squadList[16] = 0; }, "SquadList 16", [](S s) { return int{s.position.squadList[16]}; },
+       1},
       {[](PositionData& p, Squad&) { p.yearDraw[10] = 9; }, "YearDraw 10", [](S s) { return int{s.position.yearDraw[10]}; }, 8},
       {[](PositionData& p, Squad&) { p.groundOfMatch[5] = 0; }, "GroundOfMatch 5", [](S s) { return int{s.position.groundOfMatch[5]}; }, 1},
       {[](PositionData& p, Squad&) { p.groundOfMatch[30] = 5; }, "GroundOfMatch 30", [](S s) { return int{s.position.groundOfMatch[30]}; }, 4},
@@ -341,10 +351,16 @@ TEST_F(SaveSetTest, TournamentSaveThenMenuLoad) {
   EXPECT_EQ(readHostFile("kavsaves/userteam.dat"), writeSquad(set.squad));
   EXPECT_EQ(readHostFile("kavsaves/kav.sav"), writeMasterStats(set.master, set.teams));
   EXPECT_EQ(readHostFile("kavsaves/kav.pos"), writePosition(set.position, set.teams, set.squad, set.master));
-  EXPECT_EQ(readHostFile("kavsaves/user.sav"), userBefore) << "the tournament never writes user.sav";
+  // user.sav is written back as it was but for the flag that marks the year's results as saved,
+  // and the set before the save is kept as the previous generation.
+  UserRecord marked = user;
+  marked.resumeFlag = kResumeAfterTournament;
+  EXPECT_EQ(readHostFile("kavsaves/user.sav"), writeUserRecord(marked));
+  EXPECT_EQ(readHostFile("kavsaves/user.sav.prev"), userBefore);
 
   SaveSetContents menu;
   ASSERT_TRUE(loadMenuSaveSet(menu).ok());
+  EXPECT_EQ(menu.user.year, user.year + 1) << "the menu moves the year on";
   EXPECT_EQ(menu.squad[2].playerStats[22], 812.5f);
   EXPECT_EQ(menu.squad[2].highScoreText[2], " 131 ");
   EXPECT_EQ(menu.master.holderName[5], set.teams[4].teamName);
@@ -439,6 +455,166 @@ TEST_F(SaveSetTest, CopyFileNeedsItsSource) {
   e = copyFile("missing.dat", "kavsaves\\userteam.dat");
   EXPECT_EQ(e.code, kCodeFileNotFound);
   EXPECT_EQ(e.file, "missing.dat");
+}
+
+TEST_F(SaveSetTest, UserRecordFlagsAndTextsAreHeldInRange) {
+  // A sound flag of 7 or 32767, a speed of 0, a resume flag of 9, a name of a megabyte: held in
+  // range on reading, so that what the programs write back is in range too.
+  std::string bytes = "2\r\n9,0,3,3,32767,\"2.62 and much more\"\r\n\"04-10-1996 at noon\"\r\n\"" +
+                      std::string(1000000, 'N') + "\"\r\n";
+  RecordReader in("kavsaves\\user.sav", bytes);
+  UserRecord back;
+  FileError e = readUserRecord(in, back);
+  EXPECT_EQ(e.kind, FileErrorKind::OutOfRange);
+  EXPECT_EQ(e.field, "resumeFlag");
+  EXPECT_EQ(back.resumeFlag, kResumeAfterTournament);
+  EXPECT_EQ(back.speedCount, 1);
+  EXPECT_EQ(back.soundOn, 0);
+  EXPECT_EQ(back.versionText, "2.62 and m");
+  EXPECT_EQ(back.startDate, "04-10-1996");
+  EXPECT_EQ(back.userName, std::string(13, 'N'));
+  EXPECT_EQ(writeUserRecord(back), "2\r\n2,1,3,3,0,\"2.62 and m\"\r\n\"04-10-1996\"\r\n\"NNNNNNNNNNNNN\"\r\n");
+  // A name held longer in memory is cut by the writer as well.
+  UserRecord longName = user;
+  longName.userName = std::string(20, 'L');
+  EXPECT_NE(writeUserRecord(longName).find("\"" + std::string(13, 'L') + "\"\r\n"), std::string::npos);
+  EXPECT_EQ(writeUserRecord(longName).find(std::string(14, 'L')), std::string::npos);
+}
+
+TEST_F(SaveSetTest, SquadMarksThatBreakTheQuotasGiveTheDefaultSquad) {
+  // Marks that choose nobody, everybody, or the wrong players would give a squad list with a
+  // player twice or a bowler keeping wicket: the default squad and its list are taken instead.
+  Squad defaultSquad = squad;
+  markDefaultSquad(defaultSquad);
+  struct Case {
+    const char* name;
+    std::function<void(Squad&)> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"none chosen", [](Squad& q) { for (int p = 1; p <= kSquadSize; ++p) q[p].squadMark = kSquadMarkNotChosen; }},
+      {"all 25 chosen", [](Squad& q) { for (int p = 1; p <= kSquadSize; ++p) q[p].squadMark = kSquadMarkChosen; }},
+      {"a third keeper for a batsman", [](Squad& q) {
+         q[25].squadMark = kSquadMarkChosen;
+         q[1].squadMark = kSquadMarkNotChosen;
+       }},
+  };
+  for (const Case& c : cases) {
+    Squad spoiled = squad;
+    c.spoil(spoiled);
+    RecordReader in("kavsaves\\kav.pos", writePosition(position, positionTeams, spoiled, positionMaster));
+    SaveSetContents back;
+    FileError e = readPosition(in, back.position, back.teams, back.squad, back.master);
+    EXPECT_EQ(e.kind, FileErrorKind::OutOfRange) << c.name;
+    EXPECT_EQ(e.field, "SquadMark") << c.name;
+    for (int p = 1; p <= kSquadSize; ++p) EXPECT_EQ(back.squad[p].squadMark, defaultSquad[p].squadMark) << c.name << " " << p;
+    EXPECT_TRUE(squadListMatchesMarks(back.position.squadList, back.squad)) << c.name << ": each chosen player once";
+  }
+  // A list with a player twice is made again from marks that are sound.
+  PositionData twice = position;
+  twice.squadList[2] = twice.squadList[1];
+  RecordReader in("kavsaves\\kav.pos", writePosition(twice, positionTeams, squad, positionMaster));
+  SaveSetContents back;
+  FileError e = readPosition(in, back.position, back.teams, back.squad, back.master);
+  EXPECT_EQ(e.field, "SquadList");
+  EXPECT_EQ(back.position.squadList, squadListFromMarks(squad));
+}
+
+TEST_F(SaveSetTest, ALoadReportsDamageBeforeAValueHeldInRange) {
+  // A value out of range in user.sav must not hide that kav.pos ends too early: that is the
+  // damage the programs act on.
+  UserRecord loud = user;
+  loud.soundOn = 7;
+  writeHostFile("kavsaves/user.sav", writeUserRecord(loud));
+  std::string full = writePosition(position, positionTeams, squad, positionMaster);
+  writeHostFile("kavsaves/kav.pos", full.substr(0, full.size() / 3));
+  for (bool tournament : {false, true}) {
+    SaveSetContents set;
+    FileError e = tournament ? loadTournamentSaveSet(set) : loadMenuSaveSet(set);
+    EXPECT_TRUE(isDamage(e)) << tournament;
+    EXPECT_EQ(e.file, "kavsaves\\kav.pos") << tournament;
+    EXPECT_EQ(e.code, kCodeInputPastEnd);
+  }
+  // The tournament program reads through the same rules: a FIFO is refused at once.
+  std::filesystem::remove("kavsaves/kav.pos");
+  ASSERT_EQ(::mkfifo("kavsaves/kav.pos", 0644), 0);
+  SaveSetContents set;
+  FileError e = loadTournamentSaveSet(set);
+  EXPECT_EQ(e.code, kCodeBadFileMode);
+  EXPECT_EQ(e.file, "kavsaves\\kav.pos");
+}
+
+TEST_F(SaveSetTest, SavesKeepThePreviousGenerationOnlyOfAWholeSet) {
+  std::map<std::string, std::string> before;
+  for (std::string_view file : kSaveSetFiles) before[std::string(file)] = readHostFile(hostPath(file));
+  SaveSetContents set;
+  ASSERT_TRUE(loadMenuSaveSet(set).ok());
+  ASSERT_TRUE(saveMenuSaveSet(set).ok());
+  for (const auto& [file, bytes] : before) EXPECT_EQ(readHostFile(hostPath(file) + ".prev"), bytes) << file;
+  EXPECT_TRUE(previousGenerationWhole());
+
+  // With a file missing there is no whole set to keep: the previous generation stays as it was.
+  std::filesystem::remove("kavsaves/kav.sav");
+  const std::string previousUser = readHostFile("kavsaves/user.sav.prev");
+  ASSERT_TRUE(saveMenuSaveSet(set, kResumeYearStands).ok());
+  EXPECT_EQ(readHostFile("kavsaves/user.sav.prev"), previousUser);
+  EXPECT_TRUE(previousGenerationWhole());
+
+  // The dismissal takes the previous generation with the user record: nothing is left to resume.
+  ASSERT_TRUE(deleteUserRecord().ok());
+  EXPECT_FALSE(previousGenerationWhole());
+  for (std::string_view file : kSaveSetFiles) EXPECT_FALSE(std::filesystem::exists(hostPath(file) + ".prev")) << file;
+}
+
+TEST_F(SaveSetTest, DamageIsSetAsideNeverOverAnEarlierOneAndThePreviousGenerationUsedOnce) {
+  SaveSetContents set;
+  ASSERT_TRUE(loadMenuSaveSet(set).ok());
+  ASSERT_TRUE(saveMenuSaveSet(set).ok());  // the set before becomes the previous generation
+  std::map<std::string, std::string> previous;
+  for (std::string_view file : kSaveSetFiles) previous[std::string(file)] = readHostFile(hostPath(file) + ".prev");
+  writeHostFile("kavsaves/kav.pos.bad", "an earlier damage");
+  writeHostFile("kavsaves/kav.pos", "\"damaged\"\r\n");
+
+  SaveSetContents damaged;
+  const FileError e = loadMenuSaveSet(damaged);
+  ASSERT_TRUE(isDamage(e));
+  DamageReport report = setAsideDamage(e);
+  EXPECT_TRUE(report.failure.ok()) << report.failure.message();
+  EXPECT_EQ(report.keptAs, "kavsaves\\kav.pos.bad2");
+  EXPECT_TRUE(report.restored);
+  EXPECT_EQ(readHostFile("kavsaves/kav.pos.bad"), "an earlier damage");
+  EXPECT_EQ(readHostFile("kavsaves/kav.pos.bad2"), "\"damaged\"\r\n");
+  for (const auto& [file, bytes] : previous) EXPECT_EQ(readHostFile(hostPath(file)), bytes) << file;
+  EXPECT_FALSE(previousGenerationWhole()) << "used once";
+  EXPECT_TRUE(loadMenuSaveSet(damaged, true).ok());
+
+  // Damaged again, with nothing to go back to: set aside, nothing restored, nothing else touched.
+  writeHostFile("kavsaves/kav.pos", "\"damaged again\"\r\n");
+  const std::string userNow = readHostFile("kavsaves/user.sav");
+  report = setAsideDamage(loadMenuSaveSet(damaged));
+  EXPECT_EQ(report.keptAs, "kavsaves\\kav.pos.bad3");
+  EXPECT_FALSE(report.restored);
+  EXPECT_FALSE(std::filesystem::exists("kavsaves/kav.pos"));
+  EXPECT_EQ(readHostFile("kavsaves/user.sav"), userNow);
+  // A damaged data file is not the save set's to move.
+  FileError dataFile;
+  dataFile.kind = FileErrorKind::Truncated;
+  dataFile.file = "kavteams.dat";
+  report = setAsideDamage(dataFile);
+  EXPECT_TRUE(report.keptAs.empty());
+  EXPECT_TRUE(std::filesystem::exists("kavteams.dat"));
+}
+
+TEST_F(SaveSetTest, TheResumeFlagOfATournamentSurvivesTheLaunchersResume) {
+  UserRecord afterTournament = user;
+  afterTournament.resumeFlag = kResumeAfterTournament;
+  ASSERT_TRUE(saveResumedCareer(afterTournament).ok());
+  UserRecord back;
+  ASSERT_TRUE(loadUserRecord(back).ok());
+  EXPECT_EQ(back.resumeFlag, kResumeAfterTournament) << "the menu still moves the year on";
+  afterTournament.resumeFlag = kResumeAfterMenuSave;
+  ASSERT_TRUE(saveResumedCareer(afterTournament).ok());
+  ASSERT_TRUE(loadUserRecord(back).ok());
+  EXPECT_EQ(back.resumeFlag, kResumeYearStands);
 }
 
 }  // namespace

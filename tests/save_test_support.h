@@ -50,6 +50,24 @@ inline Teams sampleTeams(int seed = 0) {
   return teams;
 }
 
+// A squad of 16 within the quotas (6 batsmen, 4 all-rounders, 4 bowlers, 2 keepers); the left
+// out differ with the seed.
+inline bool sampleSquadChosen(int p, int seed) {
+  const std::set<int> leftOut = seed % 2 == 0 ? std::set<int>{7, 8, 13, 14, 19, 20, 21, 22, 25}
+                                              : std::set<int>{1, 4, 9, 12, 15, 18, 21, 22, 24};
+  return leftOut.count(p) == 0;
+}
+
+// The chosen players of the sample squad once each, in an order that differs from the marks'.
+inline std::array<Int16, kSquadListSize + 1> sampleSquadList(int seed) {
+  std::array<Int16, kSquadListSize + 1> list{};
+  int n = kSquadListSize;
+  for (int p = 1; p <= kSquadSize; ++p) {
+    if (sampleSquadChosen(p, seed)) list[static_cast<std::size_t>(n--)] = i16(p);
+  }
+  return list;
+}
+
 inline Squad sampleSquad(int seed = 0) {
   Squad squad{};
   for (int p = 1; p <= kSquadSize; ++p) {
@@ -67,7 +85,7 @@ inline Squad sampleSquad(int seed = 0) {
     player.playerStats[kCareerBlock * kStatsPerBlock + 2] = 1234.567f;  // a fraction of 7 digits
     player.highScoreText[kRecentBlock] = " " + std::to_string(p + seed) + " not out ";
     player.highScoreText[kCareerBlock] = " " + std::to_string(50 + p) + " ";
-    player.squadMark = i16(p % 3 == 0 ? kSquadMarkNotChosen : kSquadMarkChosen);
+    player.squadMark = i16(sampleSquadChosen(p, seed) ? kSquadMarkChosen : kSquadMarkNotChosen);
   }
   return squad;
 }
@@ -119,7 +137,7 @@ inline PositionData samplePosition(int seed = 0) {
   position.tableLeader = i16(-1 + seed % 2);
   position.excludedCount = i16(seed % 2);
   position.resultLines = {"Team 3 Win The" + tricky("Cup", seed), "Against Team 4"};
-  for (int i = 1; i <= kSquadListSize; ++i) position.squadList[i] = i16(1 + (i + seed) % kSquadSize);
+  position.squadList = sampleSquadList(seed);
   for (int k = 0; k < kKindCount; ++k) {
     for (int m = 0; m < kFixtureCount; ++m) {
       // Only the World Cup league and the knock-outs of kinds 1..4 travel in the file.

@@ -41,7 +41,7 @@ std::string toTheNextMainMenu() {
 std::string wholeCareer() {
   std::string script = "<wait 100> x\n"
                        "<when \"Enter Your Name\"> \"Kit Marlowe\" <Enter>\n"
-                       "<when \"Select The Team\"> <Down> <Down> <Down> <Space>\n"
+                       "<when \"Select The Team\"> <Down> <Space>\n"
                        "<when \"MAIN MENU\"> <shot year1> 1\n";
   for (int year = 2; year <= 4; ++year) script += toTheNextMainMenu() + "<shot year" + std::to_string(year) + "> 1\n";
   script += toTheNextMainMenu() + "<shot next-cycle> q <when \"QUIT(Y/N)?\"> y\n";
@@ -58,7 +58,7 @@ CareerRun runCareer(const std::string& hint) {
   fs::path dir = test::makeGameDirectory(hint);
   test::RunOptions options;
   options.gameDir = dir;
-  options.seed = "12";
+  options.seed = "5";
   options.date = "04-02-2026";
   c.run = test::runHeadless((dir / "kavstart").string(), wholeCareer(), options);
   const std::array<const char*, 4> names = {"user.sav", "userteam.dat", "kav.sav", "kav.pos"};
@@ -82,6 +82,8 @@ TEST(TournamentCareerEndToEnd, ANewNameThroughTheCycleTwiceAlike) {
     // Dismissed after year 3: the career page is the last screen and user.sav is gone.
     EXPECT_TRUE(test::parseDump(first.run.readDump("last.txt")).contains("CAREER PAGE")) << first.run.readDump("last.txt");
   } else {
+    // Today's seed: the whole cycle, the World Cup included, to the new draw's menu.
+    EXPECT_TRUE(test::parseDump(first.run.readDump("year4.txt")).contains("YEAR 4 "));
     test::Dump next = test::parseDump(first.run.readDump("next-cycle.txt"));
     EXPECT_TRUE(next.contains("YEAR 1 ")) << first.run.readDump("next-cycle.txt");
     EXPECT_EQ(first.files[0].substr(0, 3), "1\r\n");

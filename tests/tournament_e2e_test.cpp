@@ -4,6 +4,8 @@
 // the menu's items, the quit prompt, a closed window and damaged position files; the save set
 // it leaves checked against the cards shown on the screen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -121,17 +123,19 @@ SavedFiles savedFiles(const fs::path& dir) {
 }
 
 // What the tournament program left: the save set read back in full, league tables included.
-SaveSetContents readBack(const fs::path& dir) {
+// With ".prev" the previous generation: what the tournament saved once the career menu has
+// taken it in and saved the next year.
+SaveSetContents readBack(const fs::path& dir, const std::string& generation = "") {
   SaveSetContents set;
   RecordReader list("kavteams.dat", test::readFile(dir / "kavteams.dat"));
   EXPECT_TRUE(readTeamList(list, set.teams).ok());
-  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / "user.sav"));
+  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / ("user.sav" + generation)));
   EXPECT_TRUE(readUserRecord(user, set.user).ok());
-  RecordReader squad("userteam.dat", test::readFile(dir / "kavsaves" / "userteam.dat"));
+  RecordReader squad("userteam.dat", test::readFile(dir / "kavsaves" / ("userteam.dat" + generation)));
   EXPECT_TRUE(readSquad(squad, set.squad).ok());
-  RecordReader master("kav.sav", test::readFile(dir / "kavsaves" / "kav.sav"));
+  RecordReader master("kav.sav", test::readFile(dir / "kavsaves" / ("kav.sav" + generation)));
   EXPECT_TRUE(readMasterStats(master, set.master, set.teams).ok());
-  RecordReader position("kav.pos", test::readFile(dir / "kavsaves" / "kav.pos"));
+  RecordReader position("kav.pos", test::readFile(dir / "kavsaves" / ("kav.pos" + generation)));
   EXPECT_TRUE(readPosition(position, set.position, set.teams, set.squad, set.master).ok());
   return set;
 }
@@ -370,8 +374,13 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
     if (userCard.total == otherCard.total) ++draws;
   }
 
-  // The series result on the menu after the third match, kept for the career menu.
-  SaveSetContents saved = readBack(dir);
+  // The series result on the menu after the third match, kept for the career menu. The career
+  // menu has taken the year in and saved year 2 before its results screen; the tournament
+  // program's save is the generation before.
+  SaveSetContents saved = readBack(dir, ".prev");
+  const SaveSetContents takenIn = readBack(dir);
+  EXPECT_EQ(takenIn.user.year, 2);
+  EXPECT_EQ(takenIn.user.resumeFlag, kResumeYearStands);
   Dump series = parseDump(run.readDump("series.txt"));
   const int otherWins = 3 - userWins - draws;
   const std::string first = kTeamNames[static_cast<std::size_t>(saved.position.yearDraw[0])];
@@ -413,7 +422,7 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   // record of the user's team at zero.
   const CareerState& before = start;
   EXPECT_EQ(saved.user.year, 1);
-  EXPECT_EQ(saved.user.resumeFlag, 0) << "user.sav as the career menu wrote it";
+  EXPECT_EQ(saved.user.resumeFlag, kResumeAfterTournament) << "user.sav as the career menu wrote it, marked as followed by the year's results";
   EXPECT_EQ(saved.position.resultLines[0], line1);
   EXPECT_EQ(saved.position.resultLines[1], line2);
   EXPECT_EQ(saved.position.excludedCount, 0);
@@ -663,9 +672,10 @@ void weakenOtherElevens(const fs::path& dir, int userTeam) {
 }
 
 // The World Cup to its champion, with the user's squad as strong and the other elevens as weak
-// as the scale allows. (Whether the user's team wins is the match's affair; today its batsmen
-// are run out on nearly every ball they hit into the field, so the check follows whoever wins.)
-TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
+// as the scale allows; the checks follow whoever wins, whose name is returned. The menu after
+// the final also names the semi-finals' sides: `userSemiFinal` is set when the user's team
+// played one, which is then always the first (fixture 28).
+std::string playWorldCupToItsChampion(const std::string& seed, bool& userSemiFinal, fs::path& afterFinalPicture) {
   fs::path dir = tournamentDirectory("tourn-world-cup-won");
   weakenOtherElevens(dir, 3);
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
@@ -673,13 +683,14 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   start.save.user.level = 1;
   writeSaveSet(dir, start.save);
   const std::string script = wholeRun("1. Continue") + "<shot after-final> 1\n" + toTheEnd();
-  test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
-  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  test::Run run = runProgram(dir, "kavtourn.bin", script, seed);
+  EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
   SaveSetContents saved = readBack(dir);
   // The menu after the final lists the semi-finals and the final (the position file keeps no
   // World Cup knock-outs): each semi-final's winner, first on its line, plays the final.
   Dump after = parseDump(run.readDump("after-final.txt"));
+  afterFinalPicture = run.dumpDir / "after-final.png";
   EXPECT_TRUE(after.contains("1. Continue")) << run.readDump("after-final.txt");
   EXPECT_TRUE(after.contains("Semi-Finals :"));
   const auto firstName = [&after](int row) { return trimmed(after.line(row).substr(41, 13)); };
@@ -696,7 +707,10 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   for (int team = 0; team < kTeamCount; ++team) {
     if (kTeamNames[static_cast<std::size_t>(team)] == championName) champion = team;
   }
-  ASSERT_GE(champion, 0) << championName;
+  EXPECT_GE(champion, 0) << championName;
+  if (champion < 0) return "";
+  userSemiFinal = firstName(15) == "New Zealand" || secondName(15) == "New Zealand";
+  EXPECT_FALSE(firstName(16) == "New Zealand" || secondName(16) == "New Zealand") << "the user's semi-final is the first";
   EXPECT_EQ(after.contains("C O N G R A T U L A T I O N S"), champion == 3);
   EXPECT_TRUE(after.contains(championName + " Win The WORLD CUP"));
   EXPECT_EQ(saved.master.holderName[kKindWorldCup], championName);
@@ -718,6 +732,29 @@ TEST(TournamentEndToEnd, TheWorldCupToItsChampion) {
   }
   EXPECT_EQ(saved.position.nonQualifier, nonQualifier);
   EXPECT_EQ(saved.position.tableLeader, start.position().tableLeader);
+  return championName;
+}
+
+TEST(TournamentEndToEnd, TheWorldCupToAnotherChampion) {
+  bool userSemiFinal = false;
+  fs::path picture;
+  const std::string champion = playWorldCupToItsChampion("3", userSemiFinal, picture);
+  EXPECT_NE(champion, "");
+  EXPECT_NE(champion, "New Zealand") << "the seed gives another champion";
+}
+
+// Through the group, the semi-final and the final: the user's team wins the World Cup.
+TEST(TournamentEndToEnd, TheWorldCupWonByTheUser) {
+  bool userSemiFinal = false;
+  fs::path picture;
+  EXPECT_EQ(playWorldCupToItsChampion("18", userSemiFinal, picture), "New Zealand") << "the seed gives the user's team the cup";
+  EXPECT_TRUE(userSemiFinal);
+  // The menu after the final, "1. Continue" with the congratulations.
+  RgbPage rgb;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(test::readPng(picture.string(), rgb, width, height));
+  EXPECT_TRUE(test::matchesGoldenImage(rgb, width, height, "tournament_menu_world_cup_won"));
 }
 
 TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
@@ -744,13 +781,14 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
 }
 
 // The menu's items in the World Cup: 3 flips the panel without redrawing the items, 4 shows the
-// grid, 5 is refused in the first week and shows the averages from the second.
+// grid, 5 is refused in the first week and shows the averages from the second; the arrows do
+// nothing while no highlight list is shown.
 TEST(TournamentEndToEnd, WorldCupMenuItems) {
   fs::path dir = tournamentDirectory("tourn-world-cup-menu");
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   writeSaveSet(dir, start.save);
   const std::string script = "<when \"HISTORY\"> <shot wc-champions> x\n"
-                             "<when \"Begin Next Match\"> 5 <shot week1> 3 <shot table> 3 <shot fixtures>"
+                             "<when \"Begin Next Match\"> 5 <Up> <Down> <KP8> <KP2> <shot week1> 3 <shot table> 3 <shot fixtures>"
                              " 4 <when \"FIXTURES / RESULTS\"> <shot grid> x <when \"Begin Next Match\"> <shot back> 1\n" +
                              wholeRun("5. This Year's") + "<shot week2> 5 <when \"STATISTICS :\"> <shot averages> C\n"
                              "<when \"Begin Next Match\"> <shot back2> <F9> n 1 " +
@@ -780,6 +818,64 @@ TEST(TournamentEndToEnd, WorldCupMenuItems) {
   // F9 answered with n goes on; with y the run ends at once, having written nothing.
   EXPECT_TRUE(parseDump(run.readDump("quit.txt")).contains("QUIT(Y/N)?"));
   EXPECT_TRUE(savedFiles(dir) == before);
+}
+
+// ---- the hand-over ----
+
+// A headless screen that, when the program hands over to the next one, keeps the screen as it
+// stands in a file and ends this process instead of starting the next program.
+class HandOverBackend : public HeadlessBackend {
+ public:
+  HandOverBackend(const ScreenServices** watched, fs::path keep) : watched_(watched), keep_(std::move(keep)) {}
+  std::string shutdown() override {
+    const ScreenServices& s = **watched_;
+    const ScreenText text = readScreenText(s.page());
+    test::writeFile(keep_, formatTextDump(text) + (s.screenMode() == ScreenMode::Text ? "text mode\n" : "graphics\n"));
+    std::_Exit(0);
+  }
+
+ private:
+  const ScreenServices** watched_;
+  fs::path keep_;
+};
+
+TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
+  fs::path dir = tournamentDirectory("tourn-hand-over");
+  CareerState start = careerBeforeTournament(dir, 1, 3, 2);
+  writeSaveSet(dir, start.save);
+  const SavedFiles before = savedFiles(dir);
+  const fs::path keep = dir / "hand-over.txt";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The run in this child process, in the game directory, to the hand-over.
+    if (chdir(dir.c_str()) != 0) std::_Exit(2);
+    HarnessSettings settings;
+    settings.seed = 6;
+    settings.scriptText = wholeRun("Returning Home");
+    const ScreenServices* watched = nullptr;
+    try {
+      ScreenServices s(std::make_unique<HandOverBackend>(&watched, keep), settings);
+      watched = &s;
+      runTournamentProgram(s);
+    } catch (const ProgramExit& exit) {
+      std::_Exit(10 + exit.code);
+    }
+    std::_Exit(3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the run reached the hand-over";
+  const std::string shown = test::readFile(keep);
+  Dump screen = parseDump(shown);
+  EXPECT_EQ(screen.line(23).substr(1, 17), "Returning Home...") << shown;
+  EXPECT_EQ(screen.colour(23).substr(1, 17), "eeeeeeeee.eeeeeee") << "yellow on green";
+  EXPECT_NE(shown.find("text mode"), std::string::npos);
+  // The save came first: the year's results are on disk when the career menu starts.
+  const SavedFiles after = savedFiles(dir);
+  EXPECT_NE(after.position, before.position);
+  EXPECT_NE(after.stats, before.stats);
 }
 
 // ---- the quit prompt, a closed window, damaged save sets ----

@@ -23,6 +23,13 @@ std::string standingAnswers(const AnswerPolicy& p) {
          "  <on \"End Of Innings\"> B\n" +
          "  <on \"Press 'C'\"> C\n" +
          "  <on \"Catch It!\">" + runs + "\n" +
+         (p.quietBeforeTheShot ? std::string("  <on \"OUT!\"> x\n") +
+                                     "  <on \"Not Out\"> x\n" +
+                                     "  <on \"Runs\"> x\n" +
+                                     "  <on \" 1 Run\"> x\n" +
+                                     "  <on \"Extra\"> x\n" +
+                                     "  <on \"Press 'R' To Run\"> <F9>\n"
+                               : std::string()) +
          "  <on \"\"> x\n" +
          "</answer>\n";
 }
@@ -57,6 +64,7 @@ void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {
   const bool shotInTheAir = in.replayPass == 0 && in.flightStep != lastFlightStep_;
   lastFlightStep_ = in.flightStep;
   if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || in.flightSteps < minFlightSteps) return;
+  if (fullFlightsOnly && in.flightStep != in.flightSteps) return;
   KeyEvent r;
   r.code = KeyCode::Char;
   r.ch = 'R';
