@@ -982,7 +982,7 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
     c.editFile(dir);
     const SavedFiles before = savedFiles(dir);
     test::Run run = runProgram(dir, "kavtourn.bin", "<when \"Press any key\"> <shot report> x");
-    EXPECT_EQ(run.exitCode, 1) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.exitCode, kExitNormal) << run.stderrText << run.readDump("last.txt");
     EXPECT_NE(run.stderrText.find(c.report), std::string::npos) << run.stderrText;
     Dump report = parseDump(run.readDump("report.txt"));
     EXPECT_TRUE(report.contains("The tournament cannot start")) << run.readDump("report.txt");

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/exit_codes.h"
 #include "common/prompts.h"
 #include "common/random_draw.h"
 #include "common/save_set.h"
@@ -33,7 +34,8 @@ namespace {
   s.printText("Nothing has been saved.", true);
   s.printText("Press any key to exit...", true);
   (void)s.waitKey();
-  s.endProgram(1);
+  // A report the player has acknowledged is a normal end of the run, as for the other programs.
+  s.endProgram(kExitNormal);
 }
 
 void defineKeyTraps(ScreenServices& s, TournamentState& t) {
