@@ -11,6 +11,7 @@
 #include "career_menu/tournaments_of_year.h"
 #include "career_menu/international_table.h"
 #include "common/damage_report.h"
+#include "common/exit_codes.h"
 #include "common/prompts.h"
 #include "common/save_set.h"
 
@@ -40,7 +41,7 @@ int numericValue(const std::string& key) {
 // Saves and ends: the quit dialog answered with Y, and the window closed at the menu.
 [[noreturn]] void saveAndEnd(ScreenServices& s, CareerState& state) {
   saveCareer(state);
-  s.endProgram(0);
+  s.endProgram(kExitNormal);
 }
 
 // The key loop of one drawing of the menu: animates, answers L, S and Q, returns a digit 1..6.
@@ -145,7 +146,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state) {
   const RandomDraw random = programRandom(s);
 
   // The load first finishes or undoes a save that an earlier run left half-done.
-  if (!takeSaveSet(s, state)) s.endProgram(0);
+  if (!takeSaveSet(s, state)) s.endProgram(kExitNormal);
   state.save.master.venueNames[kWorldCupKind][0] = " WORLD CUP ";
   s.setSpeedCount(state.save.user.speedCount);
 
@@ -170,7 +171,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state) {
       dismissCareer(state);
       showResultsOfYear(s, state, yearOne);
       showQualification(s, state, qualification);
-      s.endProgram(0);
+      s.endProgram(kExitNormal);
     }
   }
   if (state.year() == 1) {
@@ -221,13 +222,12 @@ void runMainMenu(ScreenServices& s, CareerState& state) {
 }
 
 void runCareerMenu(ScreenServices& s) {
-  static CareerState state;  // the whole run's state, held for the program's lifetime
-  state = CareerState{};
+  CareerState state;  // the whole run's state, owned by the program body
   defineArrowKeyEvents(s, state);
   // Until the menu is reached, closing the window ends the program without a save: whatever the
   // start-up changes in the career is saved before its first screen, and a report of a damaged
   // save set must not be followed by a save over it.
-  s.setCloseHandler([&s] { s.endProgram(0); });
+  s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   startCareerMenu(s, state);
   runMainMenu(s, state);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/exit_codes.h"
 #include "common/screen_services.h"
 
 namespace kav {
@@ -45,7 +46,7 @@ void DiskErrorHandler::exitWithMessage(int code) {
   s_.printText("", true);
   s_.printText("Press any key to exit...", true);
   (void)s_.waitKey();
-  s_.endProgram(0);
+  s_.endProgram(kExitNormal);
 }
 
 }  // namespace kav

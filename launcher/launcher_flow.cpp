@@ -7,6 +7,7 @@
 
 #include "common/damage_report.h"
 #include "common/data_files.h"
+#include "common/exit_codes.h"
 #include "common/safe_save.h"
 #include "common/save_set.h"
 #include "common/screen_services.h"
@@ -76,7 +77,7 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
     if (!report.failure.ok()) {
       // The damaged file could not be set aside: rather than write over it, the launcher ends.
       showDamageReport(s, report, AfterDamage::ProgramEnds);
-      s.endProgram(0);
+      s.endProgram(kExitNormal);
     }
     showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::NewCareer);
     state = LauncherState{};

@@ -81,7 +81,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
 void runTournamentProgram(ScreenServices& s) {
   TournamentState t;
   // Closing the window leaves the run as the quit prompt does: nothing is saved.
-  s.setCloseHandler([&s] { s.endProgram(0); });
+  s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   defineKeyTraps(s, t);
   buildConstantTables(t);
   s.seedRandomFromClock();
