@@ -2,8 +2,8 @@
 // and reading the visible text off the graphics page (done at every look while a script waits).
 #include <benchmark/benchmark.h>
 
-#include "common/page_drawing.h"
-#include "common/screen_dump.h"
+#include "common/screen/page_drawing.h"
+#include "common/screen/screen_dump.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "common/headless_backend.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_services.h"
 #include "match/match_flow.h"
 #include "tests/match_fixture.h"
 #include "tests/tournament_fixture.h"

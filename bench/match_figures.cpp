@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_backend.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_services.h"
 #include "match/match_flow.h"
 #include "tests/match_fixture.h"
 #include "tests/tournament_fixture.h"

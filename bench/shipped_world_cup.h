@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "common/data_files.h"
-#include "common/random_draw.h"
+#include "common/files/data_files.h"
+#include "common/rules/random_draw.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_state.h"
 

@@ -10,10 +10,10 @@
 #include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
 #include "career_menu/international_table.h"
-#include "common/damage_report.h"
-#include "common/exit_codes.h"
-#include "common/prompts.h"
-#include "common/save_set.h"
+#include "common/ui/damage_report.h"
+#include "common/harness/exit_codes.h"
+#include "common/ui/prompts.h"
+#include "common/files/save_set.h"
 
 namespace kav {
 

@@ -2,7 +2,7 @@
 // The captains' table of the career page: all nine captains by their share of matches won.
 #include <array>
 
-#include "common/game_records.h"
+#include "common/files/game_records.h"
 
 namespace kav {
 

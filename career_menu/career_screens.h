@@ -4,7 +4,7 @@
 // averages, the averages screen and the career page. The menu flow (career_menu_flow.cpp) calls
 // them in the order of the cycle; each is defined in its own file of this directory.
 #include "career_menu/career_state.h"
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

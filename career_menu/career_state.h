@@ -17,8 +17,8 @@
 #include <array>
 #include <string>
 
-#include "common/game_records.h"
-#include "common/numbers.h"
+#include "common/files/game_records.h"
+#include "common/files/numbers.h"
 
 namespace kav {
 

@@ -3,7 +3,7 @@
 // batsman was unbeaten.
 #include <string>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 
 namespace kav {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "career_menu/career_state.h"
-#include "common/game_records.h"
+#include "common/files/game_records.h"
 
 namespace kav {
 

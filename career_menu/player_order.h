@@ -4,7 +4,7 @@
 // (lower first), equal averages by more runs scored or conceded, then by player number.
 #include <array>
 
-#include "common/game_records.h"
+#include "common/files/game_records.h"
 
 namespace kav {
 

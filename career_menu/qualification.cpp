@@ -8,7 +8,7 @@
 
 #include "career_menu/career_screens.h"
 #include "career_menu/international_table.h"
-#include "common/save_set.h"
+#include "common/files/save_set.h"
 
 namespace kav {
 

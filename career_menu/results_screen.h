@@ -1,7 +1,7 @@
 #pragma once
 // The frame shared by the results screens of years 1, 2 and 3.
 #include "career_menu/career_state.h"
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "career_menu/career_state.h"
-#include "common/numbers.h"
-#include "common/screen_services.h"
+#include "common/files/numbers.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

@@ -1,6 +1,6 @@
 // The squad for the next tournament: the default squad of a new draw, and the squad list that
 // the tournament program takes its eleven and reserves from.
-#include "common/squad_marks.h"
+#include "common/files/squad_marks.h"
 
 #include "career_menu/career_screens.h"
 

@@ -10,7 +10,7 @@
 #include "career_menu/box_text.h"
 #include "career_menu/career_screens.h"
 #include "career_menu/player_order.h"
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 
 namespace kav {
 

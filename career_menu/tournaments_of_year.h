@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "career_menu/career_state.h"
-#include "common/random_draw.h"
-#include "common/screen_services.h"
+#include "common/rules/random_draw.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/exit_codes.h"
-#include "common/screen_services.h"
+#include "common/harness/exit_codes.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

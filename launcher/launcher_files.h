@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/record_io.h"
-#include "common/safe_save.h"
+#include "common/files/record_io.h"
+#include "common/files/safe_save.h"
 #include "launcher/disk_error_handler.h"
 
 namespace kav {

@@ -1,6 +1,6 @@
 #include "launcher/launcher_state.h"
 
-#include "common/save_set.h"
+#include "common/files/save_set.h"
 
 namespace kav {
 

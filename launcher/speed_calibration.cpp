@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/numbers.h"
-#include "common/screen_services.h"
+#include "common/files/numbers.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

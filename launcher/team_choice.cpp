@@ -1,7 +1,7 @@
 #include "launcher/team_choice.h"
 
-#include "common/data_files.h"
-#include "common/screen_services.h"
+#include "common/files/data_files.h"
+#include "common/screen/screen_services.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"
 

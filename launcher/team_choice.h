@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "common/game_records.h"
+#include "common/files/game_records.h"
 
 namespace kav {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/numbers.h"
-#include "common/screen_services.h"
+#include "common/files/numbers.h"
+#include "common/screen/screen_services.h"
 #include "launcher/title_letters.h"
 
 namespace kav {

@@ -3,7 +3,7 @@
 // drop it. The running batsmen take a step every third step of the flight.
 #include <cmath>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"

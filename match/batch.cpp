@@ -1,6 +1,6 @@
 // A batch of fixtures handed over by the tournament: each played in turn, a drawn semi-final or
 // final replayed at once with the same sides.
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "match/match_flow.h"
 
 namespace kav {

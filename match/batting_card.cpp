@@ -2,7 +2,7 @@
 // those who have batted, the extras, the overs and the total.
 #include <string>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/card_heading.h"
 #include "match/match_names.h"
 #include "match/rules/card_figures.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The user's say in how an innings is batted: the strategy screen with its risk levels, the
 // choice of each new batsman with the batting-order shift, and the computer's new batsman.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

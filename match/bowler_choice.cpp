@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/match_play.h"

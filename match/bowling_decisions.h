@@ -1,7 +1,7 @@
 #pragma once
 // Who bowls each over and where the fielders stand: the dispatcher after every over and
 // wicket, the user's bowler choice, the field-placing screen and the fielders on the field.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/result_lines.h"
 #include "match/scorecards.h"
 

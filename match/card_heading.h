@@ -1,7 +1,7 @@
 #pragma once
 // The heading both cards share: the match screen, the two teams in yellow over the field, the
 // card's team and, in the second innings, the target.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -9,7 +9,7 @@
 // fielding positions by direction. Phrases 8 and 9 are never chosen.
 #include <string>
 
-#include "common/game_records.h"
+#include "common/files/game_records.h"
 
 namespace kav {
 

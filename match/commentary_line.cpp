@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/panel_pictures.h"
+#include "common/ui/panel_pictures.h"
 #include "match/match_names.h"
 #include "match/scorecards.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "common/numbers.h"
-#include "common/panel_pictures.h"
-#include "common/prompts.h"
+#include "common/files/numbers.h"
+#include "common/ui/panel_pictures.h"
+#include "common/ui/prompts.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
 #include "match/fielding.h"

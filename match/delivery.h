@@ -1,7 +1,7 @@
 #pragma once
 // One ball of the user's match: the odds, the run-up and delivery animations, the ball's
 // flight with catches and drops, the booking of runs, extras and dismissals.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

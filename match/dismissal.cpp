@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "common/numbers.h"
-#include "common/panel_pictures.h"
-#include "common/random_draw.h"
+#include "common/files/numbers.h"
+#include "common/ui/panel_pictures.h"
+#include "common/rules/random_draw.h"
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"

@@ -2,8 +2,8 @@
 // The field on the match screen: the green with its boundary, and the thirteen figures of a
 // field placing (bowler, wicket-keeper, nine fielders and the two figures that take no part in
 // fielding) with the two creases.
-#include "common/game_records.h"
-#include "common/screen_services.h"
+#include "common/files/game_records.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

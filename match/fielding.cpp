@@ -3,8 +3,8 @@
 // ground is run out and a close call is judged by how long he has been in.
 #include <cmath>
 
-#include "common/numbers.h"
-#include "common/panel_pictures.h"
+#include "common/files/numbers.h"
+#include "common/ui/panel_pictures.h"
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"

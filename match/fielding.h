@@ -2,7 +2,7 @@
 // When the user's side bats and a shot into the field is not caught: the nearest fielder's
 // chase, the throw at the stumps, run-outs and close calls, and the running steps of the
 // batsmen that the R key drives.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -1,7 +1,7 @@
 // One fixture from the hand-over to the result: played ball by ball when the user's team
 // takes part, simulated over by over between two other teams in the World Cup, decided at once
 // otherwise; then the condition, the statistics and the result in the tables.
-#include "common/random_draw.h"
+#include "common/rules/random_draw.h"
 #include "match/match_flow.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"

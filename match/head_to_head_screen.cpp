@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "common/numbers.h"
-#include "common/prompts.h"
+#include "common/files/numbers.h"
+#include "common/ui/prompts.h"
 #include "match/match_play.h"
 #include "match/rules/head_to_head.h"
 #include "tournament/rules/squad_condition.h"

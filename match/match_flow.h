@@ -2,7 +2,7 @@
 // One batch of fixtures and one fixture from toss to result: the batch driver with its replays
 // of drawn knock-out matches, the fixture driver that decides how a fixture is played, the
 // head-to-head screen and toss, and both innings of the user's match.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -4,7 +4,7 @@
 // and small helpers for the sides of the innings being played.
 #include <string_view>
 
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

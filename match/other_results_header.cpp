@@ -2,7 +2,7 @@
 // week or the knock-out round; the result boxes of the matches follow below it.
 #include <string>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/result_lines.h"
 
 namespace kav {

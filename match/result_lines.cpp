@@ -1,7 +1,7 @@
 // The result line of a finished match and the label at the head of the match screens.
 #include "match/result_lines.h"
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/rules/card_figures.h"
 
 namespace kav {

@@ -1,7 +1,7 @@
 #pragma once
 // The one-line result that closes every match summary, the knock-out label or target at the
 // head of the match screens, and the other-results screen of the World Cup.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -1,7 +1,7 @@
 #pragma once
 // Every screen of the match that shows figures: the match screen with its scoreboard, the
 // batting and bowling cards, the commentary line and the result box of the other-results screen.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "match/commentary.h"
 #include "tournament/rules/tournament_state.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "match/batting_decisions.h"
 #include "match/match_play.h"
 

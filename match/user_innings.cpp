@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"

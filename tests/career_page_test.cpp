@@ -7,7 +7,7 @@
 #include "career_menu/career_page.h"
 #include "career_menu/career_screens.h"
 #include "career_menu/high_score.h"
-#include "common/exit_codes.h"
+#include "common/harness/exit_codes.h"
 #include "tests/career_squad_fixture.h"
 #include "tests/golden.h"
 #include "tests/run_program.h"

@@ -13,10 +13,10 @@
 
 #include "career_menu/career_screens.h"
 #include "career_menu/career_state.h"
-#include "common/exit_codes.h"
-#include "common/headless_backend.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
 
 namespace kav::test {
 

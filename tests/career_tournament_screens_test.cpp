@@ -9,9 +9,9 @@
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
-#include "common/headless_backend.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
 #include "tests/golden.h"
 
 namespace kav {

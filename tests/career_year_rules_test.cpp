@@ -10,8 +10,8 @@
 
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
-#include "common/headless_backend.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 
 namespace kav {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "save_test_support.h"
 
 namespace kav {

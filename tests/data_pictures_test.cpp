@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "common/data_files.h"
-#include "common/headless_backend.h"
-#include "common/page_drawing.h"
-#include "common/screen_services.h"
+#include "common/files/data_files.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/page_drawing.h"
+#include "common/screen/screen_services.h"
 #include "match/field_picture.h"
 #include "tests/golden.h"
 #include "tournament/grounds_map.h"

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/headless_backend.h"
-#include "common/page_drawing.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/page_drawing.h"
+#include "common/screen/screen_services.h"
 #include "tests/golden.h"
 
 namespace kav {

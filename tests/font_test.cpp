@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <set>
 
-#include "common/font_8x14.h"
+#include "common/screen/font_8x14.h"
 
 namespace kav {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/screen_dump.h"
+#include "common/screen/screen_dump.h"
 #include "common/screen_types.h"
 
 namespace kav::test {

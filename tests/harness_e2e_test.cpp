@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/exit_codes.h"
+#include "common/harness/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace fs = std::filesystem;

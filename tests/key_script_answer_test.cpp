@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/key_script.h"
+#include "common/harness/key_script.h"
 
 namespace {
 

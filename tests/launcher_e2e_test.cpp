@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "common/exit_codes.h"
-#include "common/headless_backend.h"
-#include "common/record_io.h"
-#include "common/safe_save.h"
-#include "common/save_set.h"
-#include "common/screen_services.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
+#include "common/files/record_io.h"
+#include "common/files/safe_save.h"
+#include "common/files/save_set.h"
+#include "common/screen/screen_services.h"
 #include "launcher/launcher_flow.h"
 #include "tests/run_program.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "common/exit_codes.h"
-#include "common/headless_backend.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"
 #include "launcher/speed_calibration.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "common/page_drawing.h"
+#include "common/screen/page_drawing.h"
 #include "match/field_picture.h"
 #include "match/match_flow.h"
 #include "match/result_lines.h"

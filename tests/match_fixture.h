@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_backend.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav::test {

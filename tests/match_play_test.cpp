@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "common/exit_codes.h"
-#include "common/headless_backend.h"
-#include "common/numbers.h"
-#include "common/random_draw.h"
-#include "common/screen_services.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
+#include "common/files/numbers.h"
+#include "common/rules/random_draw.h"
+#include "common/screen/screen_services.h"
 #include "match/match_flow.h"
 #include "match/bowling_decisions.h"
 #include "match/fielding.h"

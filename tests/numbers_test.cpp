@@ -1,7 +1,7 @@
 // The game's number rules and printed number formats.
 #include <gtest/gtest.h>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 
 namespace {
 

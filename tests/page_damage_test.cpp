@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "common/headless_backend.h"
-#include "common/page_damage.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
-#include "common/window_scaler.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/page_damage.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
+#include "common/platform/window_scaler.h"
 
 namespace {
 

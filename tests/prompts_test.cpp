@@ -8,13 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "common/exit_codes.h"
-#include "common/headless_backend.h"
-#include "common/page_drawing.h"
-#include "common/panel_pictures.h"
-#include "common/prompts.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/page_drawing.h"
+#include "common/ui/panel_pictures.h"
+#include "common/ui/prompts.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
 #include "tests/golden.h"
 
 namespace kav {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/data_files.h"
-#include "common/record_io.h"
+#include "common/files/data_files.h"
+#include "common/files/record_io.h"
 #include "save_test_support.h"
 
 namespace kav {

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "common/data_files.h"
-#include "common/safe_save.h"
-#include "common/save_set.h"
+#include "common/files/data_files.h"
+#include "common/files/safe_save.h"
+#include "common/files/save_set.h"
 #include "save_test_support.h"
 
 namespace kav {

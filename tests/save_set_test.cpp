@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/data_files.h"
-#include "common/save_set.h"
-#include "common/squad_marks.h"
+#include "common/files/data_files.h"
+#include "common/files/save_set.h"
+#include "common/files/squad_marks.h"
 #include "save_test_support.h"
 
 namespace kav {

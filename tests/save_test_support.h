@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/game_records.h"
-#include "common/record_io.h"
+#include "common/files/game_records.h"
+#include "common/files/record_io.h"
 
 namespace kav::test {
 

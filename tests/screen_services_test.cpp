@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/headless_backend.h"
-#include "common/page_drawing.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/page_drawing.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/exit_codes.h"
+#include "common/harness/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace kav {

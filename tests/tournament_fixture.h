@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "common/headless_backend.h"
-#include "common/screen_dump.h"
-#include "common/screen_services.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav::test {

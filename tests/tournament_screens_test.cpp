@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "tests/golden.h"
 #include "tests/tournament_fixture.h"
 #include "tournament/grounds_map.h"

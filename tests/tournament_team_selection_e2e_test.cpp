@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/exit_codes.h"
+#include "common/harness/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace kav {

@@ -2,7 +2,7 @@
 // tournament's records and its history, until a key is pressed.
 #include <cstddef>
 
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "tournament/menu_panels.h"
 #include "tournament/panel_text.h"
 

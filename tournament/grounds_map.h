@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "common/game_records.h"
-#include "common/screen_services.h"
+#include "common/files/game_records.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

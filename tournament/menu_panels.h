@@ -2,7 +2,7 @@
 // The areas of the tournament menu screen: the venue map on the left, the champions and history
 // panel, the fixtures panel and the current table on the right, and the whole-screen World Cup
 // fixtures and results grid.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

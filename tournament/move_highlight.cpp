@@ -1,7 +1,7 @@
 // The Up and Down keys move the highlight of whichever list is on the screen: the team
 // selection, the field placings or the risk levels. The traps stay off while the list redraws,
 // so a key held down cannot start a second move inside the first.
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "tournament/team_selection.h"

@@ -3,7 +3,7 @@
 // colours and its result word.
 #include <string>
 
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav::panel {

@@ -2,7 +2,7 @@
 // A stage of the year's tournaments played from its fixtures to its champion: the league with
 // its shuffle and table, the end of the league and the knock-out stage, and the messages of the
 // user's stage.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "tournament/rules/statistics_ranking.h"
 #include "tournament/team_selection_rows.h"
 

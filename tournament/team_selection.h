@@ -1,7 +1,7 @@
 #pragma once
 // The team-selection screen (menu item 2) and the highlight lists the Up and Down keys move:
 // team selection (kind 1), field placings (kind 2) and risk levels (kind 3).
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the team-selection screen and its own highlight list (kind 1): one line per
 // player of the squad list with the details of the highlighted player.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

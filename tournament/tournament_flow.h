@@ -1,7 +1,7 @@
 #pragma once
 // The tournament-and-match program kavtourn.bin: start-up, the year's stages, the World Cup
 // week loop, the save at the end of the run and the hand-over to the career menu.
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

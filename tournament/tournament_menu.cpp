@@ -8,7 +8,7 @@
 #include "tournament/menu_panels.h"
 #include "tournament/statistics_screen.h"
 #include "tournament/team_selection.h"
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 
 namespace kav {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "common/prompts.h"
+#include "common/ui/prompts.h"
 #include "match/match_flow.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/tournament_menu.h"

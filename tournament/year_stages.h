@@ -1,7 +1,7 @@
 #pragma once
 // What each year of the cycle plays: the England series (year 1), two stages (years 2 and 3),
 // the World Cup (year 4).
-#include "common/screen_services.h"
+#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/headless_backend.h"
+#include "common/platform/headless_backend.h"
 #include "common/platform/make_backend.h"
 #if KAV_HAVE_SDL
-#include "common/sdl/i_sdl_backend.h"
+#include "common/platform/sdl/i_sdl_backend.h"
 #endif
 
 namespace kav {

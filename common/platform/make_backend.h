@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "common/backend.h"
-#include "common/screen_services.h"
+#include "common/platform/backend.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "data/checker/checks.h"
 #include "match/commentary.h"
 

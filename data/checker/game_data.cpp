@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "common/data_files.h"
-#include "common/record_io.h"
+#include "common/files/data_files.h"
+#include "common/files/record_io.h"
 #include "launcher/squad_file_name.h"
 
 namespace kav::datacheck {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/game_records.h"
+#include "common/files/game_records.h"
 #include "data/checker/game_data_check.h"
 
 namespace kav::datacheck {

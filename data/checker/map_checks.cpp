@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "common/data_files.h"
-#include "common/headless_backend.h"
-#include "common/page_drawing.h"
-#include "common/screen_services.h"
+#include "common/files/data_files.h"
+#include "common/platform/headless_backend.h"
+#include "common/screen/page_drawing.h"
+#include "common/screen/screen_services.h"
 #include "data/checker/checks.h"
 #include "tournament/grounds_map.h"
 

@@ -3,7 +3,7 @@
 // grounds and champions.
 #include <set>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "data/checker/checks.h"
 #include "data/checker/record_forms.h"
 

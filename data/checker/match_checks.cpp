@@ -2,7 +2,7 @@
 // the field placings on the match screen, and the history lines.
 #include <cstdlib>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "data/checker/checks.h"
 #include "match/field_picture.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "data/checker/checks.h"
 
 namespace kav::datacheck {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/rules/match_state.h"
 
 namespace kav {

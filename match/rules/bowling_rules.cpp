@@ -1,6 +1,6 @@
 #include "match/rules/bowling_rules.h"
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 
 namespace kav {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 
 namespace kav {
 

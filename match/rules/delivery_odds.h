@@ -3,8 +3,8 @@
 // the batting side plays (aggression, with the user's risk level), how well the striker copes
 // (batting quality), the chance of a shot into the field, and when runs off a fine edge behind
 // the wicket count as byes.
-#include "common/numbers.h"
-#include "common/random_draw.h"
+#include "common/files/numbers.h"
+#include "common/rules/random_draw.h"
 
 namespace kav {
 

@@ -4,7 +4,7 @@
 // only, each sum held within 1..220 after every addition.
 #include <array>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/rules/match_state.h"
 #include "tournament/rules/tournament_state.h"
 

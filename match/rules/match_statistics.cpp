@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 #include "match/rules/card_figures.h"
 
 namespace kav {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/numbers.h"
+#include "common/files/numbers.h"
 
 namespace kav {
 

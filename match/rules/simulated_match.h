@@ -1,7 +1,7 @@
 #pragma once
 // A World Cup fixture between two other teams, simulated over by over with full scorecards and
 // nothing shown; the fixture driver then draws its result box.
-#include "common/random_draw.h"
+#include "common/rules/random_draw.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

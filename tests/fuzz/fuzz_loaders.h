@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/data_files.h"
-#include "common/record_io.h"
-#include "common/save_set.h"
+#include "common/files/data_files.h"
+#include "common/files/record_io.h"
+#include "common/files/save_set.h"
 
 namespace kav::fuzz {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "match/commentary.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Stands in for the career menu in the launcher's tests: shows that it was started, waits for a
 // key and ends.
-#include "common/exit_codes.h"
+#include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // Stands in for the tournament program in the career menu's end-to-end tests: it shows that it
 // was started and waits for a key, then ends normally.
-#include "common/exit_codes.h"
+#include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #include "tests/match_fixture.h"
 
-#include "common/random_draw.h"
+#include "common/rules/random_draw.h"
 #include "tournament/grounds_map.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"

@@ -5,7 +5,7 @@
 #include "career_menu/career_screens.h"
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
-#include "common/data_files.h"
+#include "common/files/data_files.h"
 #include "launcher/squad_file_name.h"
 
 namespace kav::test {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/save_set.h"
+#include "common/files/save_set.h"
 
 namespace kav {
 

@@ -4,7 +4,7 @@
 // leader, two different teams in every fixture and the user's team in the first fixture of each
 // week. A file edited by hand can break these; the run then ends with the error before it has
 // shown or written anything.
-#include "common/file_error.h"
+#include "common/files/file_error.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -3,7 +3,7 @@
 // default roles and batting orders, the user's team sheet built from the roles, the match
 // ratings with the level's bonus, and the change of fitness and form after each of the user's
 // matches.
-#include "common/random_draw.h"
+#include "common/rules/random_draw.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

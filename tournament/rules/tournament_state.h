@@ -18,8 +18,8 @@
 #include <functional>
 #include <string>
 
-#include "common/game_records.h"
-#include "common/numbers.h"
+#include "common/files/game_records.h"
+#include "common/files/numbers.h"
 #include "match/rules/match_state.h"
 
 namespace kav {

@@ -3,7 +3,7 @@
 // a league's fixtures, the booking of a result in every table, the ranking of a league table,
 // the World Cup's semi-final pairs, the champion and the merge of the records; and the quick
 // decision of a match between two other teams outside the World Cup.
-#include "common/random_draw.h"
+#include "common/rules/random_draw.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -1,0 +1,63 @@
+#pragma once
+// Loaders and writers of the game's data files, field by field in their fixed order: the list of
+// teams "kavteams.dat", the squad files ("kavteams\<squad>.dat" and its copy
+// "kavsaves\userteam.dat"), the master statistics "kav.dat" (and its copy "kavsaves\kav.sav") and
+// the match data "kavmatch.dat".
+//
+// Every reader takes a `RecordReader` (a file or bytes in memory), fills what it could read and
+// returns the first error: the file missing, the file ending before a field (code 62), or a value
+// outside the range the programs index with (team, tournament kind, screen positions, phrase
+// numbers), which is stored clamped into its range and reported. Every `load...` opens the file by
+// its game name and reads it. Every `write...` gives the bytes of the whole file in the layout the
+// readers take, one record per line, lines ended by CR LF.
+#include <string>
+#include <string_view>
+
+#include "common/files/file_error.h"
+#include "common/files/game_records.h"
+#include "common/files/record_io.h"
+
+namespace kav {
+
+inline constexpr std::string_view kTeamListFile = "kavteams.dat";
+inline constexpr std::string_view kMasterStatsFile = "kav.dat";
+inline constexpr std::string_view kMatchDataFile = "kavmatch.dat";
+
+// "kavteams.dat": the nine team names in index order; fields after the ninth are not read.
+FileError readTeamList(RecordReader& in, Teams& teams);
+FileError loadTeamList(Teams& teams, std::string_view file = kTeamListFile);
+std::string writeTeamList(const Teams& teams);
+
+// A squad file: players 1..25, each name, county club, batting and bowling (one line), the ten
+// career statistics (PlayerStats 20..29), description and the career HighScoreText.
+FileError readSquad(RecordReader& in, Squad& squad);
+FileError loadSquad(std::string_view file, Squad& squad);
+std::string writeSquad(const Squad& squad);
+
+// How a program takes the master statistics: the menu program reads the captain text of the
+// user's team and drops it (the user's name stays), and in a new career it also drops that
+// team's CaptainRecord, so the record starts at zero. -1 drops nothing.
+struct MasterStatsOptions {
+  int dropCaptainNameOf = -1;
+  int dropCaptainRecordOf = -1;
+};
+
+// The master statistics: all-time records, TeamRating and worldCupVenues (0..4) of each team,
+// captain and CaptainRecord of each team, then per kind the title and grounds (kinds 0..4), the
+// history (champions, an unused text, five records) and the overs per innings (1..99).
+FileError readMasterStats(RecordReader& in, MasterStats& master, Teams& teams,
+                          MasterStatsOptions options = {});
+FileError loadMasterStats(std::string_view file, MasterStats& master, Teams& teams,
+                          MasterStatsOptions options = {});
+std::string writeMasterStats(const MasterStats& master, const Teams& teams);
+
+// The match data: each team's eleven (name, batting, bowling), five field placings (name,
+// description, 13 positions x 0..639, y 0..349), per kind the grounds map (kinds 0..4: title,
+// macro, four grounds of text row 1..25, column 1..80, marker x, y) and seven history lines,
+// 53 commentary phrases and the 16 entries of the stroke selection table, 0..35 (each picks
+// phrase 17 + entry).
+FileError readMatchData(RecordReader& in, MatchData& match, Teams& teams);
+FileError loadMatchData(MatchData& match, Teams& teams, std::string_view file = kMatchDataFile);
+std::string writeMatchData(const MatchData& match, const Teams& teams);
+
+}  // namespace kav

@@ -1,0 +1,93 @@
+#include "common/files/file_error.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace kav {
+
+std::string FileError::message() const {
+  if (ok()) return {};
+  std::string text = file.empty() ? std::string("<undefined>") : file;
+  if (line > 0) text += ", line " + std::to_string(line);
+  if (!field.empty()) text += ", " + field;
+  text += ": " + what;
+  if (code != 0) text += " (code " + std::to_string(code) + ")";
+  return text;
+}
+
+std::string hostPath(std::string_view gameName) {
+  std::string path(gameName);
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
+}
+
+namespace {
+
+// True when the directory part of `file` exists (or the name has none).
+bool directoryOfExists(std::string_view file) {
+  std::string path = hostPath(file);
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return true;
+  std::string dir = path.substr(0, slash);
+  if (dir.empty()) return true;
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+FileError platformError(int err, std::string_view file, std::string_view doing) {
+  FileError e;
+  e.kind = FileErrorKind::Platform;
+  e.file = std::string(file);
+  std::string action(doing);
+  switch (err) {
+    case ENOENT:
+      if (directoryOfExists(file)) {
+        e.code = kCodeFileNotFound;
+        e.what = "file not found";
+      } else {
+        e.code = kCodePathNotFound;
+        e.what = "path not found (its directory is missing)";
+      }
+      return e;
+    case ENOTDIR:
+      e.code = kCodePathNotFound;
+      e.what = "path not found (a part of it is not a directory)";
+      return e;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      e.code = kCodePermissionDenied;
+      e.what = "permission denied while " + action + " (write-protected or read-only disk?)";
+      return e;
+    case EEXIST:
+    case EISDIR:
+      e.code = kCodePathAccess;
+      e.what = "path/file access error while " + action;
+      return e;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      e.code = kCodeDiskFull;
+      e.what = "disk full while " + action;
+      return e;
+    case ENAMETOOLONG:
+      e.code = kCodeBadFileName;
+      e.what = "bad file name";
+      return e;
+    default:
+      e.code = kCodeDeviceIo;
+      e.what = "device input/output error while " + action + " (errno " + std::to_string(err) + ")";
+      return e;
+  }
+}
+
+void keepFirst(FileError& first, const FileError& next) {
+  if (first.ok() && !next.ok()) first = next;
+}
+
+}  // namespace kav

@@ -1,0 +1,300 @@
+#include "common/files/safe_save.h"
+
+#include <array>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/files/record_io.h"
+
+namespace kav {
+
+namespace {
+
+constexpr std::string_view kMarkerTitle = "KAVALLO SAVE SET";
+constexpr int kMaxSetFiles = 8;
+
+SaveStepHook& stepHook() {
+  static SaveStepHook hook;
+  return hook;
+}
+
+// Counts the step boundaries of one save and tells the hook about each.
+class StepBoundaries {
+ public:
+  void pass(const std::string& done) {
+    if (stepHook()) stepHook()(next_, done);
+    ++next_;
+  }
+
+ private:
+  int next_ = 0;
+};
+
+std::string gameNameInSaves(std::string_view baseName) {
+  return std::string(kSaveDirectory) + "\\" + std::string(baseName);
+}
+
+// A plain file name directly inside "kavsaves" that is neither a temporary file nor the marker.
+bool isPlainSaveName(std::string_view base) {
+  if (base.empty() || base.size() > 64 || base[0] == '.') return false;
+  for (char c : base) {
+    bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '.' || c == '_' || c == '-';
+    if (!allowed) return false;
+  }
+  if (base.size() >= kTempSuffix.size() &&
+      base.substr(base.size() - kTempSuffix.size()) == kTempSuffix) {
+    return false;
+  }
+  return gameNameInSaves(base) != kCommitMarker;
+}
+
+// The part of a game name after "kavsaves\", or empty when it is not directly inside it.
+std::string baseNameInSaves(std::string_view gameName) {
+  std::string prefix = std::string(kSaveDirectory) + "\\";
+  if (gameName.substr(0, prefix.size()) != prefix) return {};
+  std::string base(gameName.substr(prefix.size()));
+  return isPlainSaveName(base) ? base : std::string();
+}
+
+bool exists(const std::string& hostName) {
+  struct stat st {};
+  return ::lstat(hostName.c_str(), &st) == 0;
+}
+
+FileError flushDirectory() {
+  std::string dir = hostPath(kSaveDirectory);
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return platformError(errno, kSaveDirectory, "flushing the directory");
+  int result = ::fsync(fd);
+  int err = errno;
+  ::close(fd);
+  // Some file systems cannot flush a directory (EINVAL); their renames are as safe as it gets.
+  if (result != 0 && err != EINVAL) return platformError(err, kSaveDirectory, "flushing the directory");
+  return {};
+}
+
+// Writes `bytes` to the host file, flushes it to the disk and closes it. `gameName` names the
+// file in an error.
+FileError writeDurably(const std::string& hostName, std::string_view bytes, std::string_view gameName) {
+  int fd = ::open(hostName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return platformError(errno, gameName, "creating it");
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return platformError(err, gameName, "writing it");
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  if (::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    return platformError(err, gameName, "flushing it to the disk");
+  }
+  if (::close(fd) != 0) return platformError(errno, gameName, "closing it");
+  return {};
+}
+
+FileError renameOver(const std::string& from, const std::string& to, std::string_view gameName) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return platformError(errno, gameName, "replacing it");
+  return {};
+}
+
+FileError removeFile(const std::string& hostName, std::string_view gameName) {
+  if (::unlink(hostName.c_str()) != 0 && errno != ENOENT) {
+    return platformError(errno, gameName, "deleting it");
+  }
+  return {};
+}
+
+struct MarkerEntry {
+  std::string base;
+  bool remove = false;
+};
+
+struct Marker {
+  std::array<MarkerEntry, kMaxSetFiles> entries{};
+  int count = 0;
+};
+
+std::string markerBytes(const Marker& marker) {
+  std::string out;
+  writeRecord(out, {kMarkerTitle, marker.count});
+  for (int i = 0; i < marker.count; ++i) {
+    writeRecord(out, {marker.entries[i].base, marker.entries[i].remove ? "delete" : "replace"});
+  }
+  return out;
+}
+
+// Reads a marker; false when it is not one this program wrote whole.
+bool parseMarker(std::string bytes, Marker& marker) {
+  RecordReader in(kCommitMarker, std::move(bytes));
+  std::string title;
+  Int16 count = 0;
+  if (!readText(in, title, "title") || title != kMarkerTitle) return false;
+  if (!readInteger(in, count, "count") || count < 1 || count > kMaxSetFiles) return false;
+  marker.count = count;
+  for (int i = 0; i < count; ++i) {
+    std::string action;
+    if (!readText(in, marker.entries[i].base, {"file #", i}) || !readText(in, action, {"action #", i})) {
+      return false;
+    }
+    if (!isPlainSaveName(marker.entries[i].base)) return false;
+    if (action == "delete") {
+      marker.entries[i].remove = true;
+    } else if (action != "replace") {
+      return false;
+    }
+  }
+  return in.ok();
+}
+
+// Renames and deletes what a committed marker lists; a ".new" file already renamed is gone.
+FileError applyMarker(const Marker& marker) {
+  for (int i = 0; i < marker.count; ++i) {
+    std::string game = gameNameInSaves(marker.entries[i].base);
+    std::string host = hostPath(game);
+    if (marker.entries[i].remove) {
+      if (FileError e = removeFile(host, game)) return e;
+    } else if (exists(host + std::string(kTempSuffix))) {
+      if (FileError e = renameOver(host + std::string(kTempSuffix), host, game)) return e;
+    }
+  }
+  return flushDirectory();
+}
+
+// Deletes every ".new" file in "kavsaves": the pieces of a save that never committed.
+FileError discardTemporaries() {
+  std::string dir = hostPath(kSaveDirectory);
+  DIR* listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return {};
+  FileError first;
+  bool removed = false;
+  while (dirent* entry = ::readdir(listing)) {
+    std::string_view base = entry->d_name;
+    if (base.size() <= kTempSuffix.size() || base.substr(base.size() - kTempSuffix.size()) != kTempSuffix) {
+      continue;
+    }
+    std::string game = gameNameInSaves(base);
+    keepFirst(first, removeFile(hostPath(game), game));
+    removed = true;
+  }
+  ::closedir(listing);
+  if (removed) keepFirst(first, flushDirectory());
+  return first;
+}
+
+}  // namespace
+
+void setSaveStepHook(SaveStepHook hook) { stepHook() = std::move(hook); }
+
+FileError recoverSaveSet() {
+  std::string markerHost = hostPath(kCommitMarker);
+  if (exists(markerHost)) {
+    std::string bytes;
+    if (FileError e = readWholeFile(kCommitMarker, bytes)) return e;
+    Marker marker;
+    if (parseMarker(std::move(bytes), marker)) {
+      if (FileError e = applyMarker(marker)) return e;
+    }
+    // A marker that is not whole cannot come from a save (it is renamed into place complete);
+    // its set never committed and is discarded with the temporary files.
+    if (FileError e = removeFile(markerHost, kCommitMarker)) return e;
+    if (FileError e = flushDirectory()) return e;
+  }
+  return discardTemporaries();
+}
+
+FileError commitSaveFiles(std::span<const SaveFile> files) {
+  StepBoundaries boundary;
+  if (files.empty()) return {};
+  if (files.size() > static_cast<std::size_t>(kMaxSetFiles)) {
+    FileError e;
+    e.kind = FileErrorKind::Platform;
+    e.code = kCodeBadFileName;
+    e.file = std::string(kSaveDirectory);
+    e.what = "too many files in one save";
+    return e;
+  }
+  Marker marker;
+  for (const SaveFile& file : files) {
+    std::string base = baseNameInSaves(file.name);
+    if (base.empty()) {
+      FileError e;
+      e.kind = FileErrorKind::Platform;
+      e.code = kCodeBadFileName;
+      e.file = file.name;
+      e.what = "bad file name for the save set (must be a plain name inside kavsaves)";
+      return e;
+    }
+    for (int i = 0; i < marker.count; ++i) {
+      if (marker.entries[i].base == base) {
+        FileError e;
+        e.kind = FileErrorKind::Platform;
+        e.code = kCodeBadFileName;
+        e.file = file.name;
+        e.what = "the file is named twice in one save";
+        return e;
+      }
+    }
+    marker.entries[marker.count++] = {base, file.remove};
+  }
+
+  if (FileError e = recoverSaveSet()) return e;
+  boundary.pass("recovered");
+
+  // The new files beside the old ones; nothing of the old set changes yet.
+  for (const SaveFile& file : files) {
+    if (file.remove) continue;
+    std::string temp = hostPath(file.name) + std::string(kTempSuffix);
+    if (FileError e = writeDurably(temp, file.bytes, file.name)) {
+      discardTemporaries();
+      return e;
+    }
+    boundary.pass("wrote " + temp);
+  }
+
+  const bool needsMarker = files.size() > 1;
+  if (needsMarker) {
+    std::string markerHost = hostPath(kCommitMarker);
+    std::string markerTemp = markerHost + std::string(kTempSuffix);
+    FileError e = writeDurably(markerTemp, markerBytes(marker), kCommitMarker);
+    if (!e) e = renameOver(markerTemp, markerHost, kCommitMarker);
+    if (!e) e = flushDirectory();
+    if (e) {
+      // Without a marker that is surely on the disk the set must not commit.
+      ::unlink(markerHost.c_str());
+      discardTemporaries();
+      return e;
+    }
+    boundary.pass("committed " + markerHost);
+  }
+
+  for (const SaveFile& file : files) {
+    std::string host = hostPath(file.name);
+    FileError e = file.remove ? removeFile(host, file.name)
+                              : renameOver(host + std::string(kTempSuffix), host, file.name);
+    if (e) {
+      // Committed saves are finished by the next recovery; an uncommitted one is discarded.
+      if (!needsMarker) discardTemporaries();
+      return e;
+    }
+    boundary.pass((file.remove ? "deleted " : "replaced ") + host);
+  }
+  if (FileError e = flushDirectory()) return e;
+  if (needsMarker) {
+    if (FileError e = removeFile(hostPath(kCommitMarker), kCommitMarker)) return e;
+    if (FileError e = flushDirectory()) return e;
+  }
+  boundary.pass("finished");
+  return {};
+}
+
+}  // namespace kav

@@ -1,0 +1,435 @@
+#include "common/files/save_set.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "common/files/data_files.h"
+#include "common/files/safe_save.h"
+#include "common/files/squad_marks.h"
+
+namespace kav {
+
+namespace {
+
+std::string cutTo(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
+
+// A count of a table: never negative.
+void readCount(RecordReader& in, Int16& into, const FieldName& field) {
+  readIndex(in, into, 0, kMaxCount, field);
+}
+
+}  // namespace
+
+// ---- user record ----
+
+FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options) {
+  readIndex(in, user.year, options.lowestYear, kMaxUserYear, "year");
+  readIndex(in, user.resumeFlag, kResumeAfterMenuSave, kResumeAfterTournament, "resumeFlag");
+  readIndex(in, user.speedCount, 1, kMaxSpeedCount, "speedCount");
+  readIndex(in, user.userTeam, 0, kTeamCount - 1, "userTeam");
+  readIndex(in, user.level, 1, kMaxLevel, "level");
+  readIndex(in, user.soundOn, -1, 0, "soundOn");
+  readText(in, user.versionText, "versionText", kMaxVersionLength);
+  if (options.allLines) {
+    readText(in, user.startDate, "startDate", kMaxDateLength);
+    readText(in, user.userName, "user's name", kMaxUserNameLength);
+  }
+  return in.error();
+}
+
+FileError loadUserRecord(UserRecord& user, UserRecordOptions options) {
+  RecordReader in = RecordReader::openFile(kUserRecordFile);
+  return readUserRecord(in, user, options);
+}
+
+std::string writeUserRecord(const UserRecord& user) {
+  // The texts are held to the lengths the reader takes, so a name of 14 characters never
+  // travels on from one program to the next.
+  std::string out;
+  writeRecord(out, {user.year});
+  writeRecord(out, {user.resumeFlag, user.speedCount, user.userTeam, user.level, user.soundOn,
+                    cutTo(user.versionText, kMaxVersionLength)});
+  writeRecord(out, {cutTo(user.startDate, kMaxDateLength)});
+  writeRecord(out, {cutTo(user.userName, kMaxUserNameLength)});
+  return out;
+}
+
+// ---- position file ----
+
+FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, Squad& squad,
+                       MasterStats& master, PositionOptions options) {
+  readIndex(in, position.nonQualifier, -1, kTeamCount - 1, "nonQualifier");
+  readIndex(in, position.tableLeader, -1, kTeamCount - 1, "tableLeader");
+  readIndex(in, position.excludedCount, 0, 1, "excludedCount");
+  for (int l = 0; l < 2; ++l) {
+    readText(in, position.resultLines[l], {"resultLines #", l}, kMaxResultLineLength);
+  }
+  for (int c = 0; c < 3; ++c) {
+    for (int t = 0; t < kTeamCount; ++t) {
+      readCount(in, teams[t].internationalTable[c], {"InternationalTable # of team #", c, t});
+    }
+  }
+  for (int k = 0; k < kVenueKindCount; ++k) {
+    readText(in, master.holderName[k], {"HolderName of kind #", k}, kMaxTeamNameLength);
+    for (int t = 0; t < kTeamCount; ++t) {
+      readCount(in, teams[t].captainRecord[k], {"CaptainRecord # of team #", k, t});
+      for (int c = 0; c < 5; ++c) {
+        FieldName field{"LeagueTable of kind # team # count #", k, t, c};
+        if (options.keepLeagueTable) {
+          readCount(in, teams[t].leagueTable[k][c], field);
+        } else {
+          skipField(in, field);
+        }
+      }
+    }
+  }
+  for (int p = 1; p <= kSquadSize; ++p) {
+    PlayerRecord& player = squad[p];
+    for (int s = 0; s < kStatsPerBlock; ++s) {
+      readReal(in, player.playerStats[kRecentBlock * kStatsPerBlock + s], {"player # PlayerStats #", p, s});
+    }
+    readText(in, player.highScoreText[kRecentBlock], {"player # HighScoreText #", p, kRecentBlock});
+    readIndex(in, player.squadMark, kSquadMarkNotChosen, kSquadMarkChosen, {"player # SquadMark", p});
+  }
+  // Marks that break the quotas would give a squad list with players twice or in the wrong
+  // places (a bowler keeping wicket): the squad becomes the default one.
+  const bool marksRead = !in.ranOut();
+  if (marksRead && !squadMarksMeetQuotas(squad)) {
+    in.reportValue("SquadMark", "the marks do not choose 6 batsmen, 4 all-rounders, 4 bowlers and "
+                                "2 keepers (the default squad is taken)");
+    markDefaultSquad(squad);
+  }
+  for (int i = 1; i <= kSquadListSize; ++i) {
+    readIndex(in, position.squadList[i], 1, kSquadSize, {"SquadList #", i});
+  }
+  if (marksRead && !in.ranOut() && !squadListMatchesMarks(position.squadList, squad)) {
+    in.reportValue("SquadList", "the list does not hold each chosen player once (made again from "
+                                "the marks)");
+    position.squadList = squadListFromMarks(squad);
+  }
+  for (int m = 0; m < kLeagueFixtureCount; ++m) {
+    for (int s = 0; s < 2; ++s) {
+      readIndex(in, position.fixtureTable[kWorldCupKind][m][s], 0, kTeamCount - 1,
+                {"FixtureTable kind 5 match # side #", m, s});
+    }
+  }
+  for (int pos = 0; pos < kTeamCount; ++pos) {
+    for (int y = 0; y < 3; ++y) {
+      int entry = pos + kTeamCount * y;
+      readIndex(in, position.yearDraw[entry], 0, kTeamCount - 1, {"YearDraw #", entry});
+    }
+  }
+  for (int m = 0; m < kFixtureCount; ++m) {
+    readIndex(in, position.groundOfMatch[m], 1, kGroundCount, {"GroundOfMatch #", m});
+  }
+  for (int place = 0; place < kSavedStandingsRows; ++place) {
+    for (int col = 0; col < kStandingsColumns; ++col) {
+      int highest = col == 0 ? kSquadSize : kTeamCount - 1;
+      readIndex(in, position.standingsOrder[place][col], 0, highest,
+                {"StandingsOrder place # column #", place, col});
+    }
+  }
+  for (int m = 28; m < kFixtureCount; ++m) {
+    for (int k = 1; k < kVenueKindCount; ++k) {
+      for (int s = 0; s < 2; ++s) {
+        readIndex(in, position.fixtureTable[k][m][s], 0, kTeamCount - 1,
+                  {"FixtureTable kind # match # side #", k, m, s});
+      }
+    }
+  }
+  return in.error();
+}
+
+std::string writePosition(const PositionData& position, const Teams& teams, const Squad& squad,
+                          const MasterStats& master) {
+  std::string out;
+  writeRecord(out, {position.nonQualifier, position.tableLeader, position.excludedCount});
+  for (const std::string& line : position.resultLines) writeRecord(out, {cutTo(line, kMaxResultLineLength)});
+  for (int c = 0; c < 3; ++c) {
+    for (const TeamRecord& team : teams) writeRecord(out, {team.internationalTable[c]});
+  }
+  for (int k = 0; k < kVenueKindCount; ++k) {
+    writeRecord(out, {cutTo(master.holderName[k], kMaxTeamNameLength)});
+    for (const TeamRecord& team : teams) {
+      writeRecord(out, {team.captainRecord[k]});
+      for (Int16 count : team.leagueTable[k]) writeRecord(out, {count});
+    }
+  }
+  for (int p = 1; p <= kSquadSize; ++p) {
+    const PlayerRecord& player = squad[p];
+    for (int s = 0; s < kStatsPerBlock; ++s) {
+      writeRecord(out, {player.playerStats[kRecentBlock * kStatsPerBlock + s]});
+    }
+    writeRecord(out, {player.highScoreText[kRecentBlock]});
+    writeRecord(out, {player.squadMark});
+  }
+  for (int i = 1; i <= kSquadListSize; ++i) writeRecord(out, {position.squadList[i]});
+  for (int m = 0; m < kLeagueFixtureCount; ++m) {
+    for (Int16 side : position.fixtureTable[kWorldCupKind][m]) writeRecord(out, {side});
+  }
+  for (int pos = 0; pos < kTeamCount; ++pos) {
+    for (int y = 0; y < 3; ++y) writeRecord(out, {position.yearDraw[pos + kTeamCount * y]});
+  }
+  for (Int16 ground : position.groundOfMatch) writeRecord(out, {ground});
+  for (int place = 0; place < kSavedStandingsRows; ++place) {
+    for (Int16 entry : position.standingsOrder[place]) writeRecord(out, {entry});
+  }
+  for (int m = 28; m < kFixtureCount; ++m) {
+    for (int k = 1; k < kVenueKindCount; ++k) {
+      for (Int16 side : position.fixtureTable[k][m]) writeRecord(out, {side});
+    }
+  }
+  return out;
+}
+
+// ---- the programs' sequences ----
+
+namespace {
+
+FileError loadPosition(SaveSetContents& set, PositionOptions options) {
+  RecordReader in = RecordReader::openFile(kPositionFile);
+  return readPosition(in, set.position, set.teams, set.squad, set.master, options);
+}
+
+// How much an error of a load weighs: damage to the save set, then damage to a data file, then
+// a value held within its range.
+int weight(const FileError& e) {
+  if (e.ok()) return 0;
+  if (!isDamage(e)) return 1;
+  return isSaveSetFile(e.file) ? 3 : 2;
+}
+
+// Keeps the first of the heaviest errors of the load.
+void keepDamage(FileError& first, const FileError& next) {
+  if (weight(next) > weight(first)) first = next;
+}
+
+std::string previousName(std::string_view file) { return std::string(file) + std::string(kPreviousSuffix); }
+
+// The save set as the disk holds it now becomes the previous generation, within the same save:
+// only when all four files are there and can be read as files.
+void keepPreviousGeneration(std::vector<SaveFile>& files) {
+  std::vector<SaveFile> previous;
+  for (std::string_view file : kSaveSetFiles) {
+    std::string bytes;
+    if (readWholeFile(file, bytes)) return;
+    previous.push_back(SaveFile{previousName(file), std::move(bytes), false});
+  }
+  for (SaveFile& file : previous) files.push_back(std::move(file));
+}
+
+}  // namespace
+
+void dropPreviousGeneration(std::vector<SaveFile>& files) {
+  for (std::string_view file : kSaveSetFiles) files.push_back(SaveFile{previousName(file), {}, true});
+}
+
+FileError loadMenuSaveSet(SaveSetContents& set) { return loadMenuSaveSet(set, false); }
+
+FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed) {
+  set = SaveSetContents{};
+  FileError first = recoverSaveSet();
+
+  keepDamage(first, loadUserRecord(set.user));
+  const int userTeam = set.user.userTeam;  // 0..8: the reader keeps it in range
+  set.teams[userTeam].captainName = set.user.userName;
+
+  keepDamage(first, loadTeamList(set.teams));
+  keepDamage(first, loadSquad(kUserTeamFile, set.squad));
+
+  MasterStatsOptions options;
+  options.dropCaptainNameOf = userTeam;
+  if (set.user.year == 0) options.dropCaptainRecordOf = userTeam;
+  keepDamage(first, loadMasterStats(kStatsSaveFile, set.master, set.teams, options));
+
+  if (set.user.year == 0) {
+    // A new career: the position data start empty even when an old "kav.pos" is there.
+    set.user.year = 1;
+    return first;
+  }
+  keepDamage(first, loadPosition(set, {}));
+  if (takenAsResumed && set.user.resumeFlag == kResumeAfterMenuSave) set.user.resumeFlag = kResumeYearStands;
+  if (advancesYear(set.user.resumeFlag)) {
+    // A tournament has just been played: the cycle moves on, the World Cup year wrapping to 1.
+    set.user.year = static_cast<Int16>(set.user.year + 1);
+    if (set.user.year > kMaxUserYear) set.user.year = 1;
+  }
+  return first;
+}
+
+FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag) {
+  UserRecord user = set.user;
+  user.resumeFlag = resumeFlag;
+  if (isTeamIndex(user.userTeam)) user.userName = set.teams[user.userTeam].captainName;
+  std::vector<SaveFile> files = {
+      SaveFile{std::string(kUserRecordFile), writeUserRecord(user), false},
+      SaveFile{std::string(kPositionFile),
+               writePosition(set.position, set.teams, set.squad, set.master), false},
+  };
+  keepPreviousGeneration(files);
+  return commitSaveFiles(files);
+}
+
+FileError loadTournamentSaveSet(SaveSetContents& set) {
+  set = SaveSetContents{};
+  FileError first = recoverSaveSet();
+
+  UserRecordOptions userOptions;
+  userOptions.allLines = false;
+  userOptions.lowestYear = 1;
+  keepDamage(first, loadUserRecord(set.user, userOptions));
+  keepDamage(first, loadTeamList(set.teams));
+  keepDamage(first, loadMasterStats(kStatsSaveFile, set.master, set.teams));
+  keepDamage(first, loadMatchData(set.match, set.teams));
+  keepDamage(first, loadSquad(kUserTeamFile, set.squad));
+  PositionOptions positionOptions;
+  positionOptions.keepLeagueTable = false;
+  keepDamage(first, loadPosition(set, positionOptions));
+  return first;
+}
+
+FileError saveTournamentSaveSet(const SaveSetContents& set) {
+  std::vector<SaveFile> files = {
+      SaveFile{std::string(kUserTeamFile), writeSquad(set.squad), false},
+      SaveFile{std::string(kStatsSaveFile), writeMasterStats(set.master, set.teams), false},
+      SaveFile{std::string(kPositionFile),
+               writePosition(set.position, set.teams, set.squad, set.master), false},
+  };
+  // The user record as the menu left it, marked as following the year's results, so that the
+  // year moves on even when the next start is through the launcher. The tournament program
+  // reads only its first two lines: the whole record is taken from the disk, unchanged but for
+  // the flag, and left as it is when it cannot be read whole.
+  UserRecord user;
+  RecordReader in = RecordReader::openFile(kUserRecordFile);
+  if (readUserRecord(in, user).ok() && in.atEnd()) {
+    user.resumeFlag = kResumeAfterTournament;
+    files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(user), false});
+  }
+  keepPreviousGeneration(files);
+  return commitSaveFiles(files);
+}
+
+FileError saveNewCareer(const UserRecord& user, std::string_view squadFile) {
+  std::string masterBytes;
+  if (FileError e = readWholeFile(kMasterStatsFile, masterBytes)) return e;
+  std::string squadBytes;
+  if (FileError e = readWholeFile(squadFile, squadBytes)) return e;
+  UserRecord written = user;
+  written.resumeFlag = kResumeYearStands;
+  std::vector<SaveFile> files = {
+      SaveFile{std::string(kStatsSaveFile), copyLines(masterBytes), false},
+      SaveFile{std::string(kUserTeamFile), copyLines(squadBytes), false},
+      SaveFile{std::string(kUserRecordFile), writeUserRecord(written), false},
+  };
+  dropPreviousGeneration(files);
+  return commitSaveFiles(files);
+}
+
+FileError saveResumedCareer(const UserRecord& user) {
+  UserRecord written = user;
+  if (written.resumeFlag != kResumeAfterTournament) written.resumeFlag = kResumeYearStands;
+  const std::array<SaveFile, 1> files = {
+      SaveFile{std::string(kUserRecordFile), writeUserRecord(written), false}};
+  return commitSaveFiles(files);
+}
+
+FileError deleteUserRecord() {
+  std::vector<SaveFile> files = {SaveFile{std::string(kUserRecordFile), {}, true}};
+  dropPreviousGeneration(files);
+  return commitSaveFiles(files);
+}
+
+// ---- damage ----
+
+bool isDamage(const FileError& e) {
+  return e.kind == FileErrorKind::Platform || e.kind == FileErrorKind::Truncated;
+}
+
+bool isSaveSetFile(std::string_view gameName) {
+  return std::find(kSaveSetFiles.begin(), kSaveSetFiles.end(), gameName) != kSaveSetFiles.end();
+}
+
+namespace {
+
+constexpr int kMaxDamagedKept = 99;
+
+bool presentOnDisk(const std::string& gameName) {
+  struct stat st {};
+  return ::lstat(hostPath(gameName).c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool previousGenerationWhole() {
+  for (std::string_view file : kSaveSetFiles) {
+    struct stat st {};
+    if (::stat(hostPath(previousName(file)).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  }
+  return true;
+}
+
+DamageReport setAsideDamage(const FileError& damage) {
+  DamageReport report;
+  report.damage = damage;
+  if (!isSaveSetFile(damage.file)) return report;
+  if (FileError e = recoverSaveSet()) {
+    report.failure = e;
+    return report;
+  }
+
+  // The damaged file aside, under a name no earlier damage holds.
+  if (presentOnDisk(damage.file)) {
+    std::string aside;
+    for (int n = 1; n <= kMaxDamagedKept && aside.empty(); ++n) {
+      std::string candidate = damage.file + std::string(kDamagedSuffix) + (n == 1 ? "" : std::to_string(n));
+      if (!presentOnDisk(candidate)) aside = candidate;
+    }
+    if (aside.empty()) {
+      // Never over a damaged file kept earlier: with all the names taken nothing is done.
+      report.failure.kind = FileErrorKind::Platform;
+      report.failure.code = kCodePathAccess;
+      report.failure.file = damage.file;
+      report.failure.what = "too many damaged copies are kept beside it already";
+      return report;
+    }
+    if (::rename(hostPath(damage.file).c_str(), hostPath(aside).c_str()) != 0) {
+      report.failure = platformError(errno, damage.file, "setting it aside");
+      return report;
+    }
+    report.keptAs = aside;
+  }
+
+  // The previous generation, when whole, becomes the set; it is used once.
+  if (!previousGenerationWhole()) return report;
+  std::vector<SaveFile> files;
+  for (std::string_view file : kSaveSetFiles) {
+    std::string bytes;
+    if (FileError e = readWholeFile(previousName(file), bytes)) {
+      report.failure = e;
+      return report;
+    }
+    files.push_back(SaveFile{std::string(file), std::move(bytes), false});
+  }
+  dropPreviousGeneration(files);
+  if (FileError e = commitSaveFiles(files)) {
+    report.failure = e;
+    return report;
+  }
+  report.restored = true;
+  return report;
+}
+
+FileError copyFile(std::string_view source, std::string_view destination) {
+  std::string bytes;
+  if (FileError e = readWholeFile(source, bytes)) return e;
+  const std::array<SaveFile, 1> files = {
+      SaveFile{std::string(destination), copyLines(bytes), false}};
+  return commitSaveFiles(files);
+}
+
+}  // namespace kav

@@ -1,0 +1,207 @@
+#include "common/screen/screen_dump.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unordered_map>
+
+#include "common/screen/font_8x14.h"
+
+namespace kav {
+
+std::string characterToUtf8(std::uint8_t ch) {
+  switch (ch) {
+    case 0xC4: return "\u2500";
+    case 0xB3: return "\u2502";
+    case 0xDA: return "\u250C";
+    case 0xBF: return "\u2510";
+    case 0xC0: return "\u2514";
+    case 0xD9: return "\u2518";
+    case 0xC3: return "\u251C";
+    case 0xB4: return "\u2524";
+    case 0xC2: return "\u252C";
+    case 0xC1: return "\u2534";
+    case 0xC5: return "\u253C";
+    case 0xDB: return "\u2588";
+    default: break;
+  }
+  if (ch >= 32 && ch < 127) return std::string(1, static_cast<char>(ch));
+  return " ";
+}
+
+void renderPage(const Page& page, RgbPage& out) {
+  out.resize(static_cast<std::size_t>(kPageWidth * kPageHeight));
+  if (page.mode == ScreenMode::Graphics) {
+    std::uint32_t zero = kPalette[page.background & 15];
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      std::uint8_t v = page.pixels[i];
+      out[i] = v == 0 ? zero : kPalette[v & 15];
+    }
+    return;
+  }
+  const auto& font = font8x14();
+  for (int row = 0; row < kTextRows; ++row) {
+    for (int col = 0; col < kTextCols; ++col) {
+      const TextCell& cell = page.cells[static_cast<std::size_t>(row * kTextCols + col)];
+      const Glyph& g = font[cell.ch];
+      std::uint32_t fg = kPalette[cell.fg & 15];
+      std::uint32_t bg = kPalette[cell.bg & 15];
+      for (int r = 0; r < kCellHeight; ++r) {
+        std::size_t base = static_cast<std::size_t>((row * kCellHeight + r) * kPageWidth + col * kCellWidth);
+        for (int b = 0; b < kCellWidth; ++b)
+          out[base + static_cast<std::size_t>(b)] = (g[static_cast<std::size_t>(r)] & (0x80 >> b)) ? fg : bg;
+      }
+    }
+  }
+}
+
+namespace {
+
+struct GlyphKey {
+  std::uint64_t lo = 0;
+  std::uint64_t hi = 0;
+  bool operator==(const GlyphKey&) const = default;
+};
+struct GlyphKeyHash {
+  std::size_t operator()(const GlyphKey& k) const { return std::hash<std::uint64_t>()(k.lo * 31 + k.hi); }
+};
+
+GlyphKey keyOf(const Glyph& g) {
+  GlyphKey k;
+  for (int i = 0; i < 8; ++i) k.lo |= static_cast<std::uint64_t>(g[static_cast<std::size_t>(i)]) << (8 * i);
+  for (int i = 8; i < 14; ++i) k.hi |= static_cast<std::uint64_t>(g[static_cast<std::size_t>(i)]) << (8 * (i - 8));
+  return k;
+}
+
+const std::unordered_map<GlyphKey, std::uint8_t, GlyphKeyHash>& glyphIndex() {
+  static const auto index = [] {
+    std::unordered_map<GlyphKey, std::uint8_t, GlyphKeyHash> m;
+    const auto& font = font8x14();
+    for (int ch = 255; ch >= 0; --ch) {
+      GlyphKey k = keyOf(font[static_cast<std::size_t>(ch)]);
+      if (k.lo == 0 && k.hi == 0) continue;
+      m[k] = static_cast<std::uint8_t>(ch);  // lower codes win when glyphs coincide
+    }
+    return m;
+  }();
+  return index;
+}
+
+char hexDigit(int v) { return "0123456789abcdef"[v & 15]; }
+
+}  // namespace
+
+ScreenText readScreenText(const Page& page) {
+  ScreenText text;
+  const auto& index = glyphIndex();
+  const auto& font = font8x14();
+  for (int row = 0; row < kTextRows; ++row) {
+    std::string& line = text.lines[static_cast<std::size_t>(row)];
+    std::string& colours = text.colours[static_cast<std::size_t>(row)];
+    for (int col = 0; col < kTextCols; ++col) {
+      std::uint8_t ch = ' ';
+      int colour = -1;
+      if (page.mode == ScreenMode::Text) {
+        const TextCell& cell = page.cells[static_cast<std::size_t>(row * kTextCols + col)];
+        GlyphKey k = keyOf(font[cell.ch]);
+        bool blankGlyph = k.lo == 0 && k.hi == 0;
+        if (!blankGlyph && (cell.fg & 15) != (cell.bg & 15)) {
+          ch = cell.ch;
+          colour = cell.fg & 15;
+        }
+      } else {
+        // Exactly two colours in the cell as shown (pixel value 0 shows the background), one
+        // of them forming a glyph: text in the colour that the background shows is not visible.
+        const int shownZero = page.background & 15;
+        int first = -1;
+        int second = -1;
+        bool more = false;
+        Glyph maskFirst{};
+        for (int r = 0; r < kCellHeight && !more; ++r) {
+          const std::uint8_t* px = &page.pixels[static_cast<std::size_t>((row * kCellHeight + r) * kPageWidth + col * kCellWidth)];
+          std::uint8_t bits = 0;
+          for (int b = 0; b < kCellWidth; ++b) {
+            int v = px[b] == 0 ? shownZero : px[b];
+            if (first < 0) first = v;
+            if (v == first) {
+              bits = static_cast<std::uint8_t>(bits | (0x80 >> b));
+            } else if (second < 0) {
+              second = v;
+            } else if (v != second) {
+              more = true;
+              break;
+            }
+          }
+          maskFirst[static_cast<std::size_t>(r)] = bits;
+        }
+        if (!more && second >= 0) {
+          Glyph maskSecond{};
+          for (std::size_t r = 0; r < maskFirst.size(); ++r) maskSecond[r] = static_cast<std::uint8_t>(~maskFirst[r]);
+          if (auto it = index.find(keyOf(maskFirst)); it != index.end()) {
+            ch = it->second;
+            colour = first;
+          } else if (auto it2 = index.find(keyOf(maskSecond)); it2 != index.end()) {
+            ch = it2->second;
+            colour = second;
+          }
+        }
+      }
+      line += characterToUtf8(ch);
+      colours += colour < 0 ? '.' : hexDigit(colour);
+    }
+  }
+  return text;
+}
+
+std::string formatTextDump(const ScreenText& text) {
+  std::string out;
+  for (const auto& line : text.lines) out += line + "\n";
+  out += "\n";
+  for (const auto& line : text.colours) out += line + "\n";
+  return out;
+}
+
+bool writePng(const std::string& path, const RgbPage& rgb, int width, int height) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t c = rgb[static_cast<std::size_t>(y * width + x)];
+      row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(c >> 16);
+      row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(c >> 8);
+      row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(c);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+bool writeDump(const std::string& directory, const std::string& name, const Page& page) {
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  std::string base = (std::filesystem::path(directory) / name).string();
+  std::ofstream txt(base + ".txt", std::ios::binary | std::ios::trunc);
+  txt << formatTextDump(readScreenText(page));
+  txt.close();
+  RgbPage rgb;
+  renderPage(page, rgb);
+  return txt.good() && writePng(base + ".png", rgb, kPageWidth, kPageHeight);
+}
+
+}  // namespace kav

@@ -1,0 +1,182 @@
+#pragma once
+// The one layer through which the programs reach the display, the keyboard, the speaker, the
+// clock, random numbers and each other. It sits on a backend: the SDL2 window or headless.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/platform/backend.h"
+#include "common/harness/key_script.h"
+#include "common/screen_types.h"
+
+namespace kav {
+
+// The drawing pen shared by the macros and the other drawing operations. The position is held
+// to 1/256 of a pixel.
+struct PenState {
+  std::int32_t x256 = 320 * 256 + 128;
+  std::int32_t y256 = 175 * 256 + 128;
+  int colour = 15;
+  int angle = 0;  // turn angle of relative moves, degrees 0-359
+  int x() const { return x256 >> 8; }
+  int y() const { return y256 >> 8; }
+  void moveTo(int px, int py) {  // an absolute move: the fraction becomes one half
+    x256 = px * 256 + 128;
+    y256 = py * 256 + 128;
+  }
+};
+
+// How a run is driven: the harness settings read from the environment at start.
+struct HarnessSettings {
+  std::string keyScriptPath;                 // KAV_KEYS
+  std::string scriptText;                    // its contents
+  ScriptPosition scriptStart;                // KAV_KEYS_POS, kept across a hand-over
+  std::optional<std::int64_t> seed;          // KAV_SEED
+  std::optional<std::string> date;           // KAV_DATE
+  std::string dumpDirectory;                 // KAV_DUMP
+  static HarnessSettings fromEnvironment();  // raises KeyScriptError for a bad script
+};
+
+// Thrown to end the program with an exit code; the program's main turns it into the exit.
+struct ProgramExit {
+  int code = 0;
+};
+
+class ScreenServices {
+ public:
+  ScreenServices(std::unique_ptr<Backend> backend, HarnessSettings settings);
+  ~ScreenServices();
+  ScreenServices(const ScreenServices&) = delete;
+  ScreenServices& operator=(const ScreenServices&) = delete;
+
+  // --- screen ---
+  void setScreenMode(ScreenMode mode);  // clears the screen
+  ScreenMode screenMode() const { return page_.mode; }
+  void setColor(std::optional<int> foreground, std::optional<int> background = std::nullopt);
+  int foreground() const { return fg_; }
+  int background() const { return bg_; }
+  void clearScreen();
+  void locate(std::optional<int> row, std::optional<int> column = std::nullopt);
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return col_; }
+  void printText(std::string_view text, bool endLine = false);
+  void tabTo(int column);
+  void printNumber(double value, bool endLine = false);
+  void printFormatted(std::string_view pattern, const std::vector<double>& values, bool endLine = false);
+
+  // --- drawing (the pen is left where the macros expect it) ---
+  void drawLine(int x1, int y1, int x2, int y2, int colour);
+  void drawBox(int x1, int y1, int x2, int y2, int colour);
+  void fillBox(int x1, int y1, int x2, int y2, int colour);
+  void drawEllipse(int cx, int cy, int radius, int colour, std::optional<double> start = std::nullopt,
+                   std::optional<double> end = std::nullopt, std::optional<double> aspect = std::nullopt);
+  void floodFill(int x, int y, int paint, int border);
+  void drawMacro(std::string_view macro);
+  PenState& pen() { return pen_; }
+  // Open access to the page: the window redraws all of it at the next present.
+  Page& page() {
+    page_.damage.markAll();
+    markDirty();
+    return page_;
+  }
+  const Page& page() const { return page_; }
+  void markDirty() {
+    dirty_ = true;
+    ++pageVersion_;
+  }
+
+  // --- keyboard ---
+  std::string pollKey();           // "" when no key is waiting
+  std::string waitKey();           // the next key, waiting for it
+  void flushKeys();                // takes every waiting key
+  std::string readLine(std::string_view prompt, bool questionMark = false);
+  void setKeyTrap(TrapKey key, std::function<void()> handler);
+  void enableKeyTrap(TrapKey key, bool on);
+  bool keyTrapEnabled(TrapKey key) const { return trapEnabled_[static_cast<std::size_t>(key)]; }
+  // What closing the window does (the default ends the program).
+  void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+  // --- speaker ---
+  void beep();
+  void playTone(double hertz, double ticks);  // ticks of 1/18.2 second
+
+  // --- clock and chance ---
+  double secondsSinceMidnight();
+  void seedRandom(double seed);
+  void seedRandomFromClock();  // KAV_SEED when it is set, else the time of day
+  float randomUnit();          // uniform in [0, 1)
+  std::string todayDate();     // "mm-dd-yyyy"
+  void delay(int n);           // n passes (at least one) of speedCount microsecond steps
+  int speedCount() const { return speedCount_; }
+  void setSpeedCount(int count) { speedCount_ = count < 1 ? 1 : count; }
+  std::int64_t nowMicros() { return backend_->nowMicros(); }
+  bool isHeadless() const { return backend_->isHeadless(); }
+
+  // --- programs ---
+  [[noreturn]] void startProgram(std::string_view programFile);
+  [[noreturn]] void endProgram(int code);
+  // Writes the dump NAME into KAV_DUMP (if it is set).
+  void writeShot(const std::string& name);
+  const HarnessSettings& harness() const { return settings_; }
+
+ private:
+  class Probe;
+  void deliverKey(const KeyEvent& key);
+  void pumpEvents();
+  void typistLook();
+  void typistInWait();
+  std::int64_t presentDue() const;
+  void runPendingTraps();
+  void presentIfDirty(bool force = false);
+  void checkStall();
+  void keyTakenNow();
+  void putChar(std::uint8_t ch);
+  void newLine();
+  void scrollUp();
+
+  std::unique_ptr<Backend> backend_;
+  HarnessSettings settings_;
+  KeyTypist typist_;
+  Page page_;
+  bool dirty_ = true;
+  std::uint64_t pageVersion_ = 1;       // changes whenever the page may have changed
+  std::uint64_t textVersion_ = 0;       // the version that screenText_ was read from
+  std::vector<std::string> screenLines_;  // the visible text, read off the page lazily
+  std::int64_t lastPresent_ = -1'000'000;
+  int fg_ = 7;
+  int bg_ = 0;
+  int row_ = 1;
+  int col_ = 1;
+  PenState pen_;
+  std::deque<std::string> keyBuffer_;
+  std::array<std::function<void()>, kTrapKeyCount> trapHandler_{};
+  std::array<bool, kTrapKeyCount> trapEnabled_{};
+  std::deque<TrapKey> pendingTraps_;
+  bool inTrap_ = false;
+  bool closeRequested_ = false;
+  std::function<void()> closeHandler_;
+  std::uint64_t rngState_ = 0x853C49E6748FEA9Bull;
+  int speedCount_ = 1000;
+  std::int64_t lastKeyTaken_ = 0;
+  int emptyPolls_ = 0;
+  double startSecondsOfDay_ = 0;
+  std::int64_t startMicros_ = 0;
+  std::vector<KeyEvent> eventScratch_;
+};
+
+// The host's time of day in seconds.
+double realSecondsSinceMidnight();
+
+// Builds the services from the environment and runs a program body, turning its end into the
+// harness's exit codes. Every program's main is one call of this.
+using ProgramBody = std::function<void(ScreenServices&, const std::vector<std::string>& args)>;
+using BackendFactory = std::function<std::unique_ptr<Backend>()>;
+int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const ProgramBody& body);
+
+}  // namespace kav

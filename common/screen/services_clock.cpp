@@ -1,0 +1,173 @@
+// The clock half of the services: time of day, date, chance, the calibrated delay, tones, and
+// the start and end of a program with its hand-over to the next one.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "common/harness/exit_codes.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
+
+namespace kav {
+
+HarnessSettings HarnessSettings::fromEnvironment() {
+  HarnessSettings s;
+  if (const char* keys = std::getenv("KAV_KEYS"); keys && *keys) {
+    s.keyScriptPath = keys;
+    std::ifstream in(keys, std::ios::binary);
+    if (!in) throw KeyScriptError(std::string("cannot read the key script ") + keys);
+    std::ostringstream text;
+    text << in.rdbuf();
+    s.scriptText = text.str();
+    if (const char* pos = std::getenv("KAV_KEYS_POS"); pos && *pos) s.scriptStart = ScriptPosition::decode(pos);
+  }
+  if (const char* seed = std::getenv("KAV_SEED"); seed && *seed) {
+    char* end = nullptr;
+    long long v = std::strtoll(seed, &end, 10);
+    if (end && *end == '\0') s.seed = v;
+  }
+  if (const char* date = std::getenv("KAV_DATE"); date && *date) s.date = date;
+  if (const char* dump = std::getenv("KAV_DUMP"); dump && *dump) s.dumpDirectory = dump;
+  return s;
+}
+
+double realSecondsSinceMidnight() {
+  std::timespec ts{};
+  std::timespec_get(&ts, TIME_UTC);
+  std::tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+double ScreenServices::secondsSinceMidnight() {
+  // A headless run keeps the time of day of its start plus its virtual time.
+  if (backend_->isHeadless()) {
+    double t = startSecondsOfDay_ + static_cast<double>(backend_->nowMicros() - startMicros_) / 1e6;
+    return std::fmod(t, 86400.0);
+  }
+  return realSecondsSinceMidnight();
+}
+
+void ScreenServices::seedRandom(double seed) {
+  // Every bit of the seed matters; the generator is a PCG32 stream.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &seed, sizeof bits);
+  rngState_ = bits ^ 0x853C49E6748FEA9Bull;
+  (void)randomUnit();
+}
+
+void ScreenServices::seedRandomFromClock() {
+  if (settings_.seed) seedRandom(static_cast<double>(*settings_.seed));
+  else seedRandom(secondsSinceMidnight());
+}
+
+float ScreenServices::randomUnit() {
+  std::uint64_t old = rngState_;
+  rngState_ = old * 6364136223846793005ull + 1442695040888963407ull;
+  auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+  auto rot = static_cast<std::uint32_t>(old >> 59u);
+  std::uint32_t out = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+  // 24 random bits: exactly representable in single precision, always below 1.
+  return static_cast<float>(out >> 8) * (1.0f / 16777216.0f);
+}
+
+std::string ScreenServices::todayDate() {
+  if (settings_.date) return *settings_.date;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  return buf;
+}
+
+void ScreenServices::delay(int n) {
+  // n passes of speedCount steps of one microsecond each; the wait sleeps, keeps the window
+  // answering and runs enabled traps between its slices.
+  std::int64_t total = static_cast<std::int64_t>(n < 1 ? 1 : n) * speedCount_;
+  std::int64_t deadline = backend_->nowMicros() + total;
+  emptyPolls_ = 0;
+  // Headless time moves in slices so scripted keys and traps land inside long delays; the
+  // window sleeps to the deadline and wakes early only for an event.
+  const std::int64_t slice = backend_->isHeadless() ? 10'000 : total;
+  for (;;) {
+    pumpEvents();
+    typistInWait();
+    runPendingTraps();
+    checkStall();
+    std::int64_t now = backend_->nowMicros();
+    if (now >= deadline) break;
+    // A page drawn just after the last present is shown as soon as the present interval is
+    // over, not only at the end of the wait.
+    backend_->sleepUntil(std::min({deadline, now + slice, presentDue()}));
+  }
+}
+
+void ScreenServices::beep() { playTone(800.0, 0.25 * 18.2); }
+
+void ScreenServices::playTone(double hertz, double ticks) {
+  if (!(hertz > 0.0) || !(ticks > 0.0)) return;
+  backend_->playTone(hertz, ticks / 18.2);
+}
+
+void ScreenServices::endProgram(int code) { throw ProgramExit{code}; }
+
+void ScreenServices::startProgram(std::string_view programFile) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::filesystem::path target = ec ? std::filesystem::path(programFile) : self.parent_path() / std::string(programFile);
+  if (typist_.active()) setenv("KAV_KEYS_POS", typist_.position().encode().c_str(), 1);
+  std::string window = backend_->shutdown();
+  if (!window.empty()) setenv("KAV_WINDOW", window.c_str(), 1);
+  std::string name(programFile);
+  char* argv[] = {name.data(), nullptr};
+  std::cout.flush();
+  std::cerr.flush();
+  execv(target.c_str(), argv);
+  std::cerr << "cannot start " << target.string() << ": " << std::strerror(errno) << "\n";
+  std::_Exit(kExitFailure);
+}
+
+int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const ProgramBody& body) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  HarnessSettings settings;
+  try {
+    settings = HarnessSettings::fromEnvironment();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return kExitBadScript;
+  }
+  std::unique_ptr<ScreenServices> services;
+  try {
+    services = std::make_unique<ScreenServices>(makeBackend(), settings);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return kExitBadScript;
+  }
+  int code = kExitNormal;
+  try {
+    // Each program's generator starts from KAV_SEED, or else from the time of day.
+    services->seedRandomFromClock();
+    body(*services, args);
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  } catch (const std::exception& e) {
+    std::cerr << "the game stopped: " << e.what() << "\n";
+    code = kExitFailure;
+  }
+  if (writesLastDump(code)) services->writeShot("last");
+  return code;
+}
+
+}  // namespace kav

@@ -1,0 +1,227 @@
+// The keyboard half of the services: the key buffer, the key traps that run between two steps
+// of the running code, line input, and the typist of a key script.
+#include <cctype>
+#include <cstdint>
+#include <functional>
+
+#include "common/harness/exit_codes.h"
+#include "common/screen/key_map.h"
+#include "common/screen/screen_dump.h"
+#include "common/screen/screen_services.h"
+
+namespace kav {
+
+namespace {
+constexpr std::int64_t kStallMicros = 3600LL * 1'000'000;
+constexpr std::int64_t kPresentIntervalMicros = 8'000;
+}  // namespace
+
+// The typist's view of the screen: visible text (read off the page only after it changed) and
+// the dumps.
+class ScreenServices::Probe : public ScreenProbe {
+ public:
+  explicit Probe(ScreenServices& s) : s_(s) {}
+  bool textVisible(const std::string& utf8) override {
+    if (s_.textVersion_ != s_.pageVersion_) {
+      ScreenText text = readScreenText(s_.page_);
+      s_.screenLines_.assign(text.lines.begin(), text.lines.end());
+      s_.textVersion_ = s_.pageVersion_;
+    }
+    for (const auto& line : s_.screenLines_)
+      if (line.find(utf8) != std::string::npos) return true;
+    return false;
+  }
+  void writeShot(const std::string& name) override { s_.writeShot(name); }
+
+ private:
+  ScreenServices& s_;
+};
+
+void ScreenServices::writeShot(const std::string& name) {
+  if (settings_.dumpDirectory.empty()) return;
+  writeDump(settings_.dumpDirectory, name, page_);
+}
+
+void ScreenServices::deliverKey(const KeyEvent& key) {
+  MappedKey mapped = mapKey(key);
+  if (mapped.trap && trapEnabled_[static_cast<std::size_t>(*mapped.trap)] &&
+      trapHandler_[static_cast<std::size_t>(*mapped.trap)]) {
+    pendingTraps_.push_back(*mapped.trap);
+    return;
+  }
+  if (!mapped.text.empty()) keyBuffer_.push_back(std::move(mapped.text));
+}
+
+void ScreenServices::pumpEvents() {
+  eventScratch_.clear();
+  bool close = false;
+  backend_->pumpEvents(eventScratch_, close);
+  for (const auto& e : eventScratch_) deliverKey(e);
+  if (close) closeRequested_ = true;
+  presentIfDirty();
+  if (closeRequested_ && !inTrap_) {
+    closeRequested_ = false;
+    if (closeHandler_) {
+      inTrap_ = true;
+      std::function<void()> handler = closeHandler_;  // it may install another close handler
+      handler();
+      inTrap_ = false;
+    } else {
+      endProgram(kExitNormal);
+    }
+  }
+}
+
+void ScreenServices::presentIfDirty(bool force) {
+  if (!dirty_ || backend_->isHeadless()) return;
+  std::int64_t now = backend_->nowMicros();
+  if (!force && now - lastPresent_ < kPresentIntervalMicros) return;
+  backend_->present(page_);
+  page_.damage.clear();
+  dirty_ = false;
+  lastPresent_ = now;
+}
+
+std::int64_t ScreenServices::presentDue() const {
+  if (!dirty_ || backend_->isHeadless()) return INT64_MAX;
+  return lastPresent_ + kPresentIntervalMicros;
+}
+
+void ScreenServices::keyTakenNow() {
+  lastKeyTaken_ = backend_->nowMicros();
+  if (keyBuffer_.empty() && pendingTraps_.empty()) typist_.keyTaken(lastKeyTaken_ / 1000);
+}
+
+void ScreenServices::typistLook() {
+  if (!typist_.active() || !keyBuffer_.empty() || !pendingTraps_.empty()) return;
+  Probe probe(*this);
+  KeyTypist::Look look = typist_.onEmptyLook(backend_->nowMicros() / 1000, probe);
+  if (look.outcome == KeyTypist::Outcome::Press) {
+    deliverKey(look.key);
+  } else if (look.outcome == KeyTypist::Outcome::Exhausted && backend_->isHeadless()) {
+    endProgram(kExitScriptRanOut);
+  }
+}
+
+void ScreenServices::typistInWait() {
+  // A wait does not look at the keyboard, so the typist presses nothing that would wait in the
+  // buffer; only a key that an enabled trap takes at once arrives during it.
+  if (!typist_.active() || !keyBuffer_.empty() || !pendingTraps_.empty()) return;
+  auto trapTakes = [this](const KeyEvent& key) {
+    MappedKey mapped = mapKey(key);
+    if (!mapped.trap) return false;
+    auto i = static_cast<std::size_t>(*mapped.trap);
+    return trapEnabled_[i] && static_cast<bool>(trapHandler_[i]);
+  };
+  KeyTypist::Look look = typist_.onWaitWithoutLook(backend_->nowMicros() / 1000, trapTakes);
+  if (look.outcome == KeyTypist::Outcome::Press) deliverKey(look.key);
+}
+
+void ScreenServices::checkStall() {
+  if (!backend_->isHeadless()) return;
+  if (backend_->nowMicros() - lastKeyTaken_ > kStallMicros) endProgram(kExitStall);
+}
+
+void ScreenServices::runPendingTraps() {
+  if (inTrap_) return;
+  while (!pendingTraps_.empty()) {
+    TrapKey key = pendingTraps_.front();
+    pendingTraps_.pop_front();
+    keyTakenNow();
+    // A copy runs: a handler may install another for its own key while it is still running.
+    std::function<void()> handler = trapHandler_[static_cast<std::size_t>(key)];
+    if (!handler || !trapEnabled_[static_cast<std::size_t>(key)]) continue;
+    inTrap_ = true;
+    try {
+      handler();
+    } catch (...) {
+      inTrap_ = false;
+      throw;
+    }
+    inTrap_ = false;
+  }
+}
+
+void ScreenServices::setKeyTrap(TrapKey key, std::function<void()> handler) {
+  trapHandler_[static_cast<std::size_t>(key)] = std::move(handler);
+}
+
+void ScreenServices::enableKeyTrap(TrapKey key, bool on) { trapEnabled_[static_cast<std::size_t>(key)] = on; }
+
+std::string ScreenServices::pollKey() {
+  pumpEvents();
+  runPendingTraps();
+  if (!keyBuffer_.empty()) {
+    std::string key = std::move(keyBuffer_.front());
+    keyBuffer_.pop_front();
+    emptyPolls_ = 0;
+    keyTakenNow();
+    return key;
+  }
+  typistLook();
+  runPendingTraps();
+  checkStall();
+  // An empty look takes a moment, as a real polling loop does; a window waits for events
+  // instead of spinning when the program keeps looking.
+  std::int64_t now = backend_->nowMicros();
+  if (backend_->isHeadless()) backend_->sleepUntil(now + 1000);
+  else if (++emptyPolls_ > 1) backend_->sleepUntil(now + (emptyPolls_ > 20 ? 20'000 : 1000));
+  return {};
+}
+
+std::string ScreenServices::waitKey() {
+  for (;;) {
+    std::string key = pollKey();
+    if (!key.empty()) return key;
+  }
+}
+
+void ScreenServices::flushKeys() {
+  while (!pollKey().empty()) {
+  }
+}
+
+std::string ScreenServices::readLine(std::string_view prompt, bool questionMark) {
+  printText(prompt);
+  if (questionMark) printText("? ");
+  std::string line;
+  int startRow = row_;
+  int startCol = col_;
+  page_.cursorVisible = true;
+  for (;;) {
+    page_.cursorRow = row_;
+    page_.cursorCol = col_;
+    std::string key = waitKey();
+    if (key == keys::kEnter) break;
+    if (key == keys::kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      if (col_ > 1) --col_;
+      else if (row_ > startRow) { --row_; col_ = kTextCols; }
+      int r = row_;
+      int c = col_;
+      putChar(' ');
+      row_ = r;
+      col_ = c;
+      continue;
+    }
+    if (key.size() != 1) continue;
+    unsigned char ch = static_cast<unsigned char>(key[0]);
+    if (ch < 32 || ch > 126) continue;
+    // The line may run to the end of the screen's last row and no further.
+    if (row_ == kTextRows && col_ > kTextCols) continue;
+    if (line.size() >= 255) continue;
+    line += static_cast<char>(ch);
+    putChar(ch);
+  }
+  (void)startCol;
+  page_.cursorVisible = false;
+  markDirty();
+  newLine();
+  std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  std::size_t last = line.find_last_not_of(' ');
+  return line.substr(first, last - first + 1);
+}
+
+}  // namespace kav
