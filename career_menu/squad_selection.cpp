@@ -2,7 +2,7 @@
 // by their international batting or bowling average beside their domestic averages; the user
 // moves the highlight with the arrow keys, drops and selects players, and confirms the category
 // once its quota is met exactly.
-#include "career_menu/squad_selection.h"
+#include "career_menu/squad_categories.h"
 
 #include <cctype>
 #include <string>

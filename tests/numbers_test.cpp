@@ -73,4 +73,15 @@ TEST(Numbers, FormattedOutputFillsEachFieldInTurn) {
   for (const auto& c : cases) EXPECT_EQ(kav::formatUsing(c.pattern, c.values), c.expected) << c.pattern;
 }
 
+struct ClampCase {
+  int value, low, high, expected;
+};
+
+TEST(Numbers, ClampValueLimitsTheValueToItsBounds) {
+  const ClampCase cases[] = {{25, 1, 20, 20}, {0, 1, 20, 1},  {1, 1, 20, 1},    {20, 1, 20, 20},
+                             {7, 1, 20, 7},   {-9, -3, 3, -3}, {32767, 1, 20, 20}, {-32768, 1, 20, 1}};
+  for (const ClampCase& c : cases)
+    EXPECT_EQ(kav::clampValue(c.value, c.low, c.high), c.expected) << c.value << " in " << c.low << ".." << c.high;
+}
+
 }  // namespace

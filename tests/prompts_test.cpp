@@ -1,5 +1,5 @@
 // The common prompts and the match pictures: the quit questions, the key waits with keys typed
-// before them, the clamp, the arrow-key switch, and the seven panel pictures with the run-out
+// before them, the arrow-key switch, and the seven panel pictures with the run-out
 // animation's frames and waits.
 #include <gtest/gtest.h>
 
@@ -31,19 +31,6 @@ std::unique_ptr<ScreenServices> servicesWithKeys(const std::string& script) {
 std::string textAt(const ScreenServices& s, int row, int column, std::size_t length) {
   return readScreenText(s.page()).lines[static_cast<std::size_t>(row - 1)].substr(
       static_cast<std::size_t>(column - 1), length);
-}
-
-// --- clampValue ---
-
-struct ClampCase {
-  int value, low, high, expected;
-};
-
-TEST(PromptClampValue, LimitsTheValueToItsBounds) {
-  const ClampCase cases[] = {{25, 1, 20, 20}, {0, 1, 20, 1},  {1, 1, 20, 1},    {20, 1, 20, 20},
-                             {7, 1, 20, 7},   {-9, -3, 3, -3}, {32767, 1, 20, 20}, {-32768, 1, 20, 1}};
-  for (const ClampCase& c : cases)
-    EXPECT_EQ(clampValue(c.value, c.low, c.high), c.expected) << c.value << " in " << c.low << ".." << c.high;
 }
 
 // --- askQuit ---

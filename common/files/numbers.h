@@ -11,6 +11,13 @@ namespace kav {
 using Int16 = std::int16_t;
 using Real = float;
 
+// The value limited to low and high: low when below it, else high when above it.
+constexpr int clampValue(int value, int low, int high) {
+  if (value < low) return low;
+  if (value > high) return high;
+  return value;
+}
+
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The small screen routines the tournament-and-match program calls from many places: the quit
-// prompt, the waits for a key, the clamp for ratings and the switch of the arrow-key events.
-// The match pictures of the left panel are in common/panel_pictures.h.
+// prompt, the waits for a key and the switch of the arrow-key events. The match pictures of the
+// left panel are in common/ui/panel_pictures.h; the clamp for ratings is clampValue in
+// common/files/numbers.h.
 #include <functional>
 
 #include "common/screen/screen_services.h"
@@ -25,13 +26,6 @@ enum class KeyWait : int {
 void waitForKey(ScreenServices& s, KeyWait mode);
 // The same with the mode as a number 0, 1 or 2; any other number only empties the keyboard.
 void waitForKey(ScreenServices& s, int mode);
-
-// The value limited to low and high: low when below it, else high when above it.
-constexpr int clampValue(int value, int low, int high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return value;
-}
 
 // Enables or disables the Up and Down traps together (both keypads, every lock state).
 void setArrowKeyEvents(ScreenServices& s, bool on);
