@@ -55,7 +55,7 @@ void generateDomesticAverages(ScreenServices& s, CareerState& state);
 
 // Menu item 2: the squad-selection screen, category by category; returns when all four are
 // confirmed with their quotas met, after rebuilding the squad list. Switches the arrow-key events
-// on while a category's list is on the screen with `setArrowKeyEvents` of common/prompts.h (the
+// on while a category's list is on the screen with `setArrowKeyEvents` of common/ui/prompts.h (the
 // same switch of the Up and Down traps as in the tournament program).
 void runSquadSelection(ScreenServices& s, CareerState& state);
 
