@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform/backend.h"
+#include "common/harness/harness_settings.h"
 #include "common/harness/key_script.h"
+#include "common/platform/backend.h"
 #include "common/screen_types.h"
 
 namespace kav {
@@ -30,17 +31,6 @@ struct PenState {
     x256 = px * 256 + 128;
     y256 = py * 256 + 128;
   }
-};
-
-// How a run is driven: the harness settings read from the environment at start.
-struct HarnessSettings {
-  std::string keyScriptPath;                 // KAV_KEYS
-  std::string scriptText;                    // its contents
-  ScriptPosition scriptStart;                // KAV_KEYS_POS, kept across a hand-over
-  std::optional<std::int64_t> seed;          // KAV_SEED
-  std::optional<std::string> date;           // KAV_DATE
-  std::string dumpDirectory;                 // KAV_DUMP
-  static HarnessSettings fromEnvironment();  // raises KeyScriptError for a bad script
 };
 
 // Thrown to end the program with an exit code; the program's main turns it into the exit.
