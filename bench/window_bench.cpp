@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/platform/sdl/i_sdl_backend.h"
 #include "common/screen/page_drawing.h"
 #include "common/screen/screen_services.h"
-#include "common/platform/sdl/i_sdl_backend.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <vector>
 
-#include "common/ui/damage_report.h"
 #include "common/files/data_files.h"
-#include "common/harness/exit_codes.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/damage_report.h"
 #include "launcher/command_line.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"

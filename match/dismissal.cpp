@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/files/numbers.h"
-#include "common/ui/panel_pictures.h"
 #include "common/rules/random_draw.h"
+#include "common/ui/panel_pictures.h"
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/harness/exit_codes.h"
 #include "common/files/record_io.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
 #include "tests/run_program.h"
 
 namespace kav {

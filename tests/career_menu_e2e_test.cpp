@@ -13,10 +13,10 @@
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/files/data_files.h"
-#include "common/harness/exit_codes.h"
-#include "common/platform/headless_backend.h"
 #include "common/files/record_io.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
 #include "tests/run_program.h"
 

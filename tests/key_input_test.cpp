@@ -1,8 +1,8 @@
 // The keyboard: lock states and traps, and the key-script parser and typist.
 #include <gtest/gtest.h>
 
-#include "common/screen/key_map.h"
 #include "common/harness/key_script.h"
+#include "common/screen/key_map.h"
 
 namespace {
 

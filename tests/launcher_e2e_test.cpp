@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "common/harness/exit_codes.h"
-#include "common/platform/headless_backend.h"
 #include "common/files/record_io.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
 #include "launcher/launcher_flow.h"
 #include "tests/run_program.h"

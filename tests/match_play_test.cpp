@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "common/files/numbers.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/headless_backend.h"
-#include "common/files/numbers.h"
 #include "common/rules/random_draw.h"
 #include "common/screen/screen_services.h"
-#include "match/match_flow.h"
 #include "match/bowling_decisions.h"
 #include "match/fielding.h"
+#include "match/match_flow.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"
 #include "tests/golden.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/platform/headless_backend.h"
+#include "common/platform/window_scaler.h"
 #include "common/screen/page_damage.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
-#include "common/platform/window_scaler.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "common/harness/exit_codes.h"
 #include "common/platform/headless_backend.h"
 #include "common/screen/page_drawing.h"
-#include "common/ui/panel_pictures.h"
-#include "common/ui/prompts.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/panel_pictures.h"
+#include "common/ui/prompts.h"
 #include "tests/golden.h"
 
 namespace kav {

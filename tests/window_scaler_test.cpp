@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "common/platform/window_scaler.h"
 #include "common/screen/page_damage.h"
 #include "common/screen/page_drawing.h"
 #include "common/screen/screen_dump.h"
-#include "common/platform/window_scaler.h"
 
 namespace {
 

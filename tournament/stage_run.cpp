@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/ui/prompts.h"
 #include "common/rules/random_draw.h"
+#include "common/ui/prompts.h"
 #include "match/match_flow.h"
 #include "tournament/menu_panels.h"
 #include "tournament/rules/tournament_structure.h"

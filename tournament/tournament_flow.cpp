@@ -5,10 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "common/harness/exit_codes.h"
-#include "common/ui/prompts.h"
-#include "common/rules/random_draw.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/rules/random_draw.h"
+#include "common/ui/prompts.h"
 #include "tournament/rules/position_check.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"

@@ -5,10 +5,10 @@
 #include <cctype>
 #include <string>
 
+#include "common/ui/prompts.h"
 #include "tournament/menu_panels.h"
 #include "tournament/statistics_screen.h"
 #include "tournament/team_selection.h"
-#include "common/ui/prompts.h"
 
 namespace kav {
 

@@ -2,8 +2,8 @@
 // answers the Up trap and hands over to a second program.
 #include <string>
 
-#include "common/harness/exit_codes.h"
 #include "common/files/numbers.h"
+#include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 // The program that harness_demo hands over to: it goes on with the same key script.
 #include <string>
 
-#include "common/harness/exit_codes.h"
 #include "common/files/numbers.h"
+#include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {

@@ -2,8 +2,8 @@
 // "b", hands over on "s" and ends on "q" (leaving its last screen as a dump when KAV_DUMP is set).
 #include <string>
 
-#include "common/harness/exit_codes.h"
 #include "common/files/numbers.h"
+#include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
 
 int main(int argc, char** argv) {

@@ -25,10 +25,10 @@
 #include <string>
 #include <thread>
 
-#include "common/screen/page_damage.h"
-#include "common/screen/screen_dump.h"
 #include "common/platform/sdl/i_sdl_sound.h"
 #include "common/platform/window_scaler.h"
+#include "common/screen/page_damage.h"
+#include "common/screen/screen_dump.h"
 
 namespace kav {
 
