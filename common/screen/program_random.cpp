@@ -2,12 +2,11 @@
 // that own the generator, so the rules room builds without them.
 #include "common/rules/random_draw.h"
 
+#include "common/rules/random_generator.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {
 
-RandomDraw programRandom(ScreenServices& s) {
-  return [&s] { return s.randomUnit(); };
-}
+RandomDraw programRandom(ScreenServices& s) { return drawsOf(s.randomGenerator()); }
 
 }  // namespace kav

@@ -14,6 +14,7 @@
 #include "common/harness/harness_settings.h"
 #include "common/harness/key_script.h"
 #include "common/platform/backend.h"
+#include "common/rules/random_generator.h"
 #include "common/screen_types.h"
 
 namespace kav {
@@ -101,6 +102,7 @@ class ScreenServices {
   void seedRandom(double seed);
   void seedRandomFromClock();  // KAV_SEED when it is set, else the time of day
   float randomUnit();          // uniform in [0, 1)
+  RandomGenerator& randomGenerator() { return random_; }
   std::string todayDate();     // "mm-dd-yyyy"
   void delay(int n);           // n passes (at least one) of speedCount microsecond steps
   int speedCount() const { return speedCount_; }
@@ -151,7 +153,7 @@ class ScreenServices {
   bool inTrap_ = false;
   bool closeRequested_ = false;
   std::function<void()> closeHandler_;
-  std::uint64_t rngState_ = 0x853C49E6748FEA9Bull;
+  RandomGenerator random_;  // the program's one generator
   int speedCount_ = 1000;
   std::int64_t lastKeyTaken_ = 0;
   int emptyPolls_ = 0;

@@ -35,28 +35,14 @@ double ScreenServices::secondsSinceMidnight() {
   return realSecondsSinceMidnight();
 }
 
-void ScreenServices::seedRandom(double seed) {
-  // Every bit of the seed matters; the generator is a PCG32 stream.
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &seed, sizeof bits);
-  rngState_ = bits ^ 0x853C49E6748FEA9Bull;
-  (void)randomUnit();
-}
+void ScreenServices::seedRandom(double seed) { random_.seed(seed); }
 
 void ScreenServices::seedRandomFromClock() {
   if (settings_.seed) seedRandom(static_cast<double>(*settings_.seed));
   else seedRandom(secondsSinceMidnight());
 }
 
-float ScreenServices::randomUnit() {
-  std::uint64_t old = rngState_;
-  rngState_ = old * 6364136223846793005ull + 1442695040888963407ull;
-  auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-  auto rot = static_cast<std::uint32_t>(old >> 59u);
-  std::uint32_t out = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-  // 24 random bits: exactly representable in single precision, always below 1.
-  return static_cast<float>(out >> 8) * (1.0f / 16777216.0f);
-}
+float ScreenServices::randomUnit() { return random_.next(); }
 
 std::string ScreenServices::todayDate() {
   if (settings_.date) return *settings_.date;
