@@ -5,18 +5,7 @@
 
 namespace kav {
 
-Real highScoreRuns(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  Real value = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    value = value * 10 + static_cast<Real>(text[i] - '0');
-    ++i;
-  }
-  return negative ? -value : value;
-}
+Real highScoreRuns(const std::string& text) { return leadingNumber(text); }
 
 bool highScoreNotOut(const std::string& text) { return text.size() > 5; }
 

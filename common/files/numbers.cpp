@@ -1,5 +1,6 @@
 #include "common/files/numbers.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,19 @@ std::string formatUsing(std::string_view pattern, const std::vector<double>& val
     out += renderField(field, value);
   }
   return out;
+}
+
+Real leadingNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  Real value = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    value = value * 10 + static_cast<Real>(text[i] - '0');
+    ++i;
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace kav

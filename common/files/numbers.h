@@ -38,6 +38,10 @@ std::string formatNumber(double value);
 // blanks: "-3", ".5", "12.25", "1E+07".
 std::string shortestReal(double value);
 
+// The number a record or high-score text starts with (" 87 not out " is 87), after leading
+// blanks and an optional sign; 0 when it starts with no digit.
+Real leadingNumber(const std::string& text);
+
 // Formatted output with a pattern: "#" digit positions, "." the point; each field of the pattern
 // takes the next value, rounded and right-aligned; other characters are copied. A value too wide
 // for its field is printed whole behind "%".

@@ -34,18 +34,7 @@ WorldCupFigures worldCupFigures(const TournamentState& t, int team, int player) 
   return {figures.stats.data(), &figures.highScoreText};
 }
 
-Real leadingTextValue(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  Real value = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    value = value * 10 + static_cast<Real>(text[i] - '0');
-    ++i;
-  }
-  return negative ? -value : value;
-}
+Real leadingTextValue(const std::string& text) { return leadingNumber(text); }
 
 Real battingRankValue(const WorldCupFigures& f) {
   if (f.stat(kDismissals) > 0) return f.stat(kRuns) / f.stat(kDismissals);
