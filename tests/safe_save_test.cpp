@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -195,28 +196,51 @@ TEST_F(SafeSaveTest, SaveKilledAtRandomMomentsLeavesOldOrNewSet) {
   Snapshot a = snapshot();
   ASSERT_NE(a, b);
 
+  // The kills are paced by the child's own progress, not by the clock alone: the child reports each
+  // save it completes through a pipe, the parent waits for none or one of them and then kills after
+  // a random part of a measured save's time. On a loaded machine the saves slow down and the
+  // delays with them, so the kills still land before, inside and after a save.
+  auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) saveTournamentSaveSet(i % 2 == 0 ? newSet : oldSet);
+  long saveMicros = static_cast<long>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count() /
+      10);
+  restore(a);
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> delayMicros(0, 8000);
+  std::uniform_int_distribution<long> delayMicros(0, 2 * saveMicros + 1);
+  std::uniform_int_distribution<int> savesToWaitFor(0, 1);
   int sawOld = 0;
   int sawNew = 0;
   int interrupted = 0;
   bool onDiskIsNew = false;  // the setup ends with the old contents saved
   for (int round = 0; round < 300; ++round) {
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(progress[0]);
       // Turn and turn about from the set on the disk, so that each save keeps the other.
       const SaveSetContents& first = onDiskIsNew ? oldSet : newSet;
       const SaveSetContents& second = onDiskIsNew ? newSet : oldSet;
+      const char done = 's';
       for (;;) {
         saveTournamentSaveSet(first);
+        (void)!::write(progress[1], &done, 1);
         saveTournamentSaveSet(second);
+        (void)!::write(progress[1], &done, 1);
       }
+    }
+    ::close(progress[1]);
+    for (int waited = savesToWaitFor(random); waited > 0; --waited) {
+      char done = 0;
+      ASSERT_EQ(::read(progress[0], &done, 1), 1);
     }
     ::usleep(static_cast<useconds_t>(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(progress[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
     if (!leftovers().empty()) ++interrupted;
     FileError recovered = recoverSaveSet();
