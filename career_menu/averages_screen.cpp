@@ -73,7 +73,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
   s.locate(2, nameLength + 44);
   if (recent) {
     s.printText("SINCE LAST");
-    s.printText(state.save.master.venueNames[kWorldCupKind][0]);
+    s.printText(state.save.master.venueNames[kKindWorldCup][0]);
   } else {
     s.printText("CAREER ");
     s.setColor(9, 2);

@@ -36,7 +36,7 @@ void drawHolders(ScreenServices& s, const CareerState& state) {
   s.setColor(11);
   s.locate(3, 46);
   s.printText("H O L D E R S");
-  constexpr std::array<int, kKindCount> kKinds = {kWorldCupKind, 0, 1, 2, 3, 4};
+  constexpr std::array<int, kKindCount> kKinds = {kKindWorldCup, 0, 1, 2, 3, 4};
   int row = 4;
   for (int kind : kKinds) {
     s.setColor(15);

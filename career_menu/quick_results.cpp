@@ -9,10 +9,6 @@ namespace kav {
 
 namespace {
 
-Real ratingOf(const CareerState& state, int team) {
-  return isTeamIndex(team) ? static_cast<Real>(state.team(team).teamRating) : 0.0f;
-}
-
 void countInternational(CareerState& state, int team, int counter) {
   if (!isTeamIndex(team)) return;
   Int16& count = state.team(team).internationalTable[static_cast<std::size_t>(counter)];
@@ -38,35 +34,26 @@ constexpr std::array<int, 3> kAustraliaEntries = {6, 7, 8};
 
 }  // namespace
 
-void decideByRatings(const CareerState& state, Int16& first, Int16& second, const RandomDraw& random) {
-  Real a = ratingOf(state, first);
-  Real b = ratingOf(state, second);
-  // The first team's chance of losing grows with the square of its rating (lower is stronger).
-  Real p = a * a / (a * a + b * b);
-  Real u = random();
-  if (u < p) std::swap(first, second);
-}
-
 YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
   YearOneResults results;
   PositionData& position = state.position();
   const auto& draw = position.yearDraw;
 
   // South Africa: semi-finals in matches 0 and 1, the final between their two winners.
-  auto& southAfrica = position.fixtureTable[kSouthAfricaKind];
+  auto& southAfrica = position.fixtureTable[kKindSouthAfrica];
   southAfrica[0] = {draw[2], draw[3]};
   southAfrica[1] = {draw[4], draw[5]};
   for (int m = 0; m < 2; ++m) {
     auto& match = southAfrica[static_cast<std::size_t>(m)];
-    decideByRatings(state, match[0], match[1], random);
+    decideByRatings(state.save.teams, match[0], match[1], random);
     results.southAfricaSemiFinals[static_cast<std::size_t>(m)] = bookInternational(state, match[0], match[1]);
   }
-  decideByRatings(state, southAfrica[0][0], southAfrica[1][0], random);
+  decideByRatings(state.save.teams, southAfrica[0][0], southAfrica[1][0], random);
   results.southAfricaFinal = bookInternational(state, southAfrica[0][0], southAfrica[1][0]);
-  crownWinner(state, kSouthAfricaKind, results.southAfricaFinal.winner);
+  crownWinner(state.save, kKindSouthAfrica, results.southAfricaFinal.winner);
 
   // Australia: each pair meets twice, home and away.
-  auto& australia = position.fixtureTable[kAustraliaKind];
+  auto& australia = position.fixtureTable[kKindAustralia];
   for (std::size_t i = 0; i < kAustraliaPairs.size(); ++i) {
     Int16 a = draw[static_cast<std::size_t>(kAustraliaPairs[i][0])];
     Int16 b = draw[static_cast<std::size_t>(kAustraliaPairs[i][1])];
@@ -75,10 +62,10 @@ YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
   }
   for (std::size_t m = 0; m < 6; ++m) {
     auto& match = australia[m];
-    decideByRatings(state, match[0], match[1], random);
+    decideByRatings(state.save.teams, match[0], match[1], random);
     results.australiaLeague[m] = bookInternational(state, match[0], match[1]);
-    countLeague(state, kAustraliaKind, match[0], 0);
-    countLeague(state, kAustraliaKind, match[1], 1);
+    countLeague(state, kKindAustralia, match[0], 0);
+    countLeague(state, kKindAustralia, match[1], 1);
   }
 
   // The standings: most league wins first; equal wins keep the draw order.
@@ -89,7 +76,7 @@ YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
     for (std::size_t i = 0; i < 3; ++i) {
       if (placed[i]) continue;
       Int16 team = draw[static_cast<std::size_t>(kAustraliaEntries[i])];
-      int wins = isTeamIndex(team) ? state.team(team).leagueTable[kAustraliaKind][0] : 0;
+      int wins = isTeamIndex(team) ? state.team(team).leagueTable[kKindAustralia][0] : 0;
       if (chosen < 0 || wins > bestWins) {
         chosen = static_cast<int>(i);
         bestWins = wins;
@@ -97,16 +84,16 @@ YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
     }
     placed[static_cast<std::size_t>(chosen)] = true;
     Int16 team = draw[static_cast<std::size_t>(kAustraliaEntries[static_cast<std::size_t>(chosen)])];
-    position.standingsOrder[place][kAustraliaKind] = team;
+    position.standingsOrder[place][kKindAustralia] = team;
     results.australiaOrder[place] = team;
   }
 
   // The final between the top two, decided in the standings themselves.
-  Int16& top = position.standingsOrder[0][kAustraliaKind];
-  Int16& runnerUp = position.standingsOrder[1][kAustraliaKind];
-  decideByRatings(state, top, runnerUp, random);
+  Int16& top = position.standingsOrder[0][kKindAustralia];
+  Int16& runnerUp = position.standingsOrder[1][kKindAustralia];
+  decideByRatings(state.save.teams, top, runnerUp, random);
   results.australiaFinal = bookInternational(state, top, runnerUp);
-  crownWinner(state, kAustraliaKind, results.australiaFinal.winner);
+  crownWinner(state.save, kKindAustralia, results.australiaFinal.winner);
   return results;
 }
 

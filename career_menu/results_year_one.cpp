@@ -17,7 +17,7 @@ void printBeat(ScreenServices& s, const CareerState& state, const MatchOutcome& 
 void printStanding(ScreenServices& s, const CareerState& state, int place, int team) {
   const int nameColour = place < 2 ? 12 : 4;
   const int countColour = place < 2 ? 10 : 2;
-  const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kAustraliaKind] : LeagueRow{};
+  const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kKindAustralia] : LeagueRow{};
   printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
   printAt(s, std::nullopt, 43, countColour,
           "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "    0    ");
@@ -33,11 +33,11 @@ void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDra
 void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const YearOneResults& results) {
   drawResultsHeading(s, 1);
 
-  printTournamentTitle(s, state, 4, 5, kEnglandKind);
+  printTournamentTitle(s, state, 4, 5, kKindEngland);
   printAt(s, 6, 10, 15, state.position().resultLines[0]);
   s.printText(state.position().resultLines[1]);
 
-  printTournamentTitle(s, state, 8, 5, kSouthAfricaKind);
+  printTournamentTitle(s, state, 8, 5, kKindSouthAfrica);
   printAt(s, 10, 10, 15, "Semi-Finals :   ");
   for (const MatchOutcome& semi : results.southAfricaSemiFinals) {
     printBeat(s, state, semi);
@@ -46,9 +46,9 @@ void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const Yea
   printAt(s, 13, 10, 15, "Final :         ");
   printBeat(s, state, results.southAfricaFinal);
   printAt(s, 15, 20, 15, teamNameOf(state, results.southAfricaFinal.winner) + " win the" +
-                             kindTitle(state, kSouthAfricaKind));
+                             kindTitle(state, kKindSouthAfrica));
 
-  printTournamentTitle(s, state, 17, 5, kAustraliaKind, true);
+  printTournamentTitle(s, state, 17, 5, kKindAustralia, true);
   printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
   for (int place = 0; place < 3; ++place) {
     printStanding(s, state, place, results.australiaOrder[static_cast<std::size_t>(place)]);
@@ -56,7 +56,7 @@ void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const Yea
   printAt(s, 23, 10, 15, "Final :         ");
   printBeat(s, state, results.australiaFinal);
   printAt(s, 25, 20, 15, teamNameOf(state, results.australiaFinal.winner) + " win the" +
-                             kindTitle(state, kAustraliaKind));
+                             kindTitle(state, kKindAustralia));
 }
 
 }  // namespace kav

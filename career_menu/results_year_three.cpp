@@ -10,24 +10,24 @@ namespace {
 
 void showWestIndies(ScreenServices& s, const CareerState& state) {
   const int user = state.userTeam();
-  printTournamentTitle(s, state, 5, 5, kWestIndiesKind);
+  printTournamentTitle(s, state, 5, 5, kKindWestIndies);
   printAt(s, 7, 10, 15, "Final League Table:" + std::string(16, ' ') + "P      W      L      D     Pts", true);
   for (int place = 0; place < 5; ++place) {
-    const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kWestIndiesKind];
+    const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kKindWestIndies];
     const int bright = team == user ? 8 : 0;
     const int nameColour = (place == 0 ? 2 : 4) + bright;
-    const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kWestIndiesKind] : LeagueRow{};
+    const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kKindWestIndies] : LeagueRow{};
     printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
     printAt(s, std::nullopt, 45, 3 + bright,
             "4     " + formatNumber(row[0]) + "    " + formatNumber(row[1]) + "    " + formatNumber(row[2]) + "    ");
     printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
-  const int champion = state.position().standingsOrder[0][kWestIndiesKind];
-  printAt(s, 14, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kWestIndiesKind));
+  const int champion = state.position().standingsOrder[0][kKindWestIndies];
+  printAt(s, 14, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kKindWestIndies));
 }
 
 void printKnockOut(ScreenServices& s, const CareerState& state, int match) {
-  const auto& sides = state.position().fixtureTable[kSouthAfricaKind][static_cast<std::size_t>(match)];
+  const auto& sides = state.position().fixtureTable[kKindSouthAfrica][static_cast<std::size_t>(match)];
   const int user = state.userTeam();
   const int bright = (sides[0] == user || sides[1] == user) ? 8 : 0;
   printAt(s, std::nullopt, 26, 4 + bright, teamNameOf(state, sides[0]));
@@ -36,15 +36,15 @@ void printKnockOut(ScreenServices& s, const CareerState& state, int match) {
 }
 
 void showSouthAfrica(ScreenServices& s, const CareerState& state) {
-  printTournamentTitle(s, state, 16, 5, kSouthAfricaKind);
+  printTournamentTitle(s, state, 16, 5, kKindSouthAfrica);
   printAt(s, 18, 10, 15, "Semi-Finals :   ");
   printKnockOut(s, state, 28);
   s.locate(19);
   printKnockOut(s, state, 29);
   printAt(s, 21, 10, 15, "Final :         ");
   printKnockOut(s, state, 30);
-  const int champion = state.position().fixtureTable[kSouthAfricaKind][30][0];
-  printAt(s, 23, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kSouthAfricaKind));
+  const int champion = state.position().fixtureTable[kKindSouthAfrica][30][0];
+  printAt(s, 23, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kKindSouthAfrica));
 }
 
 }  // namespace

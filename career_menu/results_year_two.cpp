@@ -19,14 +19,14 @@ const std::array<Int16, 2>& knockOut(const CareerState& state, int kind, int mat
 
 void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
   const int user = state.userTeam();
-  printTournamentTitle(s, state, 4, 5, kIndiaPakistanKind);
+  printTournamentTitle(s, state, 4, 5, kKindIndiaPakistan);
   printAt(s, 5, 7, 15, " Group 1:       P  W  L  D Pts           Group 2:       P  W  L  D Pts");
   for (int g = 0; g < 2; ++g) {
     for (int place = 0; place < 3; ++place) {
       const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][static_cast<std::size_t>(4 + 2 * g)];
       const int bright = team == user ? 8 : 0;
       const int nameColour = (place < 2 ? 2 : 4) + bright;
-      const LeagueRow& row = leagueRowOf(state, kIndiaPakistanKind, team);
+      const LeagueRow& row = leagueRowOf(state, kKindIndiaPakistan, team);
       printAt(s, 6 + place, 10 + 40 * g, nameColour, teamNameOf(state, team));
       printAt(s, std::nullopt, 23 + 40 * g, 3 + bright,
               "4 " + formatNumber(row[0]) + formatNumber(row[1]) + formatNumber(row[2]));
@@ -35,38 +35,38 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
   }
   printAt(s, 10, 10, 15, "Semi-Finals: ");
   for (int m = 28; m <= 29; ++m) {
-    const auto& match = knockOut(state, kIndiaPakistanKind, m);
+    const auto& match = knockOut(state, kKindIndiaPakistan, m);
     printIn(s, 4, teamNameOf(state, match[0]));
     printIn(s, 3, " beat ");
     printIn(s, 4, teamNameOf(state, match[1]));
     if (m == 28) printIn(s, 2, "  ,  ");
   }
-  const auto& final = knockOut(state, kIndiaPakistanKind, 30);
+  const auto& final = knockOut(state, kKindIndiaPakistan, 30);
   printAt(s, 12, 10, 15, "Final:");
   printAt(s, std::nullopt, 23, 4, teamNameOf(state, final[0]));
   printIn(s, 3, " beat ");
   printIn(s, 4, teamNameOf(state, final[1]));
-  printAt(s, 14, 20, 15, teamNameOf(state, final[0]) + " Win The" + kindTitle(state, kIndiaPakistanKind));
+  printAt(s, 14, 20, 15, teamNameOf(state, final[0]) + " Win The" + kindTitle(state, kKindIndiaPakistan));
 }
 
 void showAustralia(ScreenServices& s, const CareerState& state) {
-  printTournamentTitle(s, state, 16, 5, kAustraliaKind, true);
+  printTournamentTitle(s, state, 16, 5, kKindAustralia, true);
   printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
   for (int place = 0; place < 3; ++place) {
-    const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kAustraliaKind];
+    const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kKindAustralia];
     const int nameColour = place < 2 ? 12 : 4;
-    const LeagueRow& row = leagueRowOf(state, kAustraliaKind, team);
+    const LeagueRow& row = leagueRowOf(state, kKindAustralia, team);
     printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
     printAt(s, std::nullopt, 43, place < 2 ? 11 : 3,
             "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "   " + formatNumber(row[2]) + "   ");
     printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
-  const auto& final = knockOut(state, kAustraliaKind, 30);
+  const auto& final = knockOut(state, kKindAustralia, 30);
   printAt(s, 22, 10, 15, "Final :         ");
   printIn(s, 12, teamNameOf(state, final[0]));
   printIn(s, 11, "    beat    ");
   printIn(s, 12, teamNameOf(state, final[1]));
-  printAt(s, 24, 20, 15, teamNameOf(state, final[0]) + " Win The" + kindTitle(state, kAustraliaKind));
+  printAt(s, 24, 20, 15, teamNameOf(state, final[0]) + " Win The" + kindTitle(state, kKindAustralia));
 }
 
 }  // namespace

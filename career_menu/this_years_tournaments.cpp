@@ -62,7 +62,7 @@ bool userInEntries(const CareerState& state, int first, int last) {
 }
 
 void describeWestIndies(ScreenServices& s, const CareerState& state) {
-  Description d(s, state, kWestIndiesKind, userInEntries(state, 18, 22));
+  Description d(s, state, kKindWestIndies, userInEntries(state, 18, 22));
   d.newLine();
   d.newLine();
   d.text("    League between    ");
@@ -79,7 +79,7 @@ void describeWestIndies(ScreenServices& s, const CareerState& state) {
 }
 
 void describeSouthAfrica(ScreenServices& s, const CareerState& state, int firstSlot, bool userMayPlay) {
-  Description d(s, state, kSouthAfricaKind, userMayPlay && userInEntries(state, firstSlot, firstSlot + 3));
+  Description d(s, state, kKindSouthAfrica, userMayPlay && userInEntries(state, firstSlot, firstSlot + 3));
   d.newLine();
   d.text("    Semi-Finals:      ");
   d.team(firstSlot);
@@ -104,7 +104,7 @@ void describeSouthAfrica(ScreenServices& s, const CareerState& state, int firstS
 }
 
 void describeEngland(ScreenServices& s, const CareerState& state) {
-  Description d(s, state, kEnglandKind, false);
+  Description d(s, state, kKindEngland, false);
   d.newLine();
   d.setColour(kUserColour);
   for (int i = 1; i <= 3; ++i) {
@@ -117,7 +117,7 @@ void describeEngland(ScreenServices& s, const CareerState& state) {
 }
 
 void describeAustralia(ScreenServices& s, const CareerState& state, int firstSlot, bool userMayPlay) {
-  Description d(s, state, kAustraliaKind, userMayPlay && userInEntries(state, firstSlot, firstSlot + 2));
+  Description d(s, state, kKindAustralia, userMayPlay && userInEntries(state, firstSlot, firstSlot + 2));
   d.newLine();
   d.text("    League With ");
   d.team(firstSlot);
@@ -134,7 +134,7 @@ void describeAustralia(ScreenServices& s, const CareerState& state, int firstSlo
 }
 
 void describeIndiaPakistan(ScreenServices& s, const CareerState& state) {
-  Description d(s, state, kIndiaPakistanKind, userInEntries(state, 9, 14));
+  Description d(s, state, kKindIndiaPakistan, userInEntries(state, 9, 14));
   d.newLine();
   d.column(5);
   d.text("Leagues: Group 1: ");

@@ -6,18 +6,14 @@
 #include <functional>
 
 #include "career_menu/career_state.h"
+#include "common/rules/buffer_shuffle.h"
 #include "common/rules/random_draw.h"
+#include "common/rules/rating_decision.h"
+#include "common/rules/tournament_kinds.h"
+#include "common/rules/tournament_wins.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {
-
-
-// Tournament kinds.
-constexpr int kWestIndiesKind = 0;
-constexpr int kSouthAfricaKind = 1;
-constexpr int kEnglandKind = 2;
-constexpr int kAustraliaKind = 3;
-constexpr int kIndiaPakistanKind = 4;
 
 // The entries of YearDraw before a draw fills the place-holders (9).
 constexpr std::array<Int16, kYearDrawSize> kYearDrawStart = {1, 9, 5, 6, 8, 9, 0, 3, 9, 2, 4, 6, 9, 9,
@@ -32,10 +28,6 @@ constexpr std::array<std::array<Int16, 2>, kLeagueFixtureCount> kWorldCupLeague 
     {0, 6}, {1, 7}, {2, 4}, {3, 5}, {0, 7}, {1, 6}, {2, 5}, {3, 4},
 }};
 
-// Shuffles the first n entries of the buffer: six exchanges of two entries each picked as
-// round(random x n - 0.5), halves to even.
-void shuffleBuffer(Int16* buffer, int n, const RandomDraw& random);
-
 // The new year's draw: YearDraw from its starting values with the year's place-holders drawn, the
 // World Cup league with its weeks shuffled, and the user's team moved into the England series.
 void makeNewYearDraw(CareerState& state, const RandomDraw& random);
@@ -47,13 +39,6 @@ void fitWorldCupFixtures(CareerState& state);
 
 // A ground 1..4 for each of the matches 0..30.
 void chooseGrounds(CareerState& state, const RandomDraw& random);
-
-// Records a tournament win: the kind's holder becomes the team, its captain's trophies + 1.
-void crownWinner(CareerState& state, int kind, int team);
-
-// Decides a match between the teams held in two places at once from their ratings (lower is
-// stronger): afterwards the first place holds the winner and the second the loser.
-void decideByRatings(const CareerState& state, Int16& first, Int16& second, const RandomDraw& random);
 
 // The year-1 tournaments the user does not play (South Africa, Australia), decided by ratings,
 // with their bookkeeping: FixtureTable, InternationalTable, the Australia LeagueTable and

@@ -13,13 +13,13 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
   s.clearScreen();
   s.setColor(15, 4);
   s.locate(2, 30);
-  s.printText(kindTitle(state, kWorldCupKind) + "FIXTURES ");
+  s.printText(kindTitle(state, kKindWorldCup) + "FIXTURES ");
   s.setColor(1, 2);
   s.setColor(15);
   printAt(s, 4, 3, std::nullopt, "WEEK");
   printAt(s, 4, 42, std::nullopt, "WEEK");
 
-  const auto& worldCup = state.position().fixtureTable[kWorldCupKind];
+  const auto& worldCup = state.position().fixtureTable[kKindWorldCup];
   const int user = state.userTeam();
   for (int w = 0; w < kWorldCupWeeks; ++w) {
     const int firstRow = w <= 3 ? 5 * w + 5 : 5 * w - 15;

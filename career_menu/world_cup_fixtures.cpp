@@ -4,7 +4,7 @@
 namespace kav {
 
 void fitWorldCupFixtures(CareerState& state) {
-  auto& worldCup = state.position().fixtureTable[kWorldCupKind];
+  auto& worldCup = state.position().fixtureTable[kKindWorldCup];
   const Int16 nonQualifier = state.position().nonQualifier;
   const Int16 user = static_cast<Int16>(state.userTeam());
   // The team on side 0 of match 0 plays the first match of every week whatever the order of the

@@ -9,17 +9,9 @@ namespace kav {
 
 namespace {
 
-// round(random x n - 0.5) with halves to even: an index 0..n-1.
-int drawIndex(int n, const RandomDraw& random) {
-  Real u = random();
-  int index = static_cast<int>(roundHalfEven(static_cast<double>(u * static_cast<Real>(n) - 0.5f)));
-  if (index < 0) return 0;
-  return index >= n ? n - 1 : index;
-}
-
 // Ten exchanges of two whole weeks (all four matches, both sides) of the World Cup league.
 void shuffleWorldCupWeeks(FixtureTable& fixtures, const RandomDraw& random) {
-  auto& worldCup = fixtures[kWorldCupKind];
+  auto& worldCup = fixtures[kKindWorldCup];
   for (int i = 0; i < 10; ++i) {
     int a = floorInt16(static_cast<double>(random() * 7.0f));
     int b = floorInt16(static_cast<double>(random() * 7.0f));
@@ -41,18 +33,10 @@ void drawYear(std::array<Int16, kYearDrawSize>& draw, std::array<Int16, N> teams
 
 }  // namespace
 
-void shuffleBuffer(Int16* buffer, int n, const RandomDraw& random) {
-  for (int i = 0; i < 6; ++i) {
-    int a = drawIndex(n, random);
-    int b = drawIndex(n, random);
-    std::swap(buffer[a], buffer[b]);
-  }
-}
-
 void makeNewYearDraw(CareerState& state, const RandomDraw& random) {
   PositionData& position = state.position();
   position.yearDraw = kYearDrawStart;
-  auto& worldCup = position.fixtureTable[kWorldCupKind];
+  auto& worldCup = position.fixtureTable[kKindWorldCup];
   for (int m = 0; m < kLeagueFixtureCount; ++m) worldCup[static_cast<std::size_t>(m)] = kWorldCupLeague[static_cast<std::size_t>(m)];
   shuffleWorldCupWeeks(position.fixtureTable, random);
 

@@ -127,7 +127,7 @@ void expectFreshYearOne(const Career& saved) {
   EXPECT_TRUE(saved.position.yearDraw[1] == kUser);
   EXPECT_EQ(saved.position.nonQualifier, -1);
   EXPECT_EQ(saved.position.tableLeader, -1);
-  const auto& worldCup = saved.position.fixtureTable[kWorldCupKind];
+  const auto& worldCup = saved.position.fixtureTable[kKindWorldCup];
   for (int w = 0; w < kWorldCupWeeks; ++w) EXPECT_EQ(worldCup[static_cast<std::size_t>(4 * w)][0], 0);
   for (int p = 1; p <= kSquadSize; ++p) {
     EXPECT_EQ(saved.squad[static_cast<std::size_t>(p)].squadMark, kDefaultSquad.count(p) ? kSquadMarkChosen : kSquadMarkNotChosen)
@@ -216,7 +216,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearTwoChangesNothingAndTheMenuItemsReturn) {
   EXPECT_EQ(saved.user.year, 2);
   EXPECT_EQ(saved.user.resumeFlag, 0);
   EXPECT_EQ(saved.position.yearDraw, c.position.yearDraw);
-  EXPECT_EQ(saved.position.fixtureTable[kWorldCupKind], c.position.fixtureTable[kWorldCupKind]);
+  EXPECT_EQ(saved.position.fixtureTable[kKindWorldCup], c.position.fixtureTable[kKindWorldCup]);
   EXPECT_EQ(saved.position.resultLines, c.position.resultLines);
   for (int p = 1; p <= kSquadSize; ++p) EXPECT_EQ(saved.squad[static_cast<std::size_t>(p)].squadMark, c.squad[static_cast<std::size_t>(p)].squadMark);
   // The list follows the marks: batsmen 1 2 3 4, all-rounder 11, keeper 23, ...
@@ -253,19 +253,19 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
   EXPECT_EQ(saved.user.resumeFlag, 0);
   const auto& d = c.position.yearDraw;
   // South Africa: the champion printed is the holder saved, one of the four semi-finalists.
-  const std::string southAfricaHolder = saved.master.holderName[kSouthAfricaKind];
+  const std::string southAfricaHolder = saved.master.holderName[kKindSouthAfrica];
   EXPECT_EQ(results.line(15).substr(19, southAfricaHolder.size() + 8), southAfricaHolder + " win the");
   bool semiFinalist = false;
   for (int e = 2; e <= 5; ++e) semiFinalist |= c.teams[static_cast<std::size_t>(d[static_cast<std::size_t>(e)])].teamName == southAfricaHolder;
   EXPECT_TRUE(semiFinalist) << southAfricaHolder;
   // Australia: the standings are the three drawn teams, the champion one of the top two.
   std::set<int> australia, expectedAustralia = {d[6], d[7], d[8]};
-  for (int p = 0; p < 3; ++p) australia.insert(saved.position.standingsOrder[static_cast<std::size_t>(p)][kAustraliaKind]);
+  for (int p = 0; p < 3; ++p) australia.insert(saved.position.standingsOrder[static_cast<std::size_t>(p)][kKindAustralia]);
   EXPECT_EQ(australia, expectedAustralia);
-  const int ausChampion = saved.position.standingsOrder[0][kAustraliaKind];
-  EXPECT_EQ(saved.master.holderName[kAustraliaKind], c.teams[static_cast<std::size_t>(ausChampion)].teamName);
-  EXPECT_EQ(results.line(25).substr(19, saved.master.holderName[kAustraliaKind].size() + 8),
-            saved.master.holderName[kAustraliaKind] + " win the");
+  const int ausChampion = saved.position.standingsOrder[0][kKindAustralia];
+  EXPECT_EQ(saved.master.holderName[kKindAustralia], c.teams[static_cast<std::size_t>(ausChampion)].teamName);
+  EXPECT_EQ(results.line(25).substr(19, saved.master.holderName[kKindAustralia].size() + 8),
+            saved.master.holderName[kKindAustralia] + " win the");
   // Ten matches decided: ten wins and ten losses on top of the series; six of them in the league.
   int wins = 0, losses = 0, leagueWins = 0, trophiesGained = 0;
   for (int t = 0; t < kTeamCount; ++t) {
@@ -274,7 +274,7 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
     wins += after.internationalTable[0] - before.internationalTable[0];
     losses += after.internationalTable[1] - before.internationalTable[1];
     EXPECT_EQ(after.internationalTable[2], before.internationalTable[2]);
-    leagueWins += after.leagueTable[kAustraliaKind][0];
+    leagueWins += after.leagueTable[kKindAustralia][0];
     trophiesGained += after.captainRecord[4] - before.captainRecord[4];
   }
   EXPECT_EQ(wins, 10);
@@ -299,10 +299,10 @@ TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
   st[0][3] = 0; st[1][3] = 5; st[2][3] = 3;
   c.teams[2].leagueTable[4] = {2, 0, 0, 600, 480};
   c.teams[0].leagueTable[3] = {3, 0, 1, 1200, 990};
-  c.position.fixtureTable[kIndiaPakistanKind][28] = {2, 8};
-  c.position.fixtureTable[kIndiaPakistanKind][29] = {7, 4};
-  c.position.fixtureTable[kIndiaPakistanKind][30] = {7, 2};
-  c.position.fixtureTable[kAustraliaKind][30] = {5, 0};
+  c.position.fixtureTable[kKindIndiaPakistan][28] = {2, 8};
+  c.position.fixtureTable[kKindIndiaPakistan][29] = {7, 4};
+  c.position.fixtureTable[kKindIndiaPakistan][30] = {7, 2};
+  c.position.fixtureTable[kKindAustralia][30] = {5, 0};
   writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(
@@ -411,9 +411,9 @@ Career afterYearThree(const fs::path& dir, const std::array<InternationalRow, kT
   const std::array<Int16, 5> westIndies = {0, 7, 3, 1, 4};
   for (std::size_t p = 0; p < 5; ++p) c.position.standingsOrder[p][0] = westIndies[p];
   c.teams[0].leagueTable[0] = {4, 0, 0, 0, 0};
-  c.position.fixtureTable[kSouthAfricaKind][28] = {5, 6};
-  c.position.fixtureTable[kSouthAfricaKind][29] = {2, 8};
-  c.position.fixtureTable[kSouthAfricaKind][30] = {5, 2};
+  c.position.fixtureTable[kKindSouthAfrica][28] = {5, 6};
+  c.position.fixtureTable[kKindSouthAfrica][29] = {2, 8};
+  c.position.fixtureTable[kKindSouthAfrica][30] = {5, 2};
   return c;
 }
 
@@ -441,7 +441,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserQualifiesAndTheWorldCupIsFitted) {
   EXPECT_EQ(saved.user.year, 4);
   EXPECT_EQ(saved.position.nonQualifier, 6);
   EXPECT_EQ(saved.position.tableLeader, kUser);
-  const auto& worldCup = saved.position.fixtureTable[kWorldCupKind];
+  const auto& worldCup = saved.position.fixtureTable[kKindWorldCup];
   std::array<int, kTeamCount> played{};
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
     for (Int16 side : worldCup[static_cast<std::size_t>(m)]) ++played[static_cast<std::size_t>(side)];

@@ -167,7 +167,7 @@ TEST(EndOfCycle, ShowsTableAndAveragesThenClearsTheCyclesTables) {
   for (auto& team : state.save.teams) team.leagueTable[3] = {2, 1, 0, 600, 480};
   position.yearDraw.fill(4);
   position.standingsOrder[3][6] = 5;
-  position.fixtureTable[kWorldCupKind][12] = {3, 7};
+  position.fixtureTable[kKindWorldCup][12] = {3, 7};
   position.fixtureTable[1][30] = {2, 6};
   position.resultLines = {"won the series", "against England"};
   state.save.squad[25].squadMark = kSquadMarkNotChosen;

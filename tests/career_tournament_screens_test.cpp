@@ -45,7 +45,7 @@ CareerState sampleCareer(int year, int userTeam) {
                                2, 4, 6, 8, 1, 7, 0, 3, 5,   // year 2
                                0, 7, 3, 1, 4, 5, 6, 8, 2};  // year 3
   for (int m = 0; m < kFixtureCount; ++m) state.position().groundOfMatch[static_cast<std::size_t>(m)] = static_cast<Int16>(1 + (m * 3) % 4);
-  for (int m = 0; m < kLeagueFixtureCount; ++m) state.position().fixtureTable[kWorldCupKind][static_cast<std::size_t>(m)] = kWorldCupLeague[static_cast<std::size_t>(m)];
+  for (int m = 0; m < kLeagueFixtureCount; ++m) state.position().fixtureTable[kKindWorldCup][static_cast<std::size_t>(m)] = kWorldCupLeague[static_cast<std::size_t>(m)];
   return state;
 }
 
@@ -199,11 +199,11 @@ TEST_F(CareerScreens, ResultsOfYearTwoFromTheTournamentProgram) {
   state.team(6).leagueTable[4] = {0, 1, 1, 0, 0};
   state.team(0).leagueTable[3] = {3, 0, 1, 0, 0};
   state.team(5).leagueTable[3] = {2, 2, 0, 0, 0};
-  auto& ip = state.position().fixtureTable[kIndiaPakistanKind];
+  auto& ip = state.position().fixtureTable[kKindIndiaPakistan];
   ip[28] = {2, 8};
   ip[29] = {7, 4};
   ip[30] = {7, 2};
-  state.position().fixtureTable[kAustraliaKind][30] = {5, 0};
+  state.position().fixtureTable[kKindAustralia][30] = {5, 0};
   showResultsOfYearTwo(*s_, state);
   ScreenText t = dump("results_year2");
   expectText(t, 2, 20, " INTERNATIONAL TOURNAMENT RESULTS : YEAR 2 ");
@@ -232,7 +232,7 @@ TEST_F(CareerScreens, ResultsOfYearThreeFromTheTournamentProgram) {
   for (std::size_t p = 0; p < 5; ++p) st[p][0] = westIndies[p];
   state.team(7).leagueTable[0] = {3, 0, 1, 0, 0};
   state.team(0).leagueTable[0] = {3, 1, 0, 0, 0};
-  auto& sa = state.position().fixtureTable[kSouthAfricaKind];
+  auto& sa = state.position().fixtureTable[kKindSouthAfrica];
   sa[28] = {5, 6};  // the user, team 5, in the first semi-final
   sa[29] = {2, 8};
   sa[30] = {2, 5};

@@ -115,7 +115,7 @@ TEST(CareerDraw, BuffersAndWeeksAreShuffledByTheirOwnDraws) {
                                                      2, 4, 6, 7, 5, 1, 0, 3, 8,   // year 2
                                                      0, 7, 1, 2, 3, 5, 6, 8, 4};  // year 3
   EXPECT_EQ(state.position().yearDraw, expected);
-  const auto& worldCup = state.position().fixtureTable[kWorldCupKind];
+  const auto& worldCup = state.position().fixtureTable[kKindWorldCup];
   for (int j = 0; j < kMatchesPerWeek; ++j) {
     EXPECT_EQ(worldCup[static_cast<std::size_t>(j)], kWorldCupLeague[static_cast<std::size_t>(24 + j)]);
     EXPECT_EQ(worldCup[static_cast<std::size_t>(24 + j)], kWorldCupLeague[static_cast<std::size_t>(j)]);
@@ -164,7 +164,7 @@ TEST(CareerWorldCupFixtures, EightQualifiersAndTheUserFirstInEveryWeek) {
         if (user == nonQualifier) continue;
         CareerState state = drawnWorldCup(seed, user, nonQualifier);
         fitWorldCupFixtures(state);
-        const auto& worldCup = state.position().fixtureTable[kWorldCupKind];
+        const auto& worldCup = state.position().fixtureTable[kKindWorldCup];
         SCOPED_TRACE("seed " + std::to_string(seed) + " user " + std::to_string(user) + " non-qualifier " +
                      std::to_string(nonQualifier));
         std::array<int, kTeamCount> played{};
@@ -198,10 +198,10 @@ TEST(CareerWorldCupFixtures, TheCasesOfTheFitting) {
   };
   for (const FittingCase& c : cases) {
     CareerState state = drawnWorldCup(7, c.user, c.nonQualifier);
-    const auto drawn = state.position().fixtureTable[kWorldCupKind];
+    const auto drawn = state.position().fixtureTable[kKindWorldCup];
     ASSERT_EQ(drawn[0][0], 0) << "team 0 opens every week of the league whatever the week order";
     fitWorldCupFixtures(state);
-    const auto& fitted = state.position().fixtureTable[kWorldCupKind];
+    const auto& fitted = state.position().fixtureTable[kKindWorldCup];
     for (int m = 0; m < kLeagueFixtureCount; ++m) {
       for (int side = 0; side < 2; ++side) {
         int was = drawn[static_cast<std::size_t>(m)][static_cast<std::size_t>(side)];
@@ -235,11 +235,11 @@ TEST(CareerQuickResults, TheStrongerSideByRatingsWinsByTheSquares) {
   int strongSecondWins = 0;
   for (int i = 0; i < matches; ++i) {
     Int16 first = 2, second = 4;
-    decideByRatings(state, first, second, random);
+    decideByRatings(state.save.teams, first, second, random);
     ASSERT_TRUE((first == 2 && second == 4) || (first == 4 && second == 2));
     strongFirstWins += first == 2;
     Int16 a = 4, b = 2;
-    decideByRatings(state, a, b, random);
+    decideByRatings(state.save.teams, a, b, random);
     strongSecondWins += a == 2;
   }
   // 4 / 5 either way round, within about four standard deviations.
@@ -250,7 +250,7 @@ TEST(CareerQuickResults, TheStrongerSideByRatingsWinsByTheSquares) {
   for (auto [u, winner] : std::vector<std::pair<float, int>>{{0.19f, 4}, {0.2f, 2}, {0.0f, 4}, {0.9f, 2}}) {
     ScriptedRandom one({u});
     Int16 first = 2, second = 4;
-    decideByRatings(state, first, second, one.draw());
+    decideByRatings(state.save.teams, first, second, one.draw());
     EXPECT_EQ(first, winner) << "draw " << u;
   }
 }
@@ -291,16 +291,16 @@ TEST(CareerQuickResults, YearOneBookkeeping) {
     EXPECT_EQ(r.southAfricaSemiFinals[1].winner, semi2);
     const int saChampion = c.draws[2] == keep ? semi1 : semi2;
     EXPECT_EQ(r.southAfricaFinal.winner, saChampion);
-    EXPECT_EQ(state.position().fixtureTable[kSouthAfricaKind][0][0], saChampion);
-    EXPECT_EQ(state.save.master.holderName[kSouthAfricaKind], "Side" + std::to_string(saChampion));
+    EXPECT_EQ(state.position().fixtureTable[kKindSouthAfrica][0][0], saChampion);
+    EXPECT_EQ(state.save.master.holderName[kKindSouthAfrica], "Side" + std::to_string(saChampion));
 
     for (int place = 0; place < 3; ++place) {
       EXPECT_EQ(r.australiaOrder[static_cast<std::size_t>(place)], d[static_cast<std::size_t>(c.order[static_cast<std::size_t>(place)])]);
     }
     const int ausChampion = d[static_cast<std::size_t>(c.australiaChampion)];
     EXPECT_EQ(r.australiaFinal.winner, ausChampion);
-    EXPECT_EQ(state.position().standingsOrder[0][kAustraliaKind], ausChampion);
-    EXPECT_EQ(state.save.master.holderName[kAustraliaKind], "Side" + std::to_string(ausChampion));
+    EXPECT_EQ(state.position().standingsOrder[0][kKindAustralia], ausChampion);
+    EXPECT_EQ(state.save.master.holderName[kKindAustralia], "Side" + std::to_string(ausChampion));
 
     // Trophies: one per title won, on top of what the captain had.
     for (int t = 0; t < kTeamCount; ++t) {
@@ -313,8 +313,8 @@ TEST(CareerQuickResults, YearOneBookkeeping) {
       wins += state.team(t).internationalTable[0];
       losses += state.team(t).internationalTable[1];
       draws += state.team(t).internationalTable[2];
-      leagueWins += state.team(t).leagueTable[kAustraliaKind][0];
-      leagueLosses += state.team(t).leagueTable[kAustraliaKind][1];
+      leagueWins += state.team(t).leagueTable[kKindAustralia][0];
+      leagueLosses += state.team(t).leagueTable[kKindAustralia][1];
     }
     EXPECT_EQ(wins, 10);
     EXPECT_EQ(losses, 10);

@@ -79,7 +79,7 @@ TEST(DataFilesTest, MasterStatsRoundTrip) {
     EXPECT_EQ(backTeams[t].teamRating, teams[t].teamRating);
     EXPECT_EQ(backTeams[t].worldCupVenues, teams[t].worldCupVenues);
   }
-  EXPECT_EQ(back.venueNames[kWorldCupKind][0], " WORLD CUP ") << "fixed in the programs";
+  EXPECT_EQ(back.venueNames[kKindWorldCup][0], " WORLD CUP ") << "fixed in the programs";
   EXPECT_EQ(writeMasterStats(back, backTeams), bytes);
 }
 

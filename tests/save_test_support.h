@@ -141,7 +141,7 @@ inline PositionData samplePosition(int seed = 0) {
   for (int k = 0; k < kKindCount; ++k) {
     for (int m = 0; m < kFixtureCount; ++m) {
       // Only the World Cup league and the knock-outs of kinds 1..4 travel in the file.
-      bool saved = (k == kWorldCupKind && m < kLeagueFixtureCount) || (k >= 1 && k <= 4 && m >= 28);
+      bool saved = (k == kKindWorldCup && m < kLeagueFixtureCount) || (k >= 1 && k <= 4 && m >= 28);
       if (!saved) continue;
       position.fixtureTable[k][m] = {i16((m + k + seed) % 9), i16((m + 2 * k + 1 + seed) % 9)};
     }

@@ -15,7 +15,7 @@ namespace kav {
 constexpr int kTeamCount = 9;          // team index 0..8
 constexpr int kKindCount = 6;          // tournament kind 0..5; 5 is the World Cup
 constexpr int kVenueKindCount = 5;     // kinds 0..4 have their own grounds
-constexpr int kWorldCupKind = 5;
+constexpr int kKindWorldCup = 5;
 constexpr int kSquadSize = 25;         // players 1..25
 constexpr int kStatsPerBlock = 10;
 constexpr int kStatCount = 30;         // three blocks: 0-9 recent, 10-19 tournament, 20-29 career

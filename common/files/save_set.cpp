@@ -114,7 +114,7 @@ FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, S
   }
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
     for (int s = 0; s < 2; ++s) {
-      readIndex(in, position.fixtureTable[kWorldCupKind][m][s], 0, kTeamCount - 1,
+      readIndex(in, position.fixtureTable[kKindWorldCup][m][s], 0, kTeamCount - 1,
                 {"FixtureTable kind 5 match # side #", m, s});
     }
   }
@@ -170,7 +170,7 @@ std::string writePosition(const PositionData& position, const Teams& teams, cons
   }
   for (int i = 1; i <= kSquadListSize; ++i) writeRecord(out, {position.squadList[i]});
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
-    for (Int16 side : position.fixtureTable[kWorldCupKind][m]) writeRecord(out, {side});
+    for (Int16 side : position.fixtureTable[kKindWorldCup][m]) writeRecord(out, {side});
   }
   for (int pos = 0; pos < kTeamCount; ++pos) {
     for (int y = 0; y < 3; ++y) writeRecord(out, {position.yearDraw[pos + kTeamCount * y]});

@@ -170,7 +170,7 @@ void updateStatistics(TournamentState& t) {
   const int kind = t.tournamentKind;
   if (kind < 0 || kind >= kKindCount) return;
   for (int scope = kRecentBlock; scope <= kCareerBlock; ++scope) {
-    if (scope == kTournamentBlock && kind != kWorldCupKind) continue;
+    if (scope == kTournamentBlock && kind != kKindWorldCup) continue;
     RecordTexts& records = scope == kRecentBlock       ? t.recordsTable[kRecentRecords][at(kind)]
                            : scope == kTournamentBlock ? t.recordsTable[kTournamentRecords][at(kind)]
                                                        : t.save.master.kindRecords[at(kind)];

@@ -103,7 +103,7 @@ inline std::string rangesOfPosition(const SaveSetContents& s) {
   KAV_FUZZ_RANGE("tableLeader", p.tableLeader, -1, 8);
   for (int i = 1; i <= kSquadListSize; ++i) KAV_FUZZ_RANGE("SquadList", p.squadList[i], 1, 25);
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
-    for (Int16 side : p.fixtureTable[kWorldCupKind][m]) KAV_FUZZ_RANGE("World Cup side", side, 0, 8);
+    for (Int16 side : p.fixtureTable[kKindWorldCup][m]) KAV_FUZZ_RANGE("World Cup side", side, 0, 8);
   }
   for (int m = 28; m < kFixtureCount; ++m) {
     for (int k = 1; k < kVenueKindCount; ++k) {

@@ -1,4 +1,5 @@
 // The stage's champion becomes the kind's holder and has its trophies counted.
+#include "common/rules/tournament_wins.h"
 #include "tournament/rules/tournament_structure.h"
 
 namespace kav {
@@ -6,11 +7,11 @@ namespace kav {
 void recordChampion(TournamentState& t) {
   // A drawn series has no champion.
   if (!isTeamIndex(t.championTeam)) return;
-  const auto kind = static_cast<std::size_t>(t.tournamentKind);
-  TeamRecord& champion = t.save.teams[static_cast<std::size_t>(t.championTeam)];
-  t.save.master.holderName[kind] = champion.teamName;
-  champion.captainRecord[4] = toInt16(champion.captainRecord[4] + 1.0);
-  if (t.tournamentKind == kKindWorldCup) champion.captainRecord[3] = toInt16(champion.captainRecord[3] + 1.0);
+  crownWinner(t.save, t.tournamentKind, t.championTeam);
+  if (t.tournamentKind == kKindWorldCup) {
+    Int16& worldCups = t.save.teams[static_cast<std::size_t>(t.championTeam)].captainRecord[3];
+    worldCups = toInt16(worldCups + 1.0);
+  }
 }
 
 }  // namespace kav

@@ -20,17 +20,10 @@
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "common/rules/tournament_kinds.h"
 #include "match/rules/match_state.h"
 
 namespace kav {
-
-// Tournament kinds.
-constexpr int kKindWestIndies = 0;     // league of five
-constexpr int kKindSouthAfrica = 1;    // semi-finals and final
-constexpr int kKindEngland = 2;        // three-match series
-constexpr int kKindAustralia = 3;      // league of three and final
-constexpr int kKindIndiaPakistan = 4;  // two groups of three, semi-finals, final
-constexpr int kKindWorldCup = 5;
 
 constexpr int kFirstSemiFinal = 28;
 constexpr int kSecondSemiFinal = 29;
