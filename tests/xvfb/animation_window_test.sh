@@ -31,7 +31,7 @@ KAV_VIDEO=sdl KAV_KEYS="$dir/keys.txt" KAV_DUMP="$dir/dumps" SDL_AUDIODRIVER=dum
 game=$!
 test_pids+=("$game")
 window=$(find_window) || fail "no window"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 size() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'; }
 # wait_for_size SIZE: up to 30 s.
 wait_for_size() {

@@ -50,7 +50,7 @@ test_pids+=("$game")
 
 window=$(find_window) ||
   fail "kavstart opened no window ($(cat "$dir/stderr.txt"))"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 
 # Speed measurement (two seconds) and the lettering (two seconds), then the animation: its CPU
 # share over ten seconds, counted from the process's own clock ticks.
@@ -94,7 +94,7 @@ echo "measured speedCount: $speed"
 # The career menu's stand-in has the window now (the launcher's closed at the hand-over and the
 # stand-in opened its own, which is waiting for a key); a key ends it.
 menu=$(find_window "$window") || fail "the career menu's stand-in shows no window"
-xdotool windowactivate --sync "$menu" 2>/dev/null || xdotool windowfocus --sync "$menu" 2>/dev/null || true
+focus_window "$menu"
 xdotool key --window "$menu" x
 code=0
 wait_for_exit "$game" 60 || code=$?

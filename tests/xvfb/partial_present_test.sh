@@ -37,7 +37,7 @@ check() {
   pid=$!
   test_pids+=("$pid")
   win=$(find_window) || fail "$name: no window ($(cat "$work/$name.out"))"
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  focus_window "$win"
   wait_for_file "$work/$name/ready.txt" 60 "$name: the probe's first look at the keyboard"
   if [ "$fullscreen" = fullscreen ]; then
     xdotool key alt+Return

@@ -84,4 +84,19 @@ find_window() {
   return 1
 }
 
+# focus_window WIN: gives WIN the keyboard focus and returns once the X server reports it as the
+# active window, so keys typed to the focused window reach the game even on a loaded machine,
+# where the window manager may take its time. Fails the test after 30 s.
+focus_window() {
+  local win=$1
+  for _ in $(seq 1 300); do
+    xdotool windowactivate "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$win" ] && return 0
+    [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$win" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: window $win never took the keyboard focus" >&2
+  exit 1
+}
+
 test_pids=()

@@ -16,7 +16,7 @@ KAV_VIDEO=sdl KAV_KEYS="$work/keys1.txt" KAV_DUMP="$work/dumps" SDL_AUDIODRIVER=
 pid=$!
 test_pids+=("$pid")
 win=$(find_window) || { echo "no window"; cat "$work/out.txt"; exit 1; }
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+focus_window "$win"
 wait_for_file "$work/dumps/ready.txt" 60 "the probe's first look at the keyboard"
 geometry=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')
 w=${geometry%x*}; h=${geometry#*x}
@@ -49,14 +49,14 @@ test_pids+=("$pid")
 win=$(find_window) || { echo "no window the second time"; exit 1; }
 wait_for_file "$work/dumps2/ready.txt" 60 "the probe's first look at the keyboard"
 xdotool windowsize --sync "$win" 800 600 || true
-xdotool windowactivate --sync "$win" 2>/dev/null || true
+focus_window "$win"
 # Typed to the focused window: the hand-over closes this window before the key is released.
 xdotool type s
 wait_for_file "$work/dumps2/second.txt" 60 "the program started by the hand-over"
 win2=$(find_window "$win") || { echo "no window after the hand-over"; cat "$work/out2.txt"; exit 1; }
 geometry=$(xdotool getwindowgeometry "$win2" | awk '/Geometry/ {print $2}')
 echo "after the hand-over: $geometry"
-xdotool windowactivate --sync "$win2" 2>/dev/null || true
+focus_window "$win2"
 xdotool type ab
 wait_for_exit "$pid" 60 || { echo "second program ended with $?"; cat "$work/out2.txt"; exit 1; }
 [ "$geometry" = "800x600" ] || { echo "the hand-over did not keep the window size"; exit 1; }
@@ -69,7 +69,7 @@ test_pids+=("$pid")
 win=$(find_window) || { echo "no window for the sound check"; cat "$work/out3.txt"; exit 1; }
 wait_for_file "$work/dumps3/ready.txt" 60 "the probe's first look at the keyboard"
 [ ! -s "$work/out3.txt" ] || { echo "the window did not open quietly:"; cat "$work/out3.txt"; exit 1; }
-xdotool windowactivate --sync "$win" 2>/dev/null || true
+focus_window "$win"
 xdotool type --delay 100 bb
 xdotool type q
 wait_for_exit "$pid" 60 || { echo "the sound check's program ended with $?"; cat "$work/out3.txt"; exit 1; }

@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "common/platform/sdl/i_sdl_sound.h"
+#include "common/platform/sdl/x11_wakeup_errors.h"
 #include "common/platform/window_scaler.h"
 #include "common/screen/page_damage.h"
 #include "common/screen/screen_dump.h"
@@ -109,6 +110,9 @@ class SdlBackend : public Backend {
     auto [path, forced] = chooseRenderPath();
     // The window's own pixels go straight to the display, not through a GL texture.
     if (path == RenderPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Before SDL opens the display: SDL keeps the handler it finds and puts it back when it
+    // closes, and the late error arrives while it closes.
+    passLateWakeupErrors();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     place_ = placementFromEnvironment();
