@@ -7,13 +7,14 @@
 
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/career_screens.h"
-#include "career_menu/screen_text.h"
-#include "career_menu/tournaments_of_year.h"
 #include "career_menu/international_table.h"
-#include "common/ui/damage_report.h"
-#include "common/harness/exit_codes.h"
-#include "common/ui/prompts.h"
+#include "career_menu/quit_saving_career.h"
+#include "career_menu/tournaments_of_year.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/ui/damage_report.h"
+#include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 

@@ -2,18 +2,14 @@
 // final.
 #include <string>
 
-#include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
 void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(1, 2);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 30);
-  s.printText(kindTitle(state, kWorldCupKind) + "FIXTURES ");
+  openTitledTextScreen(s, {1, 2}, 30, kindTitle(state, kWorldCupKind) + "FIXTURES ");
   s.setColor(1, 2);
   s.setColor(15);
   printAt(s, 4, 3, std::nullopt, "WEEK");
@@ -27,9 +23,9 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
     for (int j = 0; j < kMatchesPerWeek; ++j) {
       const auto& match = worldCup[static_cast<std::size_t>(kMatchesPerWeek * w + j)];
       const int colour = (match[0] == user || match[1] == user) ? 15 : 14;
-      printAt(s, firstRow + j, c, colour, teamNameOf(state, match[0]));
+      printAt(s, firstRow + j, c, colour, teamNameOf(state.save.teams, match[0]));
       printAt(s, std::nullopt, c + 17, 11, "v.    ");
-      printIn(s, colour, teamNameOf(state, match[1]));
+      printIn(s, colour, teamNameOf(state.save.teams, match[1]));
     }
     printAt(s, firstRow, c - 2, 11, std::to_string(w + 1));
   }
