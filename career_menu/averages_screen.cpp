@@ -1,10 +1,11 @@
 // Menu item 5: the user's players with their batting or bowling figures, over the whole career
 // or since the last World Cup, best average first.
+#include "career_menu/averages_screen.h"
+
 #include <cctype>
 #include <string>
 
 #include "career_menu/box_text.h"
-#include "career_menu/career_screens.h"
 #include "career_menu/high_score.h"
 #include "career_menu/player_order.h"
 #include "common/ui/text_screen.h"

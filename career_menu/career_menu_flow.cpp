@@ -5,10 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "career_menu/averages_screen.h"
 #include "career_menu/career_menu_flow.h"
-#include "career_menu/career_screens.h"
+#include "career_menu/career_page.h"
+#include "career_menu/domestic_averages.h"
+#include "career_menu/end_of_cycle.h"
 #include "career_menu/international_table.h"
+#include "career_menu/qualification.h"
 #include "career_menu/quit_saving_career.h"
+#include "career_menu/squad_list.h"
+#include "career_menu/squad_selection.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"

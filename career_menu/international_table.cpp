@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "career_menu/career_screens.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

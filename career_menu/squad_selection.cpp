@@ -2,14 +2,15 @@
 // by their international batting or bowling average beside their domestic averages; the user
 // moves the highlight with the arrow keys, drops and selects players, and confirms the category
 // once its quota is met exactly.
-#include "career_menu/squad_categories.h"
+#include "career_menu/squad_selection.h"
 
 #include <cctype>
 #include <string>
 
 #include "career_menu/box_text.h"
-#include "career_menu/career_screens.h"
 #include "career_menu/player_order.h"
+#include "career_menu/squad_categories.h"
+#include "career_menu/squad_list.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 
