@@ -1,5 +1,6 @@
 // After a tournament: the results of the year just finished.
-#include "career_menu/results_screen.h"
+#include "career_menu/results_of_year.h"
+
 #include "career_menu/tournaments_of_year.h"
 #include "career_menu/venue_names.h"
 #include "common/ui/text_screen.h"

@@ -1,6 +1,6 @@
 // The results of year 2, as the tournament program left them: India / Pakistan (two groups,
 // semi-finals, final) and Australia (league of three, final).
-#include "career_menu/results_screen.h"
+#include "career_menu/results_of_year.h"
 #include "career_menu/tournaments_of_year.h"
 #include "career_menu/venue_names.h"
 #include "common/ui/text_screen.h"

@@ -1,8 +1,11 @@
 // Menu item 3: the fixture list of this year's tournaments, one description per tournament.
+#include "career_menu/this_years_tournaments.h"
+
 #include <string>
 
 #include "career_menu/tournaments_of_year.h"
 #include "career_menu/venue_names.h"
+#include "career_menu/world_cup_fixture_screen.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

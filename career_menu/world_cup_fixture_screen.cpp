@@ -1,5 +1,7 @@
 // The World Cup's fixtures: the seven league weeks in two columns, then the semi-finals and the
 // final.
+#include "career_menu/world_cup_fixture_screen.h"
+
 #include <string>
 
 #include "career_menu/tournaments_of_year.h"
