@@ -104,7 +104,7 @@ void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
   s.setScreenMode(ScreenMode::Text);
   s.setColor(14, 2);
   s.clearScreen();
-  printAt(s, 23, 2, std::nullopt, "Preparing for Tournament...");
+  printAt(s, 23, 2, "Preparing for Tournament...");
   s.startProgram("kavtourn.bin");
 }
 

@@ -14,8 +14,8 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
   openTitledTextScreen(s, {1, 2}, 30, kindTitle(state, kWorldCupKind) + "FIXTURES ");
   s.setColor(1, 2);
   s.setColor(15);
-  printAt(s, 4, 3, std::nullopt, "WEEK");
-  printAt(s, 4, 42, std::nullopt, "WEEK");
+  printAt(s, 4, 3, "WEEK");
+  printAt(s, 4, 42, "WEEK");
 
   const auto& worldCup = state.position().fixtureTable[kWorldCupKind];
   const int user = state.userTeam();
@@ -31,9 +31,9 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
     }
     printAt(s, firstRow, c - 2, 11, std::to_string(w + 1));
   }
-  printAt(s, 20, 42, std::nullopt, "8 ");
+  printAt(s, 20, 42, "8 ");
   printIn(s, 10, "SEMI-FINALS: First     v.   Fourth", true);
-  printAt(s, std::nullopt, 57, std::nullopt, "Second    v.   Third");
+  printAt(s, std::nullopt, 57, "Second    v.   Third");
   printAt(s, 23, 42, 11, "9 ");
   printIn(s, 10, "WORLD CUP FINAL");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Printing on the 80 x 25 text grid as every program's screens do it: a text at a row and column,
 // in a colour or in the one already set; a team's name looked up safely; and the way the career
-// screens open in text mode with a title on row 2. Text that runs past column 80 goes on at the
-// start of the next row, as the screen services print it; nothing here clips it.
+// screens and the launcher's team choice open in text mode with a title on row 2. Text that runs
+// past column 80 goes on at the start of the next row, as the screen services print it; nothing
+// here clips it.
 #include <optional>
 #include <string>
 #include <string_view>
