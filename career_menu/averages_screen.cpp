@@ -1,12 +1,14 @@
 // Menu item 5: the user's players with their batting or bowling figures, over the whole career
 // or since the last World Cup, best average first.
+#include "career_menu/averages_screen.h"
+
 #include <cctype>
 #include <string>
 
 #include "career_menu/box_text.h"
-#include "career_menu/career_screens.h"
 #include "career_menu/high_score.h"
 #include "career_menu/player_order.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -117,12 +119,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
 void showAveragesScreen(ScreenServices& s, CareerState& state) {
   FigureKind kind = FigureKind::Batting;
   bool recent = false;
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(1, 2);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 21);
-  s.printText(" " + inCapitals(state.teamName(state.userTeam())) + "'S BATTING AVERAGES : ");
+  openTitledTextScreen(s, {1, 2}, 21, " " + inCapitals(state.teamName(state.userTeam())) + "'S BATTING AVERAGES : ");
   s.locate(5, 1);
   s.setColor(15, 2);
   s.printText(boxText(" ────────────┼─────────────────────────────────────────────────────────────────"));

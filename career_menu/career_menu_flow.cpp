@@ -5,15 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "career_menu/averages_screen.h"
 #include "career_menu/career_menu_flow.h"
-#include "career_menu/career_screens.h"
-#include "career_menu/screen_text.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/career_page.h"
+#include "career_menu/domestic_averages.h"
+#include "career_menu/end_of_cycle.h"
 #include "career_menu/international_table.h"
-#include "common/ui/damage_report.h"
-#include "common/harness/exit_codes.h"
-#include "common/ui/prompts.h"
+#include "career_menu/qualification.h"
+#include "career_menu/quit_saving_career.h"
+#include "career_menu/results_of_year.h"
+#include "career_menu/squad_list.h"
+#include "career_menu/squad_selection.h"
+#include "career_menu/this_years_tournaments.h"
+#include "career_menu/tournaments_of_year.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/ui/damage_report.h"
+#include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -95,7 +104,7 @@ void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
   s.setScreenMode(ScreenMode::Text);
   s.setColor(14, 2);
   s.clearScreen();
-  printAt(s, 23, 2, std::nullopt, "Preparing for Tournament...");
+  printAt(s, 23, 2, "Preparing for Tournament...");
   s.startProgram("kavtourn.bin");
 }
 

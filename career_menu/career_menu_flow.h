@@ -24,6 +24,10 @@ void startCareerMenu(ScreenServices& s, CareerState& state);
 // position file; a failure is absorbed.
 void saveCareer(CareerState& state, Int16 resumeFlag = 0);
 
+// Defines the Up and Down arrow-key events, which call moveCursor(s, state, -1 or +1) of the
+// squad-selection screen. They start disabled. Run once at start-up.
+void defineArrowKeyEvents(ScreenServices& s, CareerState& state);
+
 // Loads the save set. When a file of it is damaged, nothing is written over it: the report
 // names the file and field, the file is set aside, and the load is made again from the previous
 // generation when one was kept. False when there is no whole save set to go on from (the

@@ -2,8 +2,6 @@
 // line, the all-time records and the table of the nine captains.
 #include "career_menu/career_page.h"
 
-#include "career_menu/career_screens.h"
-
 namespace kav {
 
 namespace {

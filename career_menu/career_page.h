@@ -1,10 +1,17 @@
 #pragma once
-// The captains' table of the career page: all nine captains by their share of matches won.
+// The career page (menu item 6) and the order of its captains' table: all nine captains by their
+// share of matches won.
 #include <array>
 
+#include "career_menu/career_state.h"
 #include "common/files/game_records.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
+
+// Menu item 6 (and at dismissal): trophy, holders, the user's records line, all-time records and
+// the captains' table; waits for any key.
+void showCareerPage(ScreenServices& s, CareerState& state);
 
 // Won as a share of matches played; 0 for a captain without a match.
 Real shareOfWins(const CaptainRecord& record);

@@ -1,8 +1,8 @@
 // The domestic averages shown beside the international figures on the squad-selection screen:
 // made up from each player's skills with a fresh draw at every main-menu entry, never saved.
-#include <cmath>
+#include "career_menu/domestic_averages.h"
 
-#include "career_menu/career_screens.h"
+#include <cmath>
 
 namespace kav {
 

@@ -1,6 +1,8 @@
 // The close of a four-year cycle after the World Cup: the final table and the averages, then
 // the cycle's tables are cleared for the new draw.
-#include "career_menu/career_screens.h"
+#include "career_menu/end_of_cycle.h"
+
+#include "career_menu/averages_screen.h"
 #include "career_menu/international_table.h"
 
 namespace kav {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "career_menu/career_screens.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -64,12 +64,7 @@ void sortInternationalTable(CareerState& state) {
 
 void showInternationalTable(ScreenServices& s, CareerState& state) {
   sortInternationalTable(state);
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(7, 2);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 25);
-  s.printText(" INTERNATIONAL END OF YEAR TABLE ");
+  openTitledTextScreen(s, {7, 2}, 25, " INTERNATIONAL END OF YEAR TABLE ");
   s.setColor(15, 2);
   s.locate(4, 3);
   s.printText("Pos.  Team               Matches   Wins   Losses   Draws   Points   % Points", true);

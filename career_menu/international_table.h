@@ -1,10 +1,11 @@
 #pragma once
-// The international table of the four-year cycle: each team's figures, the order of the table,
-// and the clearing of the cycle's tables once the World Cup is over.
+// The international table of the four-year cycle: each team's figures, the order of the table
+// and its screen.
 #include <array>
 
 #include "career_menu/career_state.h"
 #include "common/files/game_records.h"
+#include "common/screen/screen_services.h"
 
 namespace kav {
 
@@ -25,9 +26,8 @@ std::array<int, kTeamCount> orderInternationalTable(const Teams& teams);
 // The order of the table into StandingsOrder column 0, positions 0 to 8.
 void sortInternationalTable(CareerState& state);
 
-// The end of the cycle: InternationalTable, LeagueTable, YearDraw, StandingsOrder and every
-// FixtureTable entry to 0, and the squad's figures since the last World Cup (recent block and its
-// high score) cleared. Career figures, CaptainRecord and the holders stay.
-void closeCycle(CareerState& state);
+// Sorts the international table into StandingsOrder column 0 and draws its screen; does not
+// wait for a key (the callers do). Menu item 4.
+void showInternationalTable(ScreenServices& s, CareerState& state);
 
 }  // namespace kav

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "career_menu/career_menu_flow.h"
-#include "career_menu/screen_text.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 

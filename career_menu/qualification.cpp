@@ -2,11 +2,14 @@
 // the user's the Cricket Board sacks the user and the career ends. The decision and the end of
 // the career come first, the screens after them, so that a program stopped on a screen has
 // already recorded what the screen shows.
+#include "career_menu/qualification.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "career_menu/career_screens.h"
+#include "career_menu/averages_screen.h"
+#include "career_menu/career_page.h"
 #include "career_menu/international_table.h"
 #include "common/files/save_set.h"
 

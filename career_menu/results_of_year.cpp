@@ -1,17 +1,14 @@
 // After a tournament: the results of the year just finished.
-#include "career_menu/results_screen.h"
-#include "career_menu/screen_text.h"
+#include "career_menu/results_of_year.h"
+
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
 void drawResultsHeading(ScreenServices& s, int year) {
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(7, 1);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 20);
-  s.printText(" INTERNATIONAL TOURNAMENT RESULTS : YEAR" + formatNumber(year));
+  openTitledTextScreen(s, {7, 1}, 20, " INTERNATIONAL TOURNAMENT RESULTS : YEAR" + formatNumber(year));
   s.setColor(std::nullopt, 1);
 }
 

@@ -1,24 +1,25 @@
 // The results of year 1: the user's England series as the tournament program stored it, and the
 // South Africa and Australia tournaments decided here by the teams' ratings.
-#include "career_menu/results_screen.h"
-#include "career_menu/screen_text.h"
+#include "career_menu/results_of_year.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
 namespace {
 
 void printBeat(ScreenServices& s, const CareerState& state, const MatchOutcome& match) {
-  printAt(s, std::nullopt, 26, 12, teamNameOf(state, match.winner));
+  printAt(s, std::nullopt, 26, 12, teamNameOf(state.save.teams, match.winner));
   printAt(s, std::nullopt, 40, 11, "beat     ");
-  printIn(s, 12, teamNameOf(state, match.loser));
+  printIn(s, 12, teamNameOf(state.save.teams, match.loser));
 }
 
 void printStanding(ScreenServices& s, const CareerState& state, int place, int team) {
   const int nameColour = place < 2 ? 12 : 4;
   const int countColour = place < 2 ? 10 : 2;
   const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kKindAustralia] : LeagueRow{};
-  printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
+  printAt(s, std::nullopt, 26, nameColour, teamNameOf(state.save.teams, team));
   printAt(s, std::nullopt, 43, countColour,
           "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "    0    ");
   printIn(s, nameColour, formatNumber(2 * row[0]), true);
@@ -45,7 +46,7 @@ void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const Yea
   }
   printAt(s, 13, 10, 15, "Final :         ");
   printBeat(s, state, results.southAfricaFinal);
-  printAt(s, 15, 20, 15, teamNameOf(state, results.southAfricaFinal.winner) + " win the" +
+  printAt(s, 15, 20, 15, teamNameOf(state.save.teams, results.southAfricaFinal.winner) + " win the" +
                              kindTitle(state, kKindSouthAfrica));
 
   printTournamentTitle(s, state, 17, 5, kKindAustralia, true);
@@ -55,7 +56,7 @@ void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const Yea
   }
   printAt(s, 23, 10, 15, "Final :         ");
   printBeat(s, state, results.australiaFinal);
-  printAt(s, 25, 20, 15, teamNameOf(state, results.australiaFinal.winner) + " win the" +
+  printAt(s, 25, 20, 15, teamNameOf(state.save.teams, results.australiaFinal.winner) + " win the" +
                              kindTitle(state, kKindAustralia));
 }
 

@@ -1,8 +1,9 @@
 // The results of year 3, as the tournament program left them: the West Indies league of five and
 // the South Africa semi-finals and final.
-#include "career_menu/results_screen.h"
-#include "career_menu/screen_text.h"
+#include "career_menu/results_of_year.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -17,22 +18,22 @@ void showWestIndies(ScreenServices& s, const CareerState& state) {
     const int bright = team == user ? 8 : 0;
     const int nameColour = (place == 0 ? 2 : 4) + bright;
     const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kKindWestIndies] : LeagueRow{};
-    printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
+    printAt(s, std::nullopt, 26, nameColour, teamNameOf(state.save.teams, team));
     printAt(s, std::nullopt, 45, 3 + bright,
             "4     " + formatNumber(row[0]) + "    " + formatNumber(row[1]) + "    " + formatNumber(row[2]) + "    ");
     printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
   const int champion = state.position().standingsOrder[0][kKindWestIndies];
-  printAt(s, 14, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kKindWestIndies));
+  printAt(s, 14, 20, 15, teamNameOf(state.save.teams, champion) + " Win The" + kindTitle(state, kKindWestIndies));
 }
 
 void printKnockOut(ScreenServices& s, const CareerState& state, int match) {
   const auto& sides = state.position().fixtureTable[kKindSouthAfrica][static_cast<std::size_t>(match)];
   const int user = state.userTeam();
   const int bright = (sides[0] == user || sides[1] == user) ? 8 : 0;
-  printAt(s, std::nullopt, 26, 4 + bright, teamNameOf(state, sides[0]));
+  printAt(s, std::nullopt, 26, 4 + bright, teamNameOf(state.save.teams, sides[0]));
   printAt(s, std::nullopt, 45, 3 + bright, "beat     ");
-  printIn(s, 4 + bright, teamNameOf(state, sides[1]));
+  printIn(s, 4 + bright, teamNameOf(state.save.teams, sides[1]));
 }
 
 void showSouthAfrica(ScreenServices& s, const CareerState& state) {
@@ -44,7 +45,7 @@ void showSouthAfrica(ScreenServices& s, const CareerState& state) {
   printAt(s, 21, 10, 15, "Final :         ");
   printKnockOut(s, state, 30);
   const int champion = state.position().fixtureTable[kKindSouthAfrica][30][0];
-  printAt(s, 23, 20, 15, teamNameOf(state, champion) + " Win The" + kindTitle(state, kKindSouthAfrica));
+  printAt(s, 23, 20, 15, teamNameOf(state.save.teams, champion) + " Win The" + kindTitle(state, kKindSouthAfrica));
 }
 
 }  // namespace

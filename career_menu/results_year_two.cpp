@@ -1,8 +1,9 @@
 // The results of year 2, as the tournament program left them: India / Pakistan (two groups,
 // semi-finals, final) and Australia (league of three, final).
-#include "career_menu/results_screen.h"
-#include "career_menu/screen_text.h"
+#include "career_menu/results_of_year.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -27,7 +28,7 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
       const int bright = team == user ? 8 : 0;
       const int nameColour = (place < 2 ? 2 : 4) + bright;
       const LeagueRow& row = leagueRowOf(state, kKindIndiaPakistan, team);
-      printAt(s, 6 + place, 10 + 40 * g, nameColour, teamNameOf(state, team));
+      printAt(s, 6 + place, 10 + 40 * g, nameColour, teamNameOf(state.save.teams, team));
       printAt(s, std::nullopt, 23 + 40 * g, 3 + bright,
               "4 " + formatNumber(row[0]) + formatNumber(row[1]) + formatNumber(row[2]));
       printIn(s, nameColour, formatNumber(leaguePoints(row)));
@@ -36,17 +37,17 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
   printAt(s, 10, 10, 15, "Semi-Finals: ");
   for (int m = 28; m <= 29; ++m) {
     const auto& match = knockOut(state, kKindIndiaPakistan, m);
-    printIn(s, 4, teamNameOf(state, match[0]));
+    printIn(s, 4, teamNameOf(state.save.teams, match[0]));
     printIn(s, 3, " beat ");
-    printIn(s, 4, teamNameOf(state, match[1]));
+    printIn(s, 4, teamNameOf(state.save.teams, match[1]));
     if (m == 28) printIn(s, 2, "  ,  ");
   }
   const auto& final = knockOut(state, kKindIndiaPakistan, 30);
   printAt(s, 12, 10, 15, "Final:");
-  printAt(s, std::nullopt, 23, 4, teamNameOf(state, final[0]));
+  printAt(s, std::nullopt, 23, 4, teamNameOf(state.save.teams, final[0]));
   printIn(s, 3, " beat ");
-  printIn(s, 4, teamNameOf(state, final[1]));
-  printAt(s, 14, 20, 15, teamNameOf(state, final[0]) + " Win The" + kindTitle(state, kKindIndiaPakistan));
+  printIn(s, 4, teamNameOf(state.save.teams, final[1]));
+  printAt(s, 14, 20, 15, teamNameOf(state.save.teams, final[0]) + " Win The" + kindTitle(state, kKindIndiaPakistan));
 }
 
 void showAustralia(ScreenServices& s, const CareerState& state) {
@@ -56,17 +57,17 @@ void showAustralia(ScreenServices& s, const CareerState& state) {
     const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kKindAustralia];
     const int nameColour = place < 2 ? 12 : 4;
     const LeagueRow& row = leagueRowOf(state, kKindAustralia, team);
-    printAt(s, std::nullopt, 26, nameColour, teamNameOf(state, team));
+    printAt(s, std::nullopt, 26, nameColour, teamNameOf(state.save.teams, team));
     printAt(s, std::nullopt, 43, place < 2 ? 11 : 3,
             "4    " + formatNumber(row[0]) + "   " + formatNumber(row[1]) + "   " + formatNumber(row[2]) + "   ");
     printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
   const auto& final = knockOut(state, kKindAustralia, 30);
   printAt(s, 22, 10, 15, "Final :         ");
-  printIn(s, 12, teamNameOf(state, final[0]));
+  printIn(s, 12, teamNameOf(state.save.teams, final[0]));
   printIn(s, 11, "    beat    ");
-  printIn(s, 12, teamNameOf(state, final[1]));
-  printAt(s, 24, 20, 15, teamNameOf(state, final[0]) + " Win The" + kindTitle(state, kKindAustralia));
+  printIn(s, 12, teamNameOf(state.save.teams, final[1]));
+  printAt(s, 24, 20, 15, teamNameOf(state.save.teams, final[0]) + " Win The" + kindTitle(state, kKindAustralia));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The squad for the next tournament: the default squad of a new draw, and the squad list that
 // the tournament program takes its eleven and reserves from.
-#include "common/files/squad_marks.h"
+#include "career_menu/squad_list.h"
 
-#include "career_menu/career_screens.h"
+#include "common/files/squad_marks.h"
 
 namespace kav {
 

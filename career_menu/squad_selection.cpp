@@ -2,15 +2,17 @@
 // by their international batting or bowling average beside their domestic averages; the user
 // moves the highlight with the arrow keys, drops and selects players, and confirms the category
 // once its quota is met exactly.
-#include "career_menu/squad_categories.h"
+#include "career_menu/squad_selection.h"
 
 #include <cctype>
 #include <string>
 
 #include "career_menu/box_text.h"
-#include "career_menu/career_screens.h"
 #include "career_menu/player_order.h"
+#include "career_menu/squad_categories.h"
+#include "career_menu/squad_list.h"
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -219,12 +221,7 @@ void moveCursor(ScreenServices& s, CareerState& state, int d) {
 }
 
 void runSquadSelection(ScreenServices& s, CareerState& state) {
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(1, 2);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 18);
-  s.printText(" SELECT YOUR SQUAD FOR THE NEXT TOURNAMENT ");
+  openTitledTextScreen(s, {1, 2}, 18, " SELECT YOUR SQUAD FOR THE NEXT TOURNAMENT ");
   drawFrame(s);
   drawInstructions(s);
   for (int c = 0; c < kSquadCategoryCount; ++c) selectCategory(s, state, c);

@@ -1,8 +1,12 @@
 // Menu item 3: the fixture list of this year's tournaments, one description per tournament.
+#include "career_menu/this_years_tournaments.h"
+
 #include <string>
 
-#include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "career_menu/world_cup_fixture_screen.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
@@ -29,7 +33,7 @@ class Description {
   void text(std::string_view t, bool endLine = false) { s_.printText(t, endLine); }
   void column(int c) { s_.locate(std::nullopt, c); }
   void newLine() { s_.printText("", true); }
-  void team(int entry) { s_.printText(teamNameOf(state_, state_.position().yearDraw[static_cast<std::size_t>(entry)])); }
+  void team(int entry) { s_.printText(teamNameOf(state_.save.teams, state_.position().yearDraw[static_cast<std::size_t>(entry)])); }
   int overs() const { return state_.save.master.oversOfKind[static_cast<std::size_t>(kind_)]; }
 
   // At column 58: "(" the overs in two digits " Overs) ".
@@ -175,12 +179,7 @@ void betweenDescriptions(ScreenServices& s) {
 }  // namespace
 
 void showThisYearsTournaments(ScreenServices& s, const CareerState& state) {
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(7, 1);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 30);
-  s.printText(" FIXTURE LIST: YEAR" + formatNumber(state.year()), true);
+  openTitledTextScreen(s, {7, 1}, 30, " FIXTURE LIST: YEAR" + formatNumber(state.year()), true);
   s.printText("", true);
   s.setColor(11, 1);
   switch (state.year()) {

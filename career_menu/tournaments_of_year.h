@@ -1,7 +1,8 @@
 #pragma once
 // The year's tournaments: who plays where (the draw), the World Cup fixtures fitted to the
-// qualifiers, the grounds, the quick results of the year-1 tournaments the user does not play,
-// the trophy bookkeeping, and the screens that describe the year's tournaments and its results.
+// qualifiers, the grounds, the quick results of the year-1 tournaments the user does not play
+// and the trophy bookkeeping. The screens that describe them are this_years_tournaments.h,
+// world_cup_fixture_screen.h and results_of_year.h.
 #include <array>
 #include <functional>
 
@@ -11,7 +12,6 @@
 #include "common/rules/rating_decision.h"
 #include "common/rules/tournament_kinds.h"
 #include "common/rules/tournament_wins.h"
-#include "common/screen/screen_services.h"
 
 namespace kav {
 
@@ -55,24 +55,5 @@ struct YearOneResults {
   MatchOutcome australiaFinal{};
 };
 YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random);
-
-// Menu item 3: the fixture list of this year's tournaments (the World Cup fixture screen in
-// year 4). Does not wait for a key.
-void showThisYearsTournaments(ScreenServices& s, const CareerState& state);
-
-// The World Cup's 28 league matches by week, then the semi-finals and the final.
-void showWorldCupFixtures(ScreenServices& s, const CareerState& state);
-
-// After a tournament, when the new year is 2, 3 or 4: the results of the year just finished
-// (year 1 with its quick results decided here and now), then waits for any key. The screens of
-// the single years draw without waiting.
-void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& random);
-void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random);
-// The same screens over results already taken: year 1's quick results as `simulateYearOne`
-// decided them (not used for the other years). Nothing is decided or booked here.
-void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOneResults& yearOne);
-void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const YearOneResults& results);
-void showResultsOfYearTwo(ScreenServices& s, const CareerState& state);
-void showResultsOfYearThree(ScreenServices& s, const CareerState& state);
 
 }  // namespace kav

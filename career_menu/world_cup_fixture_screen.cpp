@@ -1,23 +1,21 @@
 // The World Cup's fixtures: the seven league weeks in two columns, then the semi-finals and the
 // final.
+#include "career_menu/world_cup_fixture_screen.h"
+
 #include <string>
 
-#include "career_menu/screen_text.h"
 #include "career_menu/tournaments_of_year.h"
+#include "career_menu/venue_names.h"
+#include "common/ui/text_screen.h"
 
 namespace kav {
 
 void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(1, 2);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 30);
-  s.printText(kindTitle(state, kKindWorldCup) + "FIXTURES ");
+  openTitledTextScreen(s, {1, 2}, 30, kindTitle(state, kKindWorldCup) + "FIXTURES ");
   s.setColor(1, 2);
   s.setColor(15);
-  printAt(s, 4, 3, std::nullopt, "WEEK");
-  printAt(s, 4, 42, std::nullopt, "WEEK");
+  printAt(s, 4, 3, "WEEK");
+  printAt(s, 4, 42, "WEEK");
 
   const auto& worldCup = state.position().fixtureTable[kKindWorldCup];
   const int user = state.userTeam();
@@ -27,15 +25,15 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
     for (int j = 0; j < kMatchesPerWeek; ++j) {
       const auto& match = worldCup[static_cast<std::size_t>(kMatchesPerWeek * w + j)];
       const int colour = (match[0] == user || match[1] == user) ? 15 : 14;
-      printAt(s, firstRow + j, c, colour, teamNameOf(state, match[0]));
+      printAt(s, firstRow + j, c, colour, teamNameOf(state.save.teams, match[0]));
       printAt(s, std::nullopt, c + 17, 11, "v.    ");
-      printIn(s, colour, teamNameOf(state, match[1]));
+      printIn(s, colour, teamNameOf(state.save.teams, match[1]));
     }
     printAt(s, firstRow, c - 2, 11, std::to_string(w + 1));
   }
-  printAt(s, 20, 42, std::nullopt, "8 ");
+  printAt(s, 20, 42, "8 ");
   printIn(s, 10, "SEMI-FINALS: First     v.   Fourth", true);
-  printAt(s, std::nullopt, 57, std::nullopt, "Second    v.   Third");
+  printAt(s, std::nullopt, 57, "Second    v.   Third");
   printAt(s, 23, 42, 11, "9 ");
   printIn(s, 10, "WORLD CUP FINAL");
 }

@@ -30,9 +30,10 @@ void waitUntil(ScreenServices& s, std::int64_t until) {
 
 // One block of the busy loop: steps 1 to 1000, each storing its counter plus one and lasting one
 // microsecond of the clock. A real clock is watched without sleeping; a virtual one moves on by
-// the block's thousand steps.
-volatile int busyStore = 0;
+// the block's thousand steps. The stores go to a volatile of the block itself, so the compiler
+// keeps every step and no state outlives the block.
 void runStepBlock(ScreenServices& s) {
+  [[maybe_unused]] volatile int busyStore = 0;
   const std::int64_t start = s.nowMicros();
   if (s.isHeadless()) {
     for (int i = 1; i <= kStepsPerBlock; ++i) busyStore = i + 1;

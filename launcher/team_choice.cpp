@@ -2,6 +2,8 @@
 
 #include "common/files/data_files.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"
 
@@ -11,11 +13,6 @@ namespace {
 
 constexpr int kFirstListRow = 7;
 constexpr int kListColumn = 10;
-
-void enableListTraps(ScreenServices& s, bool on) {
-  s.enableKeyTrap(TrapKey::Up, on);
-  s.enableKeyTrap(TrapKey::Down, on);
-}
 
 void printTeam(ScreenServices& s, const TeamList& list, int team, bool highlighted) {
   if (highlighted) {
@@ -32,18 +29,18 @@ void printTeam(ScreenServices& s, const TeamList& list, int team, bool highlight
 void installTeamListTraps(ScreenServices& s, TeamList& list) {
   s.setKeyTrap(TrapKey::Up, [&s, &list] { moveSelection(s, list, -1); });
   s.setKeyTrap(TrapKey::Down, [&s, &list] { moveSelection(s, list, +1); });
-  enableListTraps(s, false);
+  setArrowKeyEvents(s, false);
 }
 
 void moveSelection(ScreenServices& s, TeamList& list, int step) {
-  enableListTraps(s, false);
+  setArrowKeyEvents(s, false);
   int next = list.selection + step;
   if (next < 0) next = kTeamCount - 1;
   if (next > kTeamCount - 1) next = 0;
   printTeam(s, list, list.selection, false);
   printTeam(s, list, next, true);
   list.selection = next;
-  enableListTraps(s, true);
+  setArrowKeyEvents(s, true);
 }
 
 int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
@@ -53,23 +50,18 @@ int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
   checkFieldsRead(handler, in);
   for (int i = 0; i < kTeamCount; ++i) list.teamName[i] = teams[i].teamName;
 
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(2, 2);
-  s.clearScreen();
-  s.setColor(15, 4);
-  s.locate(2, 20);
-  s.printText(" Select The Team That You Wish To Captain ");
+  openTitledTextScreen(s, {2, 2}, 20, " Select The Team That You Wish To Captain ");
   for (int i = 0; i < kTeamCount; ++i) printTeam(s, list, i, i == 0);
   s.setColor(11);
   s.locate(21, 4);
   s.printText("Use 'Up' and 'Down' Keys To Change The Selected Team And Then Press Space");
 
   list.selection = 0;
-  enableListTraps(s, true);
+  setArrowKeyEvents(s, true);
   while (s.pollKey() != " ") {
   }
   const int chosen = list.selection;
-  enableListTraps(s, false);
+  setArrowKeyEvents(s, false);
   s.locate(25, 1);
   return chosen;
 }

@@ -8,6 +8,7 @@
 #include "common/files/numbers.h"
 #include "common/ui/panel_pictures.h"
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
 #include "match/fielding.h"

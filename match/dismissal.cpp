@@ -6,6 +6,7 @@
 #include "common/files/numbers.h"
 #include "common/rules/random_draw.h"
 #include "common/ui/panel_pictures.h"
+#include "common/ui/text_screen.h"
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"

@@ -1,6 +1,7 @@
 // The field-placing screen: the five placings listed over the match screen, Up and Down to
 // move the highlight with the field repainted for each, the space bar to leave.
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
 #include "match/field_picture.h"

@@ -5,6 +5,7 @@
 
 #include "common/files/numbers.h"
 #include "common/ui/panel_pictures.h"
+#include "common/ui/text_screen.h"
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"

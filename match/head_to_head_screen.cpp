@@ -6,6 +6,7 @@
 
 #include "common/files/numbers.h"
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "match/match_play.h"
 #include "match/rules/head_to_head.h"
 #include "tournament/rules/squad_condition.h"

@@ -17,10 +17,4 @@ void drawMatchFigure(ScreenServices& s, TournamentState& t, int x, int y, int co
   }
 }
 
-void printAt(ScreenServices& s, int row, int column, int colour, std::string_view text) {
-  s.setColor(colour);
-  s.locate(row, column);
-  s.printText(text);
-}
-
 }  // namespace kav

@@ -1,9 +1,7 @@
 #pragma once
 // The pieces of the user's match that its procedures share: the head-to-head screen and toss,
 // both innings, the ball's flight, the booking of a dismissal, the computer's bowling change,
-// and small helpers for the sides of the innings being played.
-#include <string_view>
-
+// and whether the user's team bats in the innings being played.
 #include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
@@ -30,8 +28,5 @@ void computerChangesBowler(TournamentState& t);
 
 // Whether the user's team is batting in the innings being played.
 inline bool userBats(const TournamentState& t) { return t.innings.battingSide == t.userTeam; }
-
-// A text at a row and column in a colour (the background left as it is).
-void printAt(ScreenServices& s, int row, int column, int colour, std::string_view text);
 
 }  // namespace kav

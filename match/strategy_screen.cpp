@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
 #include "match/match_play.h"
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/files/numbers.h"
+#include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"

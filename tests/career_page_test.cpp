@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "career_menu/averages_screen.h"
 #include "career_menu/career_page.h"
-#include "career_menu/career_screens.h"
 #include "career_menu/high_score.h"
 #include "common/harness/exit_codes.h"
 #include "tests/career_squad_fixture.h"

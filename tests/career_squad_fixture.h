@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "career_menu/career_screens.h"
 #include "career_menu/career_state.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/headless_backend.h"

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "career_menu/career_screens.h"
+#include "career_menu/end_of_cycle.h"
 #include "career_menu/international_table.h"
+#include "career_menu/qualification.h"
 #include "tests/career_squad_fixture.h"
 #include "tests/golden.h"
 #include "tests/run_program.h"

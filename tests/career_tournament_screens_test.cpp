@@ -8,6 +8,8 @@
 
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/career_state.h"
+#include "career_menu/results_of_year.h"
+#include "career_menu/this_years_tournaments.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_dump.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "career_menu/quit_saving_career.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/headless_backend.h"
 #include "common/screen/page_drawing.h"

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "career_menu/career_screens.h"
+#include "career_menu/career_menu_flow.h"
+#include "career_menu/domestic_averages.h"
 #include "career_menu/player_order.h"
+#include "career_menu/squad_list.h"
+#include "career_menu/squad_selection.h"
 #include "common/harness/exit_codes.h"
 #include "tests/career_squad_fixture.h"
 #include "tests/golden.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "career_menu/career_screens.h"
 #include "career_menu/career_state.h"
+#include "career_menu/squad_list.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/files/data_files.h"
 #include "common/files/record_io.h"

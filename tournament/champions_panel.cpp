@@ -3,18 +3,16 @@
 #include <cstddef>
 
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "tournament/menu_panels.h"
-#include "tournament/panel_text.h"
 
 namespace kav {
-
-using namespace panel;
 
 void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
   const auto kind = static_cast<std::size_t>(t.tournamentKind);
   const RecordTexts& records = t.save.master.kindRecords[kind];
   s.setColor(15, 0);
-  printAtCell(s, 6, 41, "Current Champions  - " + t.save.master.holderName[kind], true);
+  printAt(s, 6, 41, "Current Champions  - " + t.save.master.holderName[kind], true);
 
   // Highest and lowest team score, highest individual score and best bowling on rows 9..12.
   s.locate(8, 41);
@@ -27,9 +25,9 @@ void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
   }
 
   s.setColor(15, 0);
-  printAtCell(s, 3, 41, t.save.master.venueNames[kind][0] + "- HISTORY ");
+  printAt(s, 3, 41, t.save.master.venueNames[kind][0] + "- HISTORY ");
   const auto& history = t.save.match.historyLines[kind];
-  for (int i = 0; i < kHistoryLineCount; ++i) printAtCell(s, 16 + i, 41, history[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kHistoryLineCount; ++i) printAt(s, 16 + i, 41, history[static_cast<std::size_t>(i)]);
   waitForKey(s, KeyWait::AnyKey);
 }
 

@@ -3,13 +3,11 @@
 // whether the user's team is through.
 #include <cstddef>
 
+#include "common/ui/text_screen.h"
 #include "tournament/menu_panels.h"
-#include "tournament/panel_text.h"
 #include "tournament/rules/tournament_structure.h"
 
 namespace kav {
-
-using namespace panel;
 
 namespace {
 
@@ -28,7 +26,7 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
   const int line = s.cursorRow();
 
   s.setColor(colour);
-  printAtCell(s, line, 42, t.teamName(team));
+  printAt(s, line, 42, t.teamName(team));
   s.tabTo(58);
   s.setColor(user ? 11 : 3);
   for (int count : {kWon, kLost, kDrawn}) s.printText(formatNumber(row[static_cast<std::size_t>(count)]) + " ");
@@ -49,14 +47,14 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
 void drawCurrentTable(ScreenServices& s, TournamentState& t) {
   s.fillBox(311, 146, 629, 324, 0);
   s.setColor(13, 0);
-  printAtCell(s, 12, 47, "C U R R E N T   T A B L E", true);
+  printAt(s, 12, 47, "C U R R E N T   T A B L E", true);
   rankTable(t);
 
   for (int group = 0; group < t.groupCount; ++group) {
     s.printText("", true);
     s.setColor(15);
-    if (t.tournamentKind == kKindIndiaPakistan) printAtCell(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
-    printAtCell(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
+    if (t.tournamentKind == kKindIndiaPakistan) printAt(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
+    printAt(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
     const auto column = static_cast<std::size_t>(t.tournamentKind + 2 * group);
     for (int position = 0; position <= t.tableLast - t.tableFirst - t.excludedCount; ++position) {
       const int team = t.save.position.standingsOrder[static_cast<std::size_t>(position)][column];

@@ -5,8 +5,9 @@
 #include <array>
 #include <cstddef>
 
+#include "common/ui/text_screen.h"
+#include "tournament/fixture_entry.h"
 #include "tournament/menu_panels.h"
-#include "tournament/panel_text.h"
 
 namespace kav {
 
@@ -23,25 +24,25 @@ void printFixtureLine(ScreenServices& s, const TournamentState& t, int fixture, 
   int result = fixtureResult(t, fixture);
   if (result < kNotPlayed || result > kMatchDrawn) result = kNotPlayed;
   s.setColor(colour);
-  printAtCell(s, row, 42, fixtureTeamName(t, fixture, 0));
+  printAt(s, row, 42, fixtureTeamName(t, fixture, 0));
   s.setColor(3 + bright);
-  printAtCell(s, row, 55, kResultWords[static_cast<std::size_t>(result)]);
+  printAt(s, row, 55, kResultWords[static_cast<std::size_t>(result)]);
   s.setColor(colour);
-  printAtCell(s, row, 67, fixtureTeamName(t, fixture, 1), true);
+  printAt(s, row, 67, fixtureTeamName(t, fixture, 1), true);
 }
 
 void drawKnockOutFixtures(ScreenServices& s, const TournamentState& t) {
   int finalRow = 15;
   if (t.tournamentKind != kKindAustralia) {
     s.setColor(15);
-    printAtCell(s, 14, 41, "Semi-Finals :");
+    printAt(s, 14, 41, "Semi-Finals :");
     printFixtureLine(s, t, kFirstSemiFinal, 15);
     printFixtureLine(s, t, kSecondSemiFinal, 16);
     finalRow = 18;
   }
   if (t.currentMatch == kFinal) {
     s.setColor(15);
-    printAtCell(s, finalRow, 41, "Final:");
+    printAt(s, finalRow, 41, "Final:");
     printFixtureLine(s, t, kFinal, finalRow + 1);
   }
 }
@@ -55,14 +56,14 @@ void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
     // Only the current group's six fixtures.
     const int group = t.currentMatch / 6;
     s.setColor(15);
-    printAtCell(s, 13, 41, "Group" + formatNumber(group + 1) + ":");
+    printAt(s, 13, 41, "Group" + formatNumber(group + 1) + ":");
     first = 6 * group;
     last = first + 5;
   } else if (kind == kKindWorldCup) {
     // The rest of the current week.
     first = t.currentMatch;
     s.setColor(11);
-    printAtCell(s, 14, 41, "WEEK" + formatNumber(t.week + 1), true);
+    printAt(s, 14, 41, "WEEK" + formatNumber(t.week + 1), true);
     s.printText("", true);
     row = 16;
   }
@@ -73,7 +74,7 @@ void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
     // Before match m the second figure is the second team's wins so far; after the series it
     // is 3 less the first team's wins and the draws.
     s.setColor(10);
-    printAtCell(s, 18, 45,
+    printAt(s, 18, 45,
                 t.teamName(t.drawnTeam(1, 0)) + "  " + formatNumber(t.seriesWins) + "    " + t.teamName(t.drawnTeam(1, 1)) +
                     "  " + formatNumber(t.currentMatch - t.seriesWins - t.seriesDraws));
   }
@@ -84,7 +85,7 @@ void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
 void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   s.fillBox(311, 146, 629, 324, 0);
   s.setColor(13, 0);
-  printAtCell(s, 12, 51, "F I X T U R E S");
+  printAt(s, 12, 51, "F I X T U R E S");
   if (t.currentMatch > kLeagueFixtureCount - 1) drawKnockOutFixtures(s, t);
   else drawLeagueFixtures(s, t);
 
@@ -98,10 +99,10 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   if (t.tournamentKind == kKindWorldCup && t.menuMode == 3 && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
     if (t.championTeam == t.userTeam) {
       s.setColor(13, 0);
-      printAtCell(s, 21, 45, "C O N G R A T U L A T I O N S");
+      printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
     s.setColor(15);
-    printAtCell(s, 22, 41, t.teamName(t.championTeam) + " Win The" + t.save.master.venueNames[kKindWorldCup][0]);
+    printAt(s, 22, 41, t.teamName(t.championTeam) + " Win The" + t.save.master.venueNames[kKindWorldCup][0]);
   }
 }
 

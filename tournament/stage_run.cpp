@@ -6,6 +6,7 @@
 
 #include "common/rules/random_draw.h"
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "match/match_flow.h"
 #include "tournament/menu_panels.h"
 #include "tournament/rules/tournament_structure.h"
@@ -16,11 +17,6 @@ namespace kav {
 namespace {
 
 constexpr int kMenuDrawOnly = 2;
-
-void printAt(ScreenServices& s, int row, int column, const std::string& text) {
-  s.locate(row, column);
-  s.printText(text);
-}
 
 void playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
   t.batchFirst = first;
@@ -72,7 +68,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     }
     s.setColor(15);
     const std::string title = t.save.master.venueNames[static_cast<std::size_t>(kind)][0];
-    printAt(s, 22, 41, (isTeamIndex(t.championTeam) ? t.teamName(t.championTeam) : std::string()) + " Win The" + title);
+    printAt(s, 22, 41, teamNameOf(t.save.teams, t.championTeam) + " Win The" + title);
     mergeRecords(t);
     waitForKey(s, KeyWait::PressC);
   }

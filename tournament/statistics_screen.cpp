@@ -6,12 +6,10 @@
 #include <cstddef>
 #include <string>
 
-#include "tournament/panel_text.h"
+#include "common/ui/text_screen.h"
 #include "tournament/rules/statistics_ranking.h"
 
 namespace kav {
-
-using namespace panel;
 
 namespace {
 
@@ -32,13 +30,13 @@ void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
   for (int d = 0; d < 4; ++d) {
     const int row = 5 + d / 2;
     const bool left = d % 2 == 0;
-    printAtCell(s, row, left ? 3 : 41, std::string(38, ' '));
+    printAt(s, row, left ? 3 : 41, std::string(38, ' '));
     s.setColor(12);
-    printAtCell(s, row, left ? 5 : 43, t.recordLabels[static_cast<std::size_t>(d)]);
+    printAt(s, row, left ? 5 : 43, t.recordLabels[static_cast<std::size_t>(d)]);
     s.setColor(10);
     s.printText(records[static_cast<std::size_t>(d)], true);
   }
-  if (leadingTextValue(records[kBestBowlingWickets]) > 0) printAtCell(s, 6, 51, records[kBestBowlingText]);
+  if (leadingTextValue(records[kBestBowlingWickets]) > 0) printAt(s, 6, 51, records[kBestBowlingText]);
 }
 
 const std::string& playerName(const TournamentState& t, int team, int player) {
@@ -51,13 +49,13 @@ void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, i
   const int row = position + 12;
   const bool top = position == 0;
   s.setColor(top ? 12 : 4);
-  printAtCell(s, row, 4, playerName(t, team, player));
+  printAt(s, row, 4, playerName(t, team, player));
   s.setColor(top ? 10 : 2);
-  printAtCell(s, row, 15,
+  printAt(s, row, 15,
               formatUsing("###   ####         ###", {f.stat(kInnings), f.stat(kRuns), leadingTextValue(*f.highScoreText)}));
   if (f.highScoreText->size() > 5) s.printText("no");
   const Real value = battingRankValue(f);
-  if (value > -1) printAtCell(s, row, 27, formatUsing("###.#", {value}));
+  if (value > -1) printAt(s, row, 27, formatUsing("###.#", {value}));
 }
 
 void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
@@ -65,26 +63,26 @@ void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, i
   const int row = position + 12;
   const bool top = position == 0;
   s.setColor(top ? 11 : 3);
-  printAtCell(s, row, 42, playerName(t, team, player));
+  printAt(s, row, 42, playerName(t, team, player));
   s.setColor(top ? 10 : 2);
-  printAtCell(s, row, 54,
+  printAt(s, row, 54,
               formatUsing("#### ####          # /###",
                           {f.stat(kConceded), f.stat(kWickets), f.stat(kBestWickets), f.stat(kBestRuns)}));
-  if (f.stat(kWickets) > 0) printAtCell(s, row, 65, formatUsing("###.##", {f.stat(kConceded) / f.stat(kWickets)}));
+  if (f.stat(kWickets) > 0) printAt(s, row, 65, formatUsing("###.##", {f.stat(kConceded) / f.stat(kWickets)}));
 }
 
 void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
   s.setColor(15);
-  printAtCell(s, 3, 49, (allTeams ? std::string("All Teams") : t.teamName(t.userTeam)) + std::string(10, ' '));
+  printAt(s, 3, 49, (allTeams ? std::string("All Teams") : t.teamName(t.userTeam)) + std::string(10, ' '));
   s.setColor(13);
-  printAtCell(s, 10, 13, "B A T T I N G");
-  printAtCell(s, 10, 53, "B O W L I N G");
+  printAt(s, 10, 13, "B A T T I N G");
+  printAt(s, 10, 53, "B O W L I N G");
   s.setColor(15);
-  printAtCell(s, 11, 4, "Name       Inns  Runs   Av.    HS");
-  printAtCell(s, 11, 42, "Name        Runs  Wkts   Av.    BB");
+  printAt(s, 11, 4, "Name       Inns  Runs   Av.    HS");
+  printAt(s, 11, 42, "Name        Runs  Wkts   Av.    BB");
   for (int row = 12; row <= 23; ++row) {
-    printAtCell(s, row, 3, std::string(36, ' '));
-    printAtCell(s, row, 41, std::string(38, ' '));
+    printAt(s, row, 3, std::string(36, ' '));
+    printAt(s, row, 41, std::string(38, ' '));
   }
   s.drawMacro("C7 BM10,120 R620 BM310,120 D204");
 
@@ -108,9 +106,9 @@ void showStatistics(ScreenServices& s, TournamentState& t) {
   bool allTeams = true;
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(15, 0);
-  printAtCell(s, 3, 25, title + "STATISTICS : ");
+  printAt(s, 3, 25, title + "STATISTICS : ");
   s.setColor(11);
-  printAtCell(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");
+  printAt(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");
   for (;;) {
     drawRecords(s, t, allTeams);
     drawLists(s, t, allTeams);

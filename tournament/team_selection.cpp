@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "tournament/rules/statistics_ranking.h"
 #include "tournament/team_selection_rows.h"
 
@@ -22,11 +23,6 @@ constexpr int kBowlersNeeded = 6;
 constexpr int kKeepersNeeded = 1;
 constexpr int kOthersNeeded = 4;
 constexpr int kLastNonKeeper = 22;  // players 23..25 are the squad's wicket keepers
-
-void printAt(ScreenServices& s, int row, int column, const std::string& text) {
-  s.locate(row, column);
-  s.printText(text);
-}
 
 // The text at a column, then blanks up to (not including) the column where the next field
 // begins.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "tournament/menu_panels.h"
 #include "tournament/statistics_screen.h"
 #include "tournament/team_selection.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr int kMenuDrawOnly = 2;
 constexpr int kMenuAfterFinal = 3;
-
-void printAt(ScreenServices& s, int row, int column, const std::string& text) {
-  s.locate(row, column);
-  s.printText(text);
-}
 
 // The value of the key as a number: its digit, 0 for any other key.
 int numericValue(const std::string& key) {

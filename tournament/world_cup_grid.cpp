@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <string>
 
+#include "common/ui/text_screen.h"
+#include "tournament/fixture_entry.h"
 #include "tournament/menu_panels.h"
-#include "tournament/panel_text.h"
 
 namespace kav {
 
@@ -27,10 +28,10 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
   const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(13, 0);
-  printAtCell(s, 3, 26, title + "FIXTURES / RESULTS ");
+  printAt(s, 3, 26, title + "FIXTURES / RESULTS ");
   s.setColor(15);
-  printAtCell(s, 4, 3, "WEEK");
-  printAtCell(s, 4, 42, "WEEK");
+  printAt(s, 4, 3, "WEEK");
+  printAt(s, 4, 42, "WEEK");
 
   for (int week = 0; week < kWeeks; ++week) {
     const bool left = week <= 3;
@@ -42,26 +43,26 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
       const int row = firstRow + place;
       const int colour = fixtureColour(t, fixture) + bright;
       s.setColor(colour);
-      printAtCell(s, row, nameColumn, fixtureTeamName(t, fixture, 0));
+      printAt(s, row, nameColumn, fixtureTeamName(t, fixture, 0));
       s.setColor(3 + bright);
-      printAtCell(s, row, nameColumn + 17, "v.    ");
+      printAt(s, row, nameColumn + 17, "v.    ");
       s.setColor(colour);
       s.printText(fixtureTeamName(t, fixture, 1));
       const int result = fixtureResult(t, fixture);
       if (result >= kSideZeroWon && result <= kMatchDrawn) {
         s.setColor(3 + bright);
-        printAtCell(s, row, nameColumn + 13, kGridResultWords[static_cast<std::size_t>(result)]);
+        printAt(s, row, nameColumn + 13, kGridResultWords[static_cast<std::size_t>(result)]);
       }
     }
     s.setColor(3 + bright);
-    printAtCell(s, firstRow, nameColumn - 2, std::to_string(week + 1));
+    printAt(s, firstRow, nameColumn - 2, std::to_string(week + 1));
   }
 
   s.setColor(t.week == kSemiFinalWeek ? 11 : 3);
-  printAtCell(s, 20, 42, "8 SEMI-FINALS: First     v.   Fourth", true);
-  printAtCell(s, s.cursorRow(), 57, "Second    v.   Third");
+  printAt(s, 20, 42, "8 SEMI-FINALS: First     v.   Fourth", true);
+  printAt(s, s.cursorRow(), 57, "Second    v.   Third");
   s.setColor(t.week == kFinalWeek && t.menuMode < 3 ? 11 : 3);
-  printAtCell(s, 23, 42, "9 WORLD CUP FINAL");
+  printAt(s, 23, 42, "9 WORLD CUP FINAL");
 }
 
 }  // namespace kav

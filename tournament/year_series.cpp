@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
 #include "match/match_flow.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/tournament_menu.h"
@@ -13,11 +14,6 @@ namespace kav {
 namespace {
 
 constexpr int kSeriesMatches = 3;
-
-void printAt(ScreenServices& s, int row, int column, const std::string& text) {
-  s.locate(row, column);
-  s.printText(text);
-}
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The quit prompts, the key waits and the arrow-key switch shared by the programs' screens.
+// The quit question, the key waits and the arrow-key switch shared by the programs' screens.
 #include "common/ui/prompts.h"
 
 #include <cctype>
@@ -8,10 +8,7 @@
 
 namespace kav {
 
-namespace {
-
-// The quit question at the given row; true when the answer is yes.
-bool answeredYes(ScreenServices& s, int row) {
+bool askQuitQuestion(ScreenServices& s, int row) {
   s.setColor(15);
   s.locate(row, 70);
   s.printText("QUIT(Y/N)?");
@@ -22,16 +19,8 @@ bool answeredYes(ScreenServices& s, int row) {
   return false;
 }
 
-}  // namespace
-
 void askQuit(ScreenServices& s) {
-  if (answeredYes(s, 24)) s.endProgram(kExitNormal);
-}
-
-void askQuitSavingCareer(ScreenServices& s, const std::function<void()>& saveCareer) {
-  if (!answeredYes(s, 25)) return;
-  if (saveCareer) saveCareer();
-  s.endProgram(kExitNormal);
+  if (askQuitQuestion(s, 24)) s.endProgram(kExitNormal);
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {

@@ -1,21 +1,20 @@
 #pragma once
-// The small screen routines the tournament-and-match program calls from many places: the quit
-// prompt, the waits for a key and the switch of the arrow-key events. The match pictures of the
-// left panel are in common/ui/panel_pictures.h; the clamp for ratings is clampValue in
-// common/files/numbers.h.
-#include <functional>
-
+// The small screen routines the programs' screens call from many places: the quit question, the
+// waits for a key and the switch of the arrow-key events. The match pictures of the left panel
+// are in common/ui/panel_pictures.h; the clamp for ratings is clampValue in
+// common/files/numbers.h; the career menu's quit, which saves first, is askQuitSavingCareer in
+// career_menu/quit_saving_career.h.
 #include "common/screen/screen_services.h"
 
 namespace kav {
 
-// "QUIT(Y/N)?" at row 24, column 70 in colour 15. On "y" or "Y" the program ends at once with
-// nothing saved; any other key clears the prompt and returns.
-void askQuit(ScreenServices& s);
+// "QUIT(Y/N)?" at the row, column 70, in colour 15; waits for a key. True on "y" or "Y"; any
+// other key clears the question (10 blanks) and gives false.
+bool askQuitQuestion(ScreenServices& s, int row);
 
-// The career menu's quit prompt: the same question at row 25, column 70; on "y" or "Y" it runs
-// saveCareer first and then ends the program.
-void askQuitSavingCareer(ScreenServices& s, const std::function<void()>& saveCareer);
+// The tournament program's quit: the question at row 24. On yes the program ends at once with
+// nothing saved; otherwise it returns.
+void askQuit(ScreenServices& s);
 
 // How waitForKey waits once the keyboard has been emptied of keys typed before it.
 enum class KeyWait : int {

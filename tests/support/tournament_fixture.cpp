@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "career_menu/career_screens.h"
 #include "career_menu/career_state.h"
+#include "career_menu/squad_list.h"
 #include "career_menu/tournaments_of_year.h"
 #include "common/files/data_files.h"
 #include "launcher/squad_file_name.h"

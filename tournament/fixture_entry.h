@@ -1,17 +1,10 @@
 #pragma once
-// Small printing helpers of the tournament menu's panels: text at a position, a fixture's
-// colours and its result word.
+// A fixture as the tournament menu's panels list it: its colour, its teams' names and its result.
 #include <string>
 
-#include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav::panel {
-
-inline void printAtCell(ScreenServices& s, int row, int column, const std::string& text, bool endLine = false) {
-  s.locate(row, column);
-  s.printText(text, endLine);
-}
 
 // A fixture line is red when the user's team plays in it, green otherwise.
 inline int fixtureColour(const TournamentState& t, int fixture) {

@@ -1,25 +1,9 @@
-#include "career_menu/screen_text.h"
+#include "career_menu/venue_names.h"
 
 namespace kav {
 
 namespace {
 const std::string kNothing;
-}
-
-void printAt(ScreenServices& s, std::optional<int> row, int column, std::optional<int> colour,
-             std::string_view text, bool endLine) {
-  s.locate(row, column);
-  if (colour) s.setColor(*colour);
-  s.printText(text, endLine);
-}
-
-void printIn(ScreenServices& s, int colour, std::string_view text, bool endLine) {
-  s.setColor(colour);
-  s.printText(text, endLine);
-}
-
-const std::string& teamNameOf(const CareerState& state, int team) {
-  return isTeamIndex(team) ? state.teamName(team) : kNothing;
 }
 
 const std::string& kindTitle(const CareerState& state, int kind) {
