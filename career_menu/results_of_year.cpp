@@ -22,23 +22,6 @@ void printTournamentTitle(ScreenServices& s, const CareerState& state, int row, 
 
 int leaguePoints(const LeagueRow& row) { return 2 * row[0] + row[2]; }
 
-void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& random) {
-  switch (state.year() - 1) {
-    case 1:
-      showResultsOfYearOne(s, state, random);
-      break;
-    case 2:
-      showResultsOfYearTwo(s, state);
-      break;
-    case 3:
-      showResultsOfYearThree(s, state);
-      break;
-    default:
-      return;
-  }
-  s.waitKey();
-}
-
 void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOneResults& yearOne) {
   switch (state.year() - 1) {
     case 1:

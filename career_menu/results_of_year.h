@@ -8,14 +8,13 @@
 
 namespace kav {
 
-// After a tournament, when the new year is 2, 3 or 4: the results of the year just finished
-// (year 1 with its quick results decided here and now), then waits for any key. The screens of
-// the single years draw without waiting.
-void showResultsOfYear(ScreenServices& s, CareerState& state, const RandomDraw& random);
-void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random);
-// The same screens over results already taken: year 1's quick results as `simulateYearOne`
-// decided them (not used for the other years). Nothing is decided or booked here.
+// After a tournament, when the new year is 2, 3 or 4: the results of the year just finished, then
+// waits for any key. Year 1's quick results are taken as `simulateYearOne` decided and booked them
+// before (not used for the other years); nothing is decided or booked here. The screens of the
+// single years draw without waiting.
 void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOneResults& yearOne);
+// Year 1's quick results decided and booked, then drawn.
+void showResultsOfYearOne(ScreenServices& s, CareerState& state, const RandomDraw& random);
 void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const YearOneResults& results);
 void showResultsOfYearTwo(ScreenServices& s, const CareerState& state);
 void showResultsOfYearThree(ScreenServices& s, const CareerState& state);
