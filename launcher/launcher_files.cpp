@@ -1,10 +1,6 @@
 #include "launcher/launcher_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "common/platform/host/i_files.h"
 
 namespace kav {
 
@@ -49,8 +45,9 @@ void checkFieldsRead(DiskErrorHandler& handler, const RecordReader& in) {
 
 void createSaveDirectory(DiskErrorHandler& handler) {
   handler.runStep([] {
-    const std::string dir = hostPath(kSaveDirectory);
-    if (::mkdir(dir.c_str(), 0777) != 0) return platformError(errno, kSaveDirectory, "creating the directory");
+    if (host::FileOutcome made = host::makeDirectory(hostPath(kSaveDirectory))) {
+      return hostFailure(made, kSaveDirectory);
+    }
     return FileError{};
   });
 }
@@ -58,13 +55,11 @@ void createSaveDirectory(DiskErrorHandler& handler) {
 void testWriteProtect(DiskErrorHandler& handler) {
   const std::string path = hostPath(kWriteTestFile);
   handler.runStep([&] {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return platformError(errno, kWriteTestFile, "creating it");
-    if (::close(fd) != 0) return platformError(errno, kWriteTestFile, "closing it");
+    if (host::FileOutcome created = host::writeWholeFile(path, {})) return hostFailure(created, kWriteTestFile);
     return FileError{};
   });
   handler.runStep([&] {
-    if (::unlink(path.c_str()) != 0) return platformError(errno, kWriteTestFile, "deleting it");
+    if (host::FileOutcome removed = host::removeFile(path)) return hostFailure(removed, kWriteTestFile);
     return FileError{};
   });
 }

@@ -1,7 +1,5 @@
 #include "launcher/launcher_flow.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
+#include "common/platform/host/i_files.h"
 #include "common/screen/screen_services.h"
 #include "common/ui/damage_report.h"
 #include "launcher/command_line.h"
@@ -27,7 +26,7 @@ constexpr int kNameRow = 10;
 constexpr int kNameColumn = 6;
 constexpr int kDefaultLevel = 3;
 
-// The saved career's user record, field by field. Returns the damage when the file cannot be
+// The saved career's user record, taken whole into the state. Returns the damage when the file cannot be
 // read whole (a value out of range has been held within its range and is no damage).
 FileError readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
   RecordReader in = openForReading(handler, kUserRecordFile);
@@ -46,13 +45,13 @@ FileError readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
 FileError incompleteSetDamage() {
   FileError missing;
   for (std::string_view file : kSaveSetFiles) {
-    struct stat st {};
-    if (::lstat(hostPath(file).c_str(), &st) != 0) {
+    const host::FileKind kind = host::nameKind(hostPath(file));
+    if (kind == host::FileKind::Missing) {
       if (missing.ok()) missing = platformError(ENOENT, file, "opening it for reading");
       continue;
     }
     // A directory of the name is left alone: no save can replace it, and the save says so.
-    if (S_ISDIR(st.st_mode)) continue;
+    if (kind == host::FileKind::Directory) continue;
     std::string bytes;
     if (FileError e = readWholeFile(file, bytes)) return e;
   }
@@ -70,7 +69,7 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
     const bool complete = saveSetComplete(handler);
     const FileError damage = complete ? readSavedCareer(handler, state) : incompleteSetDamage();
     if (damage.ok()) {
-      if (!complete) state.level = kDefaultLevel;
+      if (!complete) state.user.level = kDefaultLevel;
       return;
     }
     const DamageReport report = setAsideDamage(damage);
@@ -81,11 +80,11 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
     }
     showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::NewCareer);
     state = LauncherState{};
-    state.versionText = std::string(kVersionText);
-    state.soundOn = -1;
+    state.user.versionText = std::string(kVersionText);
+    state.user.soundOn = -1;
     if (!report.restored) {
       // Nothing to go back to: a new career, whatever of the damaged one is left.
-      state.level = kDefaultLevel;
+      state.user.level = kDefaultLevel;
       return;
     }
   }
@@ -96,21 +95,21 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
 void writeNewCareer(DiskErrorHandler& handler, const LauncherState& state, const TeamList& list) {
   std::vector<SaveFile> files;
   files.push_back(copyFile(handler, kMasterStatsFile, kStatsSaveFile));
-  std::optional<std::string> squadFile = squadFileName(list.teamName[state.userTeam]);
+  std::optional<std::string> squadFile = squadFileName(list.teamName[state.user.userTeam]);
   if (!squadFile) {
     // A team whose name cannot name a file inside "kavteams" opens nothing at all.
     (void)handler.handleFailure(kCodeBadName);
     return;
   }
   files.push_back(copyFile(handler, *squadFile, kUserTeamFile));
-  files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.userRecord()), false});
+  files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.user), false});
   // The previous generation belongs to the career given up.
   dropPreviousGeneration(files);
   writeSaveSet(handler, files);
 }
 
 void writeResumedCareer(DiskErrorHandler& handler, const LauncherState& state) {
-  writeSaveSet(handler, [&] { return saveResumedCareer(state.userRecord()); });
+  writeSaveSet(handler, [&] { return saveResumedCareer(state.user); });
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ bool saveSetComplete(DiskErrorHandler& handler) {
 }
 
 std::string enterName(ScreenServices& s, const LauncherState& state) {
-  const std::string_view prompt = state.year > 0 ? "Enter Your Name Or Nothing To Restore Saved Position: "
+  const std::string_view prompt = state.user.year > 0 ? "Enter Your Name Or Nothing To Restore Saved Position: "
                                                  : "Enter Your Name (Maximum 13 Characters):";
   for (;;) {
     s.setColor(14);
@@ -132,21 +131,21 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
     s.printText(std::string(70, ' '));
     s.locate(kNameRow, kNameColumn);
     std::string name = s.readLine(prompt);
-    if (name.size() <= kMaxNameLength && (!name.empty() || state.year > 0)) return name;
+    if (name.size() <= kMaxNameLength && (!name.empty() || state.user.year > 0)) return name;
   }
 }
 
 void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
   DiskErrorHandler handler(s);
   LauncherState state;
-  state.versionText = std::string(kVersionText);
+  state.user.versionText = std::string(kVersionText);
 
   checkExists(handler, kMasterStatsFile);
   createSaveDirectory(handler);
 
   TeamList list;
   installTeamListTraps(s, list);
-  state.soundOn = -1;
+  state.user.soundOn = -1;
 
   testWriteProtect(handler);
 
@@ -154,19 +153,19 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
   handler.runStep(recoverSaveSet);
   takeSavedCareer(s, handler, state);
 
-  state.speedCount = static_cast<Int16>(calibrateSpeed(s, commandLineTail(args)));
-  s.setSpeedCount(state.speedCount);
+  state.user.speedCount = static_cast<Int16>(calibrateSpeed(s, commandLineTail(args)));
+  s.setSpeedCount(state.user.speedCount);
 
   showTitleScreen(s);
 
   const std::string name = enterName(s, state);
   const bool newCareer = !name.empty();
   if (newCareer) {
-    state.year = 0;
-    state.resumeFlag = kResumeYearStands;
-    state.userTeam = static_cast<Int16>(chooseTeam(s, handler, list));
-    state.captainName[state.userTeam] = name;
-    state.startDate = s.todayDate();
+    state.user.year = 0;
+    state.user.resumeFlag = kResumeYearStands;
+    state.user.userTeam = static_cast<Int16>(chooseTeam(s, handler, list));
+    state.user.userName = name;
+    state.user.startDate = s.todayDate();
   }
 
   s.setColor(10, 2);

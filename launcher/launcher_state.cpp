@@ -1,32 +1,23 @@
 #include "launcher/launcher_state.h"
 
+#include <string>
+
 #include "common/files/save_set.h"
+#include "launcher/command_line.h"
 
 namespace kav {
 
-UserRecord LauncherState::userRecord() const {
-  UserRecord user;
-  user.year = year;
-  user.resumeFlag = resumeFlag;
-  user.speedCount = speedCount;
-  user.userTeam = userTeam;
-  user.level = level;
-  user.soundOn = soundOn;
-  user.versionText = versionText;
-  user.startDate = startDate;
-  user.userName = isTeamIndex(userTeam) ? captainName[userTeam] : std::string();
-  return user;
+LauncherState::LauncherState() {
+  user.resumeFlag = kResumeYearStands;
+  user.soundOn = -1;
+  user.versionText = std::string(kVersionText);
 }
 
 void LauncherState::takeSaved(const UserRecord& saved) {
-  year = saved.year;
-  resumeFlag = saved.resumeFlag == kResumeAfterTournament ? kResumeAfterTournament : kResumeYearStands;
-  userTeam = saved.userTeam;
-  level = saved.level;
-  soundOn = saved.soundOn;
-  versionText = saved.versionText;
-  startDate = saved.startDate;
-  if (isTeamIndex(userTeam)) captainName[userTeam] = saved.userName;
+  const Int16 speedCount = user.speedCount;
+  user = saved;
+  user.speedCount = speedCount;
+  if (user.resumeFlag != kResumeAfterTournament) user.resumeFlag = kResumeYearStands;
 }
 
 }  // namespace kav

@@ -87,6 +87,20 @@ TEST(HarnessEndToEnd, ABadScriptIsReportedOnStandardError) {
   EXPECT_NE(run.stderrText.find("line 1"), std::string::npos) << run.stderrText;
 }
 
+TEST(HarnessEndToEnd, AKeyScriptThatCannotBeReadIsABadScript) {
+  // A directory opens like a file but gives nothing to read: it is refused, not run as a script
+  // with no keys.
+  const fs::path dir = kav::test::scratchDirectory("unreadable_script");
+  for (const fs::path& keys : {dir / "missing.keys", dir}) {
+    kav::test::RunOptions options;
+    options.env["KAV_KEYS"] = keys.string();
+    kav::test::Run run = kav::test::runHeadless(demo(), "x", options);
+    EXPECT_EQ(run.exitCode, kav::kExitBadScript) << keys;
+    EXPECT_NE(run.stderrText.find("cannot read the key script " + keys.string()), std::string::npos)
+        << run.stderrText;
+  }
+}
+
 TEST(HarnessEndToEnd, TheScriptGoesOnInTheProgramStartedByTheHandOver) {
   kav::test::Run run = kav::test::runHeadless(demo(), R"(
       x "me" <Enter> <when "Waiting"> s

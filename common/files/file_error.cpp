@@ -1,7 +1,8 @@
 #include "common/files/file_error.h"
 
 #include <cerrno>
-#include <sys/stat.h>
+
+#include "common/platform/host/i_files.h"
 
 namespace kav {
 
@@ -32,8 +33,7 @@ bool directoryOfExists(std::string_view file) {
   if (slash == std::string::npos) return true;
   std::string dir = path.substr(0, slash);
   if (dir.empty()) return true;
-  struct stat st {};
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return host::fileKind(dir) == host::FileKind::Directory;
 }
 
 }  // namespace
@@ -84,6 +84,25 @@ FileError platformError(int err, std::string_view file, std::string_view doing) 
       e.what = "device input/output error while " + action + " (errno " + std::to_string(err) + ")";
       return e;
   }
+}
+
+FileError hostFailure(const host::FileOutcome& failed, std::string_view file) {
+  using host::FileStep;
+  switch (failed.step) {
+    case FileStep::Opening: return platformError(failed.error, file, "opening it for reading");
+    case FileStep::Inspecting: return platformError(failed.error, file, "looking at it");
+    case FileStep::Reading: return platformError(failed.error, file, "reading it");
+    case FileStep::Creating: return platformError(failed.error, file, "creating it");
+    case FileStep::Writing: return platformError(failed.error, file, "writing it");
+    case FileStep::Flushing: return platformError(failed.error, file, "flushing it to the disk");
+    case FileStep::Closing: return platformError(failed.error, file, "closing it");
+    case FileStep::Removing: return platformError(failed.error, file, "deleting it");
+    case FileStep::MakingDirectory: return platformError(failed.error, file, "creating the directory");
+    case FileStep::Renaming: return platformError(failed.error, file, "renaming it");
+    case FileStep::Listing: return platformError(failed.error, file, "listing the directory");
+    case FileStep::None: break;
+  }
+  return platformError(failed.error, file, "using it");
 }
 
 void keepFirst(FileError& first, const FileError& next) {

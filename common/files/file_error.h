@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/platform/host/i_files.h"
+
 namespace kav {
 
 constexpr int kCodeBadFileName = 52;
@@ -52,6 +54,13 @@ struct FileError {
 // The error for a failed operation on `file`, from the host's errno value. A name that is not
 // found is code 76 when its directory is missing too, else 53.
 FileError platformError(int err, std::string_view file, std::string_view doing);
+
+// The error for a host file operation that failed with a system error number, saying what was
+// being done by the step that failed: "opening it for reading", "looking at it", "reading it",
+// "creating it", "writing it", "flushing it to the disk", "closing it", "deleting it", "creating
+// the directory". (A rename means something different to each caller: it names its own doing
+// through `platformError`.)
+FileError hostFailure(const host::FileOutcome& failed, std::string_view file);
 
 // Keeps the first error: `first` is replaced only while it still holds none.
 void keepFirst(FileError& first, const FileError& next);

@@ -1,14 +1,12 @@
 #include "common/files/record_io.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "common/platform/host/i_files.h"
 
 namespace kav {
 
@@ -306,63 +304,24 @@ std::string copyLines(std::string_view source) {
 }
 
 FileError readWholeFile(std::string_view gameName, std::string& out) {
-  out.clear();
-  std::string path = hostPath(gameName);
-  // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return platformError(errno, gameName, "opening it for reading");
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    int err = errno;
-    ::close(fd);
-    return platformError(err, gameName, "looking at it");
+  const host::FileOutcome read = host::readWholeFile(hostPath(gameName), kMaxFileBytes, out);
+  if (read.ok()) return {};
+  FileError e;
+  e.kind = FileErrorKind::Platform;
+  e.file = std::string(gameName);
+  switch (read.refusal) {
+    case host::FileRefusal::NotRegular:
+      e.code = kCodeBadFileMode;
+      e.what = "not a regular file (a FIFO, a device or a socket): it is not read";
+      return e;
+    case host::FileRefusal::TooLarge:
+      e.code = kCodeDeviceIo;
+      e.what = "larger than " + std::to_string(kMaxFileBytes) + " bytes: not a file of the game";
+      return e;
+    case host::FileRefusal::None:
+      break;
   }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return platformError(EISDIR, gameName, "opening it for reading");
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    FileError e;
-    e.kind = FileErrorKind::Platform;
-    e.code = kCodeBadFileMode;
-    e.file = std::string(gameName);
-    e.what = "not a regular file (a FIFO, a device or a socket): it is not read";
-    return e;
-  }
-  auto tooLarge = [&] {
-    FileError e;
-    e.kind = FileErrorKind::Platform;
-    e.code = kCodeDeviceIo;
-    e.file = std::string(gameName);
-    e.what = "larger than " + std::to_string(kMaxFileBytes) + " bytes: not a file of the game";
-    return e;
-  };
-  if (st.st_size > static_cast<off_t>(kMaxFileBytes)) {
-    ::close(fd);
-    return tooLarge();
-  }
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      out.clear();
-      return platformError(err, gameName, "reading it");
-    }
-    if (got == 0) break;
-    out.append(buffer, static_cast<std::size_t>(got));
-    if (out.size() > kMaxFileBytes) {
-      // A file that grows while it is read.
-      ::close(fd);
-      out.clear();
-      return tooLarge();
-    }
-  }
-  ::close(fd);
-  return {};
+  return hostFailure(read, gameName);
 }
 
 }  // namespace kav

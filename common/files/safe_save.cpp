@@ -2,12 +2,10 @@
 
 #include <array>
 #include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 #include "common/files/record_io.h"
+#include "common/platform/host/i_files.h"
 
 namespace kav {
 
@@ -60,57 +58,32 @@ std::string baseNameInSaves(std::string_view gameName) {
   return isPlainSaveName(base) ? base : std::string();
 }
 
-bool exists(const std::string& hostName) {
-  struct stat st {};
-  return ::lstat(hostName.c_str(), &st) == 0;
-}
+bool exists(const std::string& hostName) { return host::nameKind(hostName) != host::FileKind::Missing; }
 
 FileError flushDirectory() {
-  std::string dir = hostPath(kSaveDirectory);
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return platformError(errno, kSaveDirectory, "flushing the directory");
-  int result = ::fsync(fd);
-  int err = errno;
-  ::close(fd);
-  // Some file systems cannot flush a directory (EINVAL); their renames are as safe as it gets.
-  if (result != 0 && err != EINVAL) return platformError(err, kSaveDirectory, "flushing the directory");
+  if (host::FileOutcome flushed = host::syncDirectory(hostPath(kSaveDirectory))) {
+    return platformError(flushed.error, kSaveDirectory, "flushing the directory");
+  }
   return {};
 }
 
 // Writes `bytes` to the host file, flushes it to the disk and closes it. `gameName` names the
 // file in an error.
 FileError writeDurably(const std::string& hostName, std::string_view bytes, std::string_view gameName) {
-  int fd = ::open(hostName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return platformError(errno, gameName, "creating it");
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      return platformError(err, gameName, "writing it");
-    }
-    done += static_cast<std::size_t>(wrote);
-  }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    return platformError(err, gameName, "flushing it to the disk");
-  }
-  if (::close(fd) != 0) return platformError(errno, gameName, "closing it");
+  if (host::FileOutcome written = host::writeFileDurably(hostName, bytes)) return hostFailure(written, gameName);
   return {};
 }
 
 FileError renameOver(const std::string& from, const std::string& to, std::string_view gameName) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return platformError(errno, gameName, "replacing it");
+  if (host::FileOutcome renamed = host::replaceFile(from, to)) {
+    return platformError(renamed.error, gameName, "replacing it");
+  }
   return {};
 }
 
 FileError removeFile(const std::string& hostName, std::string_view gameName) {
-  if (::unlink(hostName.c_str()) != 0 && errno != ENOENT) {
-    return platformError(errno, gameName, "deleting it");
-  }
+  host::FileOutcome removed = host::removeFile(hostName);
+  if (removed && removed.error != ENOENT) return hostFailure(removed, gameName);
   return {};
 }
 
@@ -172,13 +145,12 @@ FileError applyMarker(const Marker& marker) {
 
 // Deletes every ".new" file in "kavsaves": the pieces of a save that never committed.
 FileError discardTemporaries() {
-  std::string dir = hostPath(kSaveDirectory);
-  DIR* listing = ::opendir(dir.c_str());
-  if (listing == nullptr) return {};
+  std::vector<std::string> names;
+  // Without a "kavsaves" there is nothing to discard.
+  if (host::listDirectory(hostPath(kSaveDirectory), names)) return {};
   FileError first;
   bool removed = false;
-  while (dirent* entry = ::readdir(listing)) {
-    std::string_view base = entry->d_name;
+  for (std::string_view base : names) {
     if (base.size() <= kTempSuffix.size() || base.substr(base.size() - kTempSuffix.size()) != kTempSuffix) {
       continue;
     }
@@ -186,7 +158,6 @@ FileError discardTemporaries() {
     keepFirst(first, removeFile(hostPath(game), game));
     removed = true;
   }
-  ::closedir(listing);
   if (removed) keepFirst(first, flushDirectory());
   return first;
 }
@@ -270,7 +241,7 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
     if (!e) e = flushDirectory();
     if (e) {
       // Without a marker that is surely on the disk the set must not commit.
-      ::unlink(markerHost.c_str());
+      (void)host::removeFile(markerHost);
       discardTemporaries();
       return e;
     }

@@ -1,16 +1,13 @@
 #include "common/files/save_set.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include "common/files/data_files.h"
 #include "common/files/safe_save.h"
 #include "common/files/squad_marks.h"
+#include "common/platform/host/i_files.h"
 
 namespace kav {
 
@@ -359,16 +356,14 @@ namespace {
 constexpr int kMaxDamagedKept = 99;
 
 bool presentOnDisk(const std::string& gameName) {
-  struct stat st {};
-  return ::lstat(hostPath(gameName).c_str(), &st) == 0;
+  return host::nameKind(hostPath(gameName)) != host::FileKind::Missing;
 }
 
 }  // namespace
 
 bool previousGenerationWhole() {
   for (std::string_view file : kSaveSetFiles) {
-    struct stat st {};
-    if (::stat(hostPath(previousName(file)).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (host::fileKind(hostPath(previousName(file))) != host::FileKind::Regular) return false;
   }
   return true;
 }
@@ -397,8 +392,8 @@ DamageReport setAsideDamage(const FileError& damage) {
       report.failure.what = "too many damaged copies are kept beside it already";
       return report;
     }
-    if (::rename(hostPath(damage.file).c_str(), hostPath(aside).c_str()) != 0) {
-      report.failure = platformError(errno, damage.file, "setting it aside");
+    if (host::FileOutcome renamed = host::replaceFile(hostPath(damage.file), hostPath(aside))) {
+      report.failure = platformError(renamed.error, damage.file, "setting it aside");
       return report;
     }
     report.keptAs = aside;

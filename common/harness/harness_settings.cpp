@@ -1,30 +1,28 @@
 #include "common/harness/harness_settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <ios>
-#include <sstream>
+
+#include "common/platform/host/i_environment.h"
+#include "common/platform/host/i_files.h"
 
 namespace kav {
 
 HarnessSettings HarnessSettings::fromEnvironment() {
   HarnessSettings s;
-  if (const char* keys = std::getenv("KAV_KEYS"); keys && *keys) {
+  if (std::string keys = host::environmentValue("KAV_KEYS"); !keys.empty()) {
     s.keyScriptPath = keys;
-    std::ifstream in(keys, std::ios::binary);
-    if (!in) throw KeyScriptError(std::string("cannot read the key script ") + keys);
-    std::ostringstream text;
-    text << in.rdbuf();
-    s.scriptText = text.str();
-    if (const char* pos = std::getenv("KAV_KEYS_POS"); pos && *pos) s.scriptStart = ScriptPosition::decode(pos);
+    if (host::readToEnd(keys, s.scriptText)) throw KeyScriptError("cannot read the key script " + keys);
+    if (std::string pos = host::environmentValue("KAV_KEYS_POS"); !pos.empty()) {
+      s.scriptStart = ScriptPosition::decode(pos);
+    }
   }
-  if (const char* seed = std::getenv("KAV_SEED"); seed && *seed) {
+  if (std::string seed = host::environmentValue("KAV_SEED"); !seed.empty()) {
     char* end = nullptr;
-    long long v = std::strtoll(seed, &end, 10);
+    long long v = std::strtoll(seed.c_str(), &end, 10);
     if (end && *end == '\0') s.seed = v;
   }
-  if (const char* date = std::getenv("KAV_DATE"); date && *date) s.date = date;
-  if (const char* dump = std::getenv("KAV_DUMP"); dump && *dump) s.dumpDirectory = dump;
+  if (std::string date = host::environmentValue("KAV_DATE"); !date.empty()) s.date = date;
+  if (std::string dump = host::environmentValue("KAV_DUMP"); !dump.empty()) s.dumpDirectory = dump;
   return s;
 }
 

@@ -1,9 +1,9 @@
 // Chooses the backend of a run: KAV_VIDEO=headless, or the SDL2 window (the default).
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "common/platform/headless_backend.h"
+#include "common/platform/host/i_environment.h"
 #include "common/platform/make_backend.h"
 #if KAV_HAVE_SDL
 #include "common/platform/sdl/i_sdl_backend.h"
@@ -12,8 +12,8 @@
 namespace kav {
 
 std::unique_ptr<Backend> makeBackendFromEnvironment() {
-  const char* video = std::getenv("KAV_VIDEO");
-  std::string kind = video && *video ? video : "sdl";
+  std::string kind = host::environmentValue("KAV_VIDEO");
+  if (kind.empty()) kind = "sdl";
   if (kind == "headless") return std::make_unique<HeadlessBackend>();
   if (kind != "sdl") throw std::runtime_error("KAV_VIDEO must be sdl or headless, not " + kind);
 #if KAV_HAVE_SDL

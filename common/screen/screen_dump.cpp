@@ -2,11 +2,9 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <unordered_map>
 
+#include "common/platform/host/i_files.h"
 #include "common/screen/font_8x14.h"
 
 namespace kav {
@@ -163,17 +161,24 @@ std::string formatTextDump(const ScreenText& text) {
   return out;
 }
 
-bool writePng(const std::string& path, const RgbPage& rgb, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
+namespace {
+
+void appendToPng(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
+// The PNG file of an RGB image, made in memory; false when libpng fails.
+bool encodePng(const RgbPage& rgb, int width, int height, std::string& out) {
+  out.clear();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(file);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &out, appendToPng, flushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -189,19 +194,25 @@ bool writePng(const std::string& path, const RgbPage& rgb, int width, int height
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  return true;
+}
+
+}  // namespace
+
+bool writePng(const std::string& path, const RgbPage& rgb, int width, int height) {
+  std::string bytes;
+  if (!encodePng(rgb, width, height, bytes)) return false;
+  return host::writeWholeFile(path, bytes).ok();
 }
 
 bool writeDump(const std::string& directory, const std::string& name, const Page& page) {
-  std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
-  std::string base = (std::filesystem::path(directory) / name).string();
-  std::ofstream txt(base + ".txt", std::ios::binary | std::ios::trunc);
-  txt << formatTextDump(readScreenText(page));
-  txt.close();
+  // A directory that cannot be made shows as the files that cannot be written.
+  (void)host::makeDirectories(directory);
+  const std::string base = host::pathInDirectory(directory, name);
+  if (host::writeWholeFile(base + ".txt", formatTextDump(readScreenText(page)))) return false;
   RgbPage rgb;
   renderPage(page, rgb);
-  return txt.good() && writePng(base + ".png", rgb, kPageWidth, kPageHeight);
+  return writePng(base + ".png", rgb, kPageWidth, kPageHeight);
 }
 
 }  // namespace kav

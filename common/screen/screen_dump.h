@@ -28,7 +28,7 @@ ScreenText readScreenText(const Page& page);
 // The text dump: the 25 text lines, an empty line, the 25 colour lines.
 std::string formatTextDump(const ScreenText& text);
 
-// Writes an RGB image as PNG; returns false (with errno set) when the file cannot be written.
+// Writes an RGB image as PNG; returns false when the file cannot be written.
 bool writePng(const std::string& path, const RgbPage& rgb, int width, int height);
 
 // Writes NAME.txt and NAME.png of the page into the directory (created if missing).

@@ -1,29 +1,24 @@
 // The clock half of the services: time of day, date, chance, the calibrated delay, tones, and
 // the start and end of a program with its hand-over to the next one.
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <iostream>
 
 #include "common/harness/exit_codes.h"
+#include "common/platform/host/i_clock.h"
+#include "common/platform/host/i_environment.h"
+#include "common/platform/host/i_process.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {
 
 double realSecondsSinceMidnight() {
-  std::timespec ts{};
-  std::timespec_get(&ts, TIME_UTC);
-  std::tm local{};
-  localtime_r(&ts.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ts.tv_nsec) / 1e9;
+  const host::LocalTime now = host::localTimeNow();
+  return now.hour * 3600.0 + now.minute * 60.0 + now.second + now.fractionOfSecond;
 }
 
 double ScreenServices::secondsSinceMidnight() {
@@ -46,11 +41,9 @@ float ScreenServices::randomUnit() { return random_.next(); }
 
 std::string ScreenServices::todayDate() {
   if (settings_.date) return *settings_.date;
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const host::LocalTime now = host::localTimeNow();
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", now.month, now.day, now.year);
   return buf;
 }
 
@@ -86,18 +79,14 @@ void ScreenServices::playTone(double hertz, double ticks) {
 void ScreenServices::endProgram(int code) { throw ProgramExit{code}; }
 
 void ScreenServices::startProgram(std::string_view programFile) {
-  std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::filesystem::path target = ec ? std::filesystem::path(programFile) : self.parent_path() / std::string(programFile);
-  if (typist_.active()) setenv("KAV_KEYS_POS", typist_.position().encode().c_str(), 1);
+  const std::string target = host::programBesideThisOne(programFile);
+  if (typist_.active()) host::setEnvironmentValue("KAV_KEYS_POS", typist_.position().encode());
   std::string window = backend_->shutdown();
-  if (!window.empty()) setenv("KAV_WINDOW", window.c_str(), 1);
-  std::string name(programFile);
-  char* argv[] = {name.data(), nullptr};
+  if (!window.empty()) host::setEnvironmentValue("KAV_WINDOW", window);
   std::cout.flush();
   std::cerr.flush();
-  execv(target.c_str(), argv);
-  std::cerr << "cannot start " << target.string() << ": " << std::strerror(errno) << "\n";
+  const int failure = host::replaceProcess(target, std::string(programFile));
+  std::cerr << "cannot start " << target << ": " << std::strerror(failure) << "\n";
   std::_Exit(kExitFailure);
 }
 

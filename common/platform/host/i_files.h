@@ -1,0 +1,99 @@
+#pragma once
+// The host's file system, as the game uses it: whole files read and written, renames, deletions,
+// directories made, listed and flushed. Paths are the host's own ("kavsaves/user.sav"); turning
+// the game's names into them, and failures into the game's failure codes, is the files room's
+// work. Nothing here knows a file of the game.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav::host {
+
+// The step of an operation that failed, so that a report can say what was being done.
+enum class FileStep {
+  None,
+  Opening,     // opening the file (or the directory) that is there
+  Inspecting,  // looking at what the opened name is
+  Reading,
+  Creating,    // creating or emptying the file to write
+  Writing,
+  Flushing,    // flushing the file or the directory to the disk
+  Closing,
+  Renaming,
+  Removing,
+  MakingDirectory,
+  Listing,
+};
+
+// Why a whole-file read refused a file that opened.
+enum class FileRefusal {
+  None,
+  NotRegular,  // a FIFO, a device, a socket: never read, so it cannot hold the program up
+  TooLarge,    // larger than the cap: refused before it fills the memory
+};
+
+// How an operation on the host's files ended: done, or failed at `step` with the system's error
+// number (an <cerrno> value), or refused by the whole-file read.
+struct FileOutcome {
+  int error = 0;
+  FileStep step = FileStep::None;
+  FileRefusal refusal = FileRefusal::None;
+
+  bool ok() const { return error == 0 && refusal == FileRefusal::None; }
+  explicit operator bool() const { return !ok(); }  // true when it failed, as FileError
+};
+
+// What a name stands for. `fileKind` follows symbolic links (a link is what it points to);
+// `nameKind` looks at the name itself (a link is a Link). A name that cannot be looked at (it is
+// not there, or a directory on its way is missing or closed) is Missing.
+enum class FileKind { Missing, Regular, Directory, Link, Other };
+FileKind fileKind(const std::string& path);
+FileKind nameKind(const std::string& path);
+
+// The whole contents of a regular file of at most `maxBytes` bytes. The file is opened without
+// waiting, so a FIFO with no writer returns at once; a directory fails with EISDIR at Opening;
+// anything else that is not a regular file is refused (NotRegular) before a byte is read; a file
+// larger than the cap, or one that grows past it while it is read, is refused (TooLarge).
+// `out` is empty unless the read succeeded.
+FileOutcome readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out);
+
+// Everything a name gives until its end, whatever it is: a key script may come through a pipe.
+// The open waits for a writer like any reader of a pipe. `out` is empty unless the read succeeded.
+FileOutcome readToEnd(const std::string& path, std::string& out);
+
+// Creates or empties the file, writes `bytes`, flushes them to the disk and closes it (each step
+// finished before the next; the failing one is named). A save file made this way is on the disk
+// before it is renamed into place.
+FileOutcome writeFileDurably(const std::string& path, std::string_view bytes);
+
+// Creates or empties the file, writes `bytes` and closes it, without flushing: for dumps and
+// screenshots, which a crash may lose.
+FileOutcome writeWholeFile(const std::string& path, std::string_view bytes);
+
+// Replaces `to` with `from` at once (a rename: `to` is never half there).
+FileOutcome replaceFile(const std::string& from, const std::string& to);
+
+// Deletes the file; a file that is not there fails with ENOENT (the caller decides whether that
+// matters).
+FileOutcome removeFile(const std::string& path);
+
+// Flushes a directory's entries (its renames and deletions) to the disk. A file system that
+// cannot flush a directory (EINVAL) counts as done: its renames are as safe as it gets.
+FileOutcome syncDirectory(const std::string& path);
+
+// Makes one directory; one already there fails with EEXIST.
+FileOutcome makeDirectory(const std::string& path);
+
+// Makes the directory and every missing directory on its way; one already there is done.
+FileOutcome makeDirectories(const std::string& path);
+
+// The path of `name` inside `directory`, joined with the host's separator (a `name` that is a
+// whole path of its own stands for itself).
+std::string pathInDirectory(const std::string& directory, const std::string& name);
+
+// The names in a directory ("." and ".." left out), in the order the host gives them. A
+// directory that cannot be opened fails at Listing and leaves `names` empty.
+FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names);
+
+}  // namespace kav::host

@@ -1,0 +1,21 @@
+#pragma once
+// The host's processes, as the hand-over between the game's programs needs them: where the
+// running program's file is, and the start of the next program in its place.
+#include <string>
+#include <string_view>
+
+namespace kav::host {
+
+// The path of the running program's file as the host knows it; empty when it cannot tell.
+std::string runningProgramPath();
+
+// The program file `name` in the directory of the running program (the three programs stand
+// side by side in the game directory); `name` itself when the running program's path is unknown.
+std::string programBesideThisOne(std::string_view name);
+
+// Replaces the running process with the program at `path`, started with the one argument
+// `argv0` (its own name) and the current environment. Returns only when that failed, with the
+// system's error number.
+int replaceProcess(const std::string& path, const std::string& argv0);
+
+}  // namespace kav::host
