@@ -33,7 +33,7 @@ void drawBattingRow(ScreenServices& s, const PlayerRecord& player, int block, in
     s.locate(row, 50);
     s.printFormatted("###.##", {average});
   }
-  const std::string& highScore = player.highScoreText[static_cast<std::size_t>(block)];
+  const std::string& highScore = player.highScoreText[block];
   s.locate(row, 60);
   s.printFormatted("###", {highScoreRuns(highScore)});
   if (highScoreNotOut(highScore)) {
@@ -93,9 +93,9 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
   for (int i = 0; i < kListedPlayers; ++i) {
     int p = chooseNextPlayer(state.save.squad, 1, kSquadSize, placed, kind, block);
     if (p == 0) break;
-    placed[static_cast<std::size_t>(p)] = true;
-    state.position().standingsOrder[static_cast<std::size_t>(i)][0] = static_cast<Int16>(p);
-    const PlayerRecord& player = state.save.squad[static_cast<std::size_t>(p)];
+    placed[p] = true;
+    state.position().standingsOrder[i][0] = static_cast<Int16>(p);
+    const PlayerRecord& player = state.save.squad[p];
     if (playerStat(player, block, batting ? kStatInnings : kStatOvers) <= 0) break;
     int row = i + 6;
     s.setColor(i % 2 == 0 ? 14 : 15);

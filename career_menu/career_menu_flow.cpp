@@ -87,11 +87,11 @@ int readMenuChoice(ScreenServices& s, CareerState& state) {
 void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
   std::array<Int16, kSquadSize + 1> marksOnEntry{};
   for (int p = 1; p <= kSquadSize; ++p) {
-    marksOnEntry[static_cast<std::size_t>(p)] = state.save.squad[static_cast<std::size_t>(p)].squadMark;
+    marksOnEntry[p] = state.save.squad[p].squadMark;
   }
   s.setCloseHandler([&s, &state, marksOnEntry] {
     for (int p = 1; p <= kSquadSize; ++p) {
-      state.save.squad[static_cast<std::size_t>(p)].squadMark = marksOnEntry[static_cast<std::size_t>(p)];
+      state.save.squad[p].squadMark = marksOnEntry[p];
     }
     saveAndEnd(s, state);
   });
@@ -149,7 +149,7 @@ void defineArrowKeyEvents(ScreenServices& s, CareerState& state) {
 
 void startCareerMenu(ScreenServices& s, CareerState& state) {
   for (int i = 0; i < kRecordLabelCount; ++i) {
-    state.recordLabels[static_cast<std::size_t>(i)] = kRecordLabelTexts[static_cast<std::size_t>(i)];
+    state.recordLabels[i] = kRecordLabelTexts[i];
   }
   s.seedRandomFromClock();
   const RandomDraw random = programRandom(s);

@@ -39,11 +39,11 @@ void drawHolders(ScreenServices& s, const CareerState& state) {
   for (int kind : kKinds) {
     s.setColor(15);
     s.locate(row, 30);
-    s.printText(state.save.master.venueNames[static_cast<std::size_t>(kind)][0]);
+    s.printText(state.save.master.venueNames[kind][0]);
     s.locate(row, 55);
     s.printText("-       ");
     s.setColor(14);
-    s.printText(state.save.master.holderName[static_cast<std::size_t>(kind)]);
+    s.printText(state.save.master.holderName[kind]);
     ++row;
   }
 }
@@ -66,9 +66,9 @@ void drawRecords(ScreenServices& s, const CareerState& state) {
   for (const Placed& place : kPlaces) {
     s.locate(place.row, place.column);
     s.setColor(15);
-    s.printText(state.recordLabels[static_cast<std::size_t>(place.label)]);
+    s.printText(state.recordLabels[place.label]);
     s.setColor(14);
-    s.printText(records[static_cast<std::size_t>(place.record)]);
+    s.printText(records[place.record]);
   }
   s.locate(13, 55);
   s.printText(records[4]);
@@ -80,8 +80,8 @@ void drawCaptains(ScreenServices& s, CareerState& state) {
   s.printText("  CAPTAIN      PLD   WON   LOST  DRAWN  % WINS   World Cups  Total Trophies");
   std::array<int, kTeamCount> order = orderCaptains(state.save.teams);
   for (int i = 0; i < kTeamCount; ++i) {
-    int team = order[static_cast<std::size_t>(i)];
-    state.position().standingsOrder[static_cast<std::size_t>(i)][0] = static_cast<Int16>(team);
+    int team = order[i];
+    state.position().standingsOrder[i][0] = static_cast<Int16>(team);
     const TeamRecord& record = state.team(team);
     const CaptainRecord& captain = record.captainRecord;
     int row = 16 + i;
@@ -117,8 +117,8 @@ std::array<int, kTeamCount> orderCaptains(const Teams& teams) {
     int tieValue = -1;
     int choice = -1;
     for (int t = 0; t < kTeamCount; ++t) {
-      if (placed[static_cast<std::size_t>(t)]) continue;
-      const CaptainRecord& record = teams[static_cast<std::size_t>(t)].captainRecord;
+      if (placed[t]) continue;
+      const CaptainRecord& record = teams[t].captainRecord;
       Real share = shareOfWins(record);
       int trophies = record[kCaptainTrophies];
       if (share > best || (share == best && trophies > tieValue)) {
@@ -130,9 +130,9 @@ std::array<int, kTeamCount> orderCaptains(const Teams& teams) {
     // Only a record with negative counts can fall below the starting best; such a captain takes
     // the next free place so that every captain is listed once.
     for (int t = 0; t < kTeamCount && choice < 0; ++t)
-      if (!placed[static_cast<std::size_t>(t)]) choice = t;
-    order[static_cast<std::size_t>(i)] = choice;
-    placed[static_cast<std::size_t>(choice)] = true;
+      if (!placed[t]) choice = t;
+    order[i] = choice;
+    placed[choice] = true;
   }
   return order;
 }

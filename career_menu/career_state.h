@@ -46,9 +46,9 @@ struct CareerState {
   // Shorthands for the fields every screen needs.
   int year() const { return save.user.year; }
   int userTeam() const { return isTeamIndex(save.user.userTeam) ? save.user.userTeam : 0; }
-  const std::string& teamName(int team) const { return save.teams[static_cast<std::size_t>(team)].teamName; }
-  TeamRecord& team(int team) { return save.teams[static_cast<std::size_t>(team)]; }
-  const TeamRecord& team(int team) const { return save.teams[static_cast<std::size_t>(team)]; }
+  const std::string& teamName(int team) const { return save.teams[team].teamName; }
+  TeamRecord& team(int team) { return save.teams[team]; }
+  const TeamRecord& team(int team) const { return save.teams[team]; }
   PositionData& position() { return save.position; }
   const PositionData& position() const { return save.position; }
 

@@ -8,8 +8,8 @@ namespace kav {
 
 void generateDomesticAverages(ScreenServices& s, CareerState& state) {
   for (int p = 1; p <= kSquadSize; ++p) {
-    const PlayerRecord& player = state.save.squad[static_cast<std::size_t>(p)];
-    auto& averages = state.domesticAverages[static_cast<std::size_t>(p)];
+    const PlayerRecord& player = state.save.squad[p];
+    auto& averages = state.domesticAverages[p];
     Real batting = player.batting;
     Real average = s.randomUnit() * batting * batting / 6 + 5;
     if (player.batting > 10) average += 10;

@@ -18,9 +18,9 @@ void closeCycle(CareerState& state) {
   for (auto& kind : position.fixtureTable)
     for (auto& match : kind) match.fill(0);
   for (int p = 1; p <= kSquadSize; ++p) {
-    PlayerRecord& player = state.save.squad[static_cast<std::size_t>(p)];
+    PlayerRecord& player = state.save.squad[p];
     for (int j = 0; j < kStatsPerBlock; ++j)
-      player.playerStats[static_cast<std::size_t>(kRecentBlock * kStatsPerBlock + j)] = 0;
+      player.playerStats[kRecentBlock * kStatsPerBlock + j] = 0;
     player.highScoreText[kRecentBlock].clear();
   }
 }

@@ -31,8 +31,8 @@ std::array<int, kTeamCount> orderInternationalTable(const Teams& teams) {
     int bestDifference = -99;
     int choice = -1;
     for (int t = 0; t < kTeamCount; ++t) {
-      if (placed[static_cast<std::size_t>(t)]) continue;
-      TableFigures f = tableFigures(teams[static_cast<std::size_t>(t)].internationalTable);
+      if (placed[t]) continue;
+      TableFigures f = tableFigures(teams[t].internationalTable);
       if (f.ratio == bestRatio && f.difference > bestDifference) {
         choice = t;
         bestDifference = f.difference;
@@ -47,10 +47,10 @@ std::array<int, kTeamCount> orderInternationalTable(const Teams& teams) {
     // above; it takes the next place in index order so that every team is listed once.
     if (choice < 0) {
       for (int t = 0; t < kTeamCount && choice < 0; ++t)
-        if (!placed[static_cast<std::size_t>(t)]) choice = t;
+        if (!placed[t]) choice = t;
     }
-    order[static_cast<std::size_t>(position)] = choice;
-    placed[static_cast<std::size_t>(choice)] = true;
+    order[position] = choice;
+    placed[choice] = true;
   }
   return order;
 }
@@ -58,8 +58,8 @@ std::array<int, kTeamCount> orderInternationalTable(const Teams& teams) {
 void sortInternationalTable(CareerState& state) {
   std::array<int, kTeamCount> order = orderInternationalTable(state.save.teams);
   for (int position = 0; position < kTeamCount; ++position)
-    state.position().standingsOrder[static_cast<std::size_t>(position)][0] =
-        static_cast<Int16>(order[static_cast<std::size_t>(position)]);
+    state.position().standingsOrder[position][0] =
+        static_cast<Int16>(order[position]);
 }
 
 void showInternationalTable(ScreenServices& s, CareerState& state) {
@@ -71,7 +71,7 @@ void showInternationalTable(ScreenServices& s, CareerState& state) {
   s.locate(std::nullopt, 3);
   s.printText(std::string(76, box::kHorizontal));
   for (int position = 0; position < kTeamCount; ++position) {
-    int team = state.position().standingsOrder[static_cast<std::size_t>(position)][0];
+    int team = state.position().standingsOrder[position][0];
     const TeamRecord& record = state.team(team);
     TableFigures f = tableFigures(record.internationalTable);
     int row = 7 + 2 * position;

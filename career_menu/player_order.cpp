@@ -4,7 +4,7 @@
 namespace kav {
 
 Real playerStat(const PlayerRecord& player, int block, int j) {
-  return player.playerStats[static_cast<std::size_t>(block * kStatsPerBlock + j)];
+  return player.playerStats[block * kStatsPerBlock + j];
 }
 
 Real battingAverage(const PlayerRecord& player, int block) {
@@ -23,8 +23,8 @@ int chooseNextPlayer(const Squad& squad, int lo, int hi, const PlacedPlayers& pl
   Real tieValue = -1;
   int choice = 0;
   for (int p = lo; p <= hi; ++p) {
-    if (p < 1 || p > kSquadSize || placed[static_cast<std::size_t>(p)]) continue;
-    const PlayerRecord& player = squad[static_cast<std::size_t>(p)];
+    if (p < 1 || p > kSquadSize || placed[p]) continue;
+    const PlayerRecord& player = squad[p];
     Real key = batting ? battingAverage(player, block) : bowlingAverage(player, block);
     Real runs = playerStat(player, block, batting ? kStatRuns : kStatRunsConceded);
     bool better = batting ? key > best : key < best;

@@ -11,13 +11,13 @@ namespace {
 
 void countInternational(CareerState& state, int team, int counter) {
   if (!isTeamIndex(team)) return;
-  Int16& count = state.team(team).internationalTable[static_cast<std::size_t>(counter)];
+  Int16& count = state.team(team).internationalTable[counter];
   count = wrapInt16(count + 1);
 }
 
 void countLeague(CareerState& state, int kind, int team, int counter) {
   if (!isTeamIndex(team)) return;
-  Int16& count = state.team(team).leagueTable[static_cast<std::size_t>(kind)][static_cast<std::size_t>(counter)];
+  Int16& count = state.team(team).leagueTable[kind][counter];
   count = wrapInt16(count + 1);
 }
 
@@ -44,9 +44,9 @@ YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
   southAfrica[0] = {draw[2], draw[3]};
   southAfrica[1] = {draw[4], draw[5]};
   for (int m = 0; m < 2; ++m) {
-    auto& match = southAfrica[static_cast<std::size_t>(m)];
+    auto& match = southAfrica[m];
     decideByRatings(state.save.teams, match[0], match[1], random);
-    results.southAfricaSemiFinals[static_cast<std::size_t>(m)] = bookInternational(state, match[0], match[1]);
+    results.southAfricaSemiFinals[m] = bookInternational(state, match[0], match[1]);
   }
   decideByRatings(state.save.teams, southAfrica[0][0], southAfrica[1][0], random);
   results.southAfricaFinal = bookInternational(state, southAfrica[0][0], southAfrica[1][0]);
@@ -55,8 +55,8 @@ YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
   // Australia: each pair meets twice, home and away.
   auto& australia = position.fixtureTable[kKindAustralia];
   for (std::size_t i = 0; i < kAustraliaPairs.size(); ++i) {
-    Int16 a = draw[static_cast<std::size_t>(kAustraliaPairs[i][0])];
-    Int16 b = draw[static_cast<std::size_t>(kAustraliaPairs[i][1])];
+    Int16 a = draw[kAustraliaPairs[i][0]];
+    Int16 b = draw[kAustraliaPairs[i][1]];
     australia[2 * i] = {a, b};
     australia[2 * i + 1] = {b, a};
   }
@@ -75,15 +75,15 @@ YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
     int bestWins = 0;
     for (std::size_t i = 0; i < 3; ++i) {
       if (placed[i]) continue;
-      Int16 team = draw[static_cast<std::size_t>(kAustraliaEntries[i])];
+      Int16 team = draw[kAustraliaEntries[i]];
       int wins = isTeamIndex(team) ? state.team(team).leagueTable[kKindAustralia][0] : 0;
       if (chosen < 0 || wins > bestWins) {
         chosen = static_cast<int>(i);
         bestWins = wins;
       }
     }
-    placed[static_cast<std::size_t>(chosen)] = true;
-    Int16 team = draw[static_cast<std::size_t>(kAustraliaEntries[static_cast<std::size_t>(chosen)])];
+    placed[chosen] = true;
+    Int16 team = draw[kAustraliaEntries[static_cast<std::size_t>(chosen)]];
     position.standingsOrder[place][kKindAustralia] = team;
     results.australiaOrder[place] = team;
   }

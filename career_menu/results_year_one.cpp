@@ -52,7 +52,7 @@ void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const Yea
   printTournamentTitle(s, state, 17, 5, kKindAustralia, true);
   printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
   for (int place = 0; place < 3; ++place) {
-    printStanding(s, state, place, results.australiaOrder[static_cast<std::size_t>(place)]);
+    printStanding(s, state, place, results.australiaOrder[place]);
   }
   printAt(s, 23, 10, 15, "Final :         ");
   printBeat(s, state, results.australiaFinal);

@@ -14,7 +14,7 @@ void showWestIndies(ScreenServices& s, const CareerState& state) {
   printTournamentTitle(s, state, 5, 5, kKindWestIndies);
   printAt(s, 7, 10, 15, "Final League Table:" + std::string(16, ' ') + "P      W      L      D     Pts", true);
   for (int place = 0; place < 5; ++place) {
-    const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kKindWestIndies];
+    const int team = state.position().standingsOrder[place][kKindWestIndies];
     const int bright = team == user ? 8 : 0;
     const int nameColour = (place == 0 ? 2 : 4) + bright;
     const LeagueRow row = isTeamIndex(team) ? state.team(team).leagueTable[kKindWestIndies] : LeagueRow{};
@@ -28,7 +28,7 @@ void showWestIndies(ScreenServices& s, const CareerState& state) {
 }
 
 void printKnockOut(ScreenServices& s, const CareerState& state, int match) {
-  const auto& sides = state.position().fixtureTable[kKindSouthAfrica][static_cast<std::size_t>(match)];
+  const auto& sides = state.position().fixtureTable[kKindSouthAfrica][match];
   const int user = state.userTeam();
   const int bright = (sides[0] == user || sides[1] == user) ? 8 : 0;
   printAt(s, std::nullopt, 26, 4 + bright, teamNameOf(state.save.teams, sides[0]));

@@ -11,11 +11,11 @@ namespace {
 
 const LeagueRow& leagueRowOf(const CareerState& state, int kind, int team) {
   static const LeagueRow kEmpty{};
-  return isTeamIndex(team) ? state.team(team).leagueTable[static_cast<std::size_t>(kind)] : kEmpty;
+  return isTeamIndex(team) ? state.team(team).leagueTable[kind] : kEmpty;
 }
 
 const std::array<Int16, 2>& knockOut(const CareerState& state, int kind, int match) {
-  return state.position().fixtureTable[static_cast<std::size_t>(kind)][static_cast<std::size_t>(match)];
+  return state.position().fixtureTable[kind][match];
 }
 
 void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
@@ -24,7 +24,7 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
   printAt(s, 5, 7, 15, " Group 1:       P  W  L  D Pts           Group 2:       P  W  L  D Pts");
   for (int g = 0; g < 2; ++g) {
     for (int place = 0; place < 3; ++place) {
-      const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][static_cast<std::size_t>(4 + 2 * g)];
+      const int team = state.position().standingsOrder[place][4 + 2 * g];
       const int bright = team == user ? 8 : 0;
       const int nameColour = (place < 2 ? 2 : 4) + bright;
       const LeagueRow& row = leagueRowOf(state, kKindIndiaPakistan, team);
@@ -54,7 +54,7 @@ void showAustralia(ScreenServices& s, const CareerState& state) {
   printTournamentTitle(s, state, 16, 5, kKindAustralia, true);
   printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
   for (int place = 0; place < 3; ++place) {
-    const int team = state.position().standingsOrder[static_cast<std::size_t>(place)][kKindAustralia];
+    const int team = state.position().standingsOrder[place][kKindAustralia];
     const int nameColour = place < 2 ? 12 : 4;
     const LeagueRow& row = leagueRowOf(state, kKindAustralia, team);
     printAt(s, std::nullopt, 26, nameColour, teamNameOf(state.save.teams, team));

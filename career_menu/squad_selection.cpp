@@ -22,13 +22,13 @@ constexpr int kFirstListRow = 11;
 constexpr int kLastListRow = 18;
 
 Int16 listedPlayer(const CareerState& state, int position) {
-  return state.position().standingsOrder[static_cast<std::size_t>(position)][0];
+  return state.position().standingsOrder[position][0];
 }
 
 PlayerRecord* playerAt(CareerState& state, int position) {
   int p = listedPlayer(state, position);
   if (p < 1 || p > kSquadSize) return nullptr;
-  return &state.save.squad[static_cast<std::size_t>(p)];
+  return &state.save.squad[p];
 }
 
 // Blanks between the bars of one list row, in the current colours.
@@ -107,7 +107,7 @@ void drawListRow(ScreenServices& s, CareerState& state, int position) {
   clearBetweenBars(s, row);
   const PlayerRecord* player = playerAt(state, position);
   if (!player) return;
-  const auto& domestic = state.domesticAverages[static_cast<std::size_t>(listedPlayer(state, position))];
+  const auto& domestic = state.domesticAverages[listedPlayer(state, position)];
   s.setColor(player->squadMark);
   s.locate(row, 4);
   s.printText(player->name);
@@ -148,8 +148,8 @@ void showList(ScreenServices& s, CareerState& state, FigureKind kind) {
   int hi = state.squadListHigh;
   for (int position = lo; position <= hi; ++position) {
     int choice = chooseNextPlayer(state.save.squad, lo, hi, placed, kind, kCareerBlock);
-    placed[static_cast<std::size_t>(choice)] = true;
-    state.position().standingsOrder[static_cast<std::size_t>(position)][0] = static_cast<Int16>(choice);
+    placed[choice] = true;
+    state.position().standingsOrder[position][0] = static_cast<Int16>(choice);
     s.setColor(std::nullopt, position == lo ? 4 : 2);
     drawListRow(s, state, position);
   }
@@ -159,13 +159,13 @@ void showList(ScreenServices& s, CareerState& state, FigureKind kind) {
 int chosenInCategory(const CareerState& state, const SquadCategory& category) {
   int count = 0;
   for (int p = category.first; p <= category.last; ++p)
-    if (state.save.squad[static_cast<std::size_t>(p)].squadMark == kSquadMarkChosen) ++count;
+    if (state.save.squad[p].squadMark == kSquadMarkChosen) ++count;
   return count;
 }
 
 // One category on the screen, until "C" finds its quota met exactly.
 void selectCategory(ScreenServices& s, CareerState& state, int c) {
-  const SquadCategory& category = kSquadCategories[static_cast<std::size_t>(c)];
+  const SquadCategory& category = kSquadCategories[c];
   state.squadListLow = category.first;
   state.squadListHigh = category.last;
   FigureKind kind = c == kBowlersCategory ? FigureKind::Bowling : FigureKind::Batting;

@@ -26,15 +26,15 @@ class Description {
   Description(ScreenServices& s, const CareerState& state, int kind, bool userPlays)
       : s_(s), state_(state), kind_(kind), colour_(userPlays ? kUserColour : kPlainColour) {
     s_.setColor(kTitleColour);
-    s_.printText("  " + kindTitle(state_, kind_) + kVenueText[static_cast<std::size_t>(kind_)], true);
+    s_.printText("  " + kindTitle(state_, kind_) + kVenueText[kind_], true);
     s_.setColor(colour_);
   }
 
   void text(std::string_view t, bool endLine = false) { s_.printText(t, endLine); }
   void column(int c) { s_.locate(std::nullopt, c); }
   void newLine() { s_.printText("", true); }
-  void team(int entry) { s_.printText(teamNameOf(state_.save.teams, state_.position().yearDraw[static_cast<std::size_t>(entry)])); }
-  int overs() const { return state_.save.master.oversOfKind[static_cast<std::size_t>(kind_)]; }
+  void team(int entry) { s_.printText(teamNameOf(state_.save.teams, state_.position().yearDraw[entry])); }
+  int overs() const { return state_.save.master.oversOfKind[kind_]; }
 
   // At column 58: "(" the overs in two digits " Overs) ".
   void oversTag() {
@@ -60,7 +60,7 @@ class Description {
 
 bool userInEntries(const CareerState& state, int first, int last) {
   for (int e = first; e <= last; ++e) {
-    if (state.position().yearDraw[static_cast<std::size_t>(e)] == state.userTeam()) return true;
+    if (state.position().yearDraw[e] == state.userTeam()) return true;
   }
   return false;
 }

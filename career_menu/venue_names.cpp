@@ -8,17 +8,17 @@ const std::string kNothing;
 
 const std::string& kindTitle(const CareerState& state, int kind) {
   if (kind < 0 || kind >= kKindCount) return kNothing;
-  return state.save.master.venueNames[static_cast<std::size_t>(kind)][0];
+  return state.save.master.venueNames[kind][0];
 }
 
 const std::string& groundName(const CareerState& state, int kind, int ground) {
   if (kind < 0 || kind >= kVenueKindCount || ground < 1 || ground > kGroundCount) return kNothing;
-  return state.save.master.venueNames[static_cast<std::size_t>(kind)][static_cast<std::size_t>(ground)];
+  return state.save.master.venueNames[kind][ground];
 }
 
 const std::string& groundOfMatchName(const CareerState& state, int kind, int match) {
   if (match < 0 || match >= kFixtureCount) return kNothing;
-  return groundName(state, kind, state.position().groundOfMatch[static_cast<std::size_t>(match)]);
+  return groundName(state, kind, state.position().groundOfMatch[match]);
 }
 
 }  // namespace kav

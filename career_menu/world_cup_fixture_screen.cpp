@@ -23,7 +23,7 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
     const int firstRow = w <= 3 ? 5 * w + 5 : 5 * w - 15;
     const int c = w <= 3 ? 5 : 44;
     for (int j = 0; j < kMatchesPerWeek; ++j) {
-      const auto& match = worldCup[static_cast<std::size_t>(kMatchesPerWeek * w + j)];
+      const auto& match = worldCup[kMatchesPerWeek * w + j];
       const int colour = (match[0] == user || match[1] == user) ? 15 : 14;
       printAt(s, firstRow + j, c, colour, teamNameOf(state.save.teams, match[0]));
       printAt(s, std::nullopt, c + 17, 11, "v.    ");

@@ -14,7 +14,7 @@ void fitWorldCupFixtures(CareerState& state) {
   Int16 target = worldCup[0][0];
   if (target == nonQualifier) target = 8;
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
-    for (Int16& entry : worldCup[static_cast<std::size_t>(m)]) {
+    for (Int16& entry : worldCup[m]) {
       if (entry == nonQualifier) entry = 8;
       if (entry == target) {
         entry = user;

@@ -17,8 +17,8 @@ void shuffleWorldCupWeeks(FixtureTable& fixtures, const RandomDraw& random) {
     int b = floorInt16(static_cast<double>(random() * 7.0f));
     if (a < 0 || a >= kWorldCupWeeks || b < 0 || b >= kWorldCupWeeks) continue;
     for (int j = 0; j < kMatchesPerWeek; ++j) {
-      std::swap(worldCup[static_cast<std::size_t>(kMatchesPerWeek * a + j)],
-                worldCup[static_cast<std::size_t>(kMatchesPerWeek * b + j)]);
+      std::swap(worldCup[kMatchesPerWeek * a + j],
+                worldCup[kMatchesPerWeek * b + j]);
     }
   }
 }
@@ -28,7 +28,7 @@ template <std::size_t N>
 void drawYear(std::array<Int16, kYearDrawSize>& draw, std::array<Int16, N> teams,
               const std::array<int, N>& entries, const RandomDraw& random) {
   shuffleBuffer(teams.data(), static_cast<int>(N), random);
-  for (std::size_t i = 0; i < N; ++i) draw[static_cast<std::size_t>(entries[i])] = teams[i];
+  for (std::size_t i = 0; i < N; ++i) draw[entries[i]] = teams[i];
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void makeNewYearDraw(CareerState& state, const RandomDraw& random) {
   PositionData& position = state.position();
   position.yearDraw = kYearDrawStart;
   auto& worldCup = position.fixtureTable[kKindWorldCup];
-  for (int m = 0; m < kLeagueFixtureCount; ++m) worldCup[static_cast<std::size_t>(m)] = kWorldCupLeague[static_cast<std::size_t>(m)];
+  for (int m = 0; m < kLeagueFixtureCount; ++m) worldCup[m] = kWorldCupLeague[m];
   shuffleWorldCupWeeks(position.fixtureTable, random);
 
   drawYear<3>(position.yearDraw, {2, 4, 7}, {1, 5, 8}, random);

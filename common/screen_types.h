@@ -34,7 +34,7 @@ struct PageDamage {
   void markPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
     int row = y / kCellHeight;
-    cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(x / kCellWidth)] = true;
+    cells[row][x / kCellWidth] = true;
     if (row < top) top = row;
     if (row + 1 > bottom) bottom = row + 1;
   }
@@ -45,7 +45,7 @@ struct PageDamage {
   }
   void markAll() { markArea(0, 0, kPageWidth - 1, kPageHeight - 1); }
   void clear() {
-    for (int r = top; r < bottom; ++r) cells[static_cast<std::size_t>(r)].fill(false);
+    for (int r = top; r < bottom; ++r) cells[r].fill(false);
     top = kTextRows;
     bottom = 0;
   }

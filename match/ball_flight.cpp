@@ -48,8 +48,8 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
   in.ballX = 404;
   in.ballY = 195;
 
-  const auto& placing = t.save.match.fieldPlacings[static_cast<std::size_t>(in.fieldSetting)];
-  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness]);
+  const auto& placing = t.save.match.fieldPlacings[in.fieldSetting];
+  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
 
   for (int q = 0; q <= in.flightSteps; ++q) {
     if (q % 3 == 0 && q > 4) runningStep(s, t);
@@ -69,7 +69,7 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
     const int cellX = cellOf(in.ballX);
     const int cellY = cellOf(in.ballY);
     for (int f = 0; f <= kLastFielder; ++f) {
-      const ScreenPoint& at = placing.positions[static_cast<std::size_t>(f)];
+      const ScreenPoint& at = placing.positions[f];
       const int fx = f == 0 ? 28 : cellOf(at.x);  // the bowler fields from his follow-through
       const int fy = f == 0 ? 10 : cellOf(at.y);
       if (fx != cellX || fy != cellY) continue;

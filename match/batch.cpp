@@ -20,7 +20,7 @@ void playBatch(ScreenServices& s, TournamentState& t) {
   t.menuMode = 1;
   for (t.currentMatch = t.batchFirst; t.currentMatch <= t.batchLast; ++t.currentMatch) {
     do {
-      const auto& fixture = t.fixtures()[static_cast<std::size_t>(t.currentMatch)];
+      const auto& fixture = t.fixtures()[t.currentMatch];
       t.match.sideA = fixture[0];
       t.match.sideB = fixture[1];
       playFixture(s, t, summaryRowOf(t));

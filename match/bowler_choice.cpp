@@ -64,7 +64,7 @@ void chooseBowler(ScreenServices& s, TournamentState& t) {
       continue;
     }
     slot = slotOfBowlerKey(digit);
-    const int overs = t.match.bowlerFigures[fld][static_cast<std::size_t>(slot)][kFigureOvers];
+    const int overs = t.match.bowlerFigures[fld][slot][kFigureOvers];
     if (bowlerMayBowl(slot, in.previousBowler, overs, t.oversPerInnings())) break;
   }
   in.bowler = static_cast<Int16>(slot);

@@ -26,7 +26,7 @@ constexpr int kDropped = 36;  // phrase 36; 37..52 the positions by direction in
 const std::string& phrase(const MatchData& data, int number) {
   static const std::string none;
   if (number < 0 || number >= kPhraseCount) return none;
-  return data.commentary[static_cast<std::size_t>(number)];
+  return data.commentary[number];
 }
 
 int clampFlight(int flightStep) { return std::clamp(flightStep, 0, kMaxFlightStep); }
@@ -69,7 +69,7 @@ std::string assembleCommentary(const MatchData& data, const CommentaryCall& call
     case CommentaryMode::FieldShot: {
       bool longShot = clampFlight(call.flightStep) >= kLongShotSteps;
       int selection = std::clamp(s + 8 * call.tableRow, 0, kPhrasePairCount - 1);
-      int middle = data.phrasePairs[static_cast<std::size_t>(selection)];
+      int middle = data.phrasePairs[selection];
       line = call.striker + p(longShot ? s : kShortStroke + call.choiceOfThree) +
              p(kStrokeMiddle + middle) + p(kWhereItWent + whereItWent(call.shotAngle));
       break;

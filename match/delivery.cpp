@@ -49,7 +49,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
     in.runsThisBall = 0;
   }
   if (in.ballEvent != kRunOut && in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) {
-    addTo(m.batsmanRuns[bat][static_cast<std::size_t>(in.strikerAtBall)], in.runsThisBall);
+    addTo(m.batsmanRuns[bat][in.strikerAtBall], in.runsThisBall);
   }
   const int total = in.runsThisBall + in.extrasThisBall;
   addTo(m.bowlerFigures[fld][slot][kFigureRuns], in.runsThisBall);  // byes are not the bowler's
@@ -58,7 +58,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
   addTo(in.overRuns, total);
   addTo(in.overBatRuns, in.runsThisBall);
 
-  if (m.score[static_cast<std::size_t>(m.sideB)] > m.score[static_cast<std::size_t>(m.sideA)] || m.wickets[bat] >= 10) {
+  if (m.score[m.sideB] > m.score[m.sideA] || m.wickets[bat] >= 10) {
     in.inningsOver = 1;
   }
   if (in.ball == 5) {
@@ -120,7 +120,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   in.dismissed = in.striker;
   in.throwStep = -2;
   in.runKey.clear();
-  if (in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) addTo(in.ballsFaced[static_cast<std::size_t>(in.strikerAtBall)], 1);
+  if (in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) addTo(in.ballsFaced[in.strikerAtBall], 1);
   waitForKey(s, KeyWait::FlushOnly);
 
   AggressionInputs odds;
@@ -133,8 +133,8 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   in.aggression = static_cast<Int16>(deliveryAggression(odds));
   const int strikerPlace = in.striker >= 1 && in.striker <= kElevenSize ? in.striker : 0;
   const int slot = in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0;
-  const int batRating = t.batRating[bat][static_cast<std::size_t>(strikerPlace)];
-  const int bowlRating = t.bowlRating[fld][static_cast<std::size_t>(slot)];
+  const int batRating = t.batRating[bat][strikerPlace];
+  const int bowlRating = t.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
   in.batsmanY = 195;
 

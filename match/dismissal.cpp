@@ -66,7 +66,7 @@ void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) 
   }
   m.wickets[bat] = static_cast<Int16>(m.wickets[bat] + 1);
   if (m.wickets[bat] >= 1 && m.wickets[bat] <= 10) {
-    in.fallOfWickets[static_cast<std::size_t>(m.wickets[bat])] = static_cast<Int16>(m.score[bat] + in.runsThisBall);
+    in.fallOfWickets[m.wickets[bat]] = static_cast<Int16>(m.score[bat] + in.runsThisBall);
   }
 
   if (kind == DismissalKind::RunOut) {
@@ -78,11 +78,11 @@ void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) 
       in.runsThisBall = 0;
     }
     if (in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) {
-      auto& runs = m.batsmanRuns[bat][static_cast<std::size_t>(in.strikerAtBall)];
+      auto& runs = m.batsmanRuns[bat][in.strikerAtBall];
       runs = static_cast<Int16>(runs + in.runsThisBall);
     }
   } else if (in.bowler >= 1 && in.bowler < kBowlingSlots) {
-    auto& wickets = m.bowlerFigures[fld][static_cast<std::size_t>(in.bowler)][kFigureWickets];
+    auto& wickets = m.bowlerFigures[fld][in.bowler][kFigureWickets];
     wickets = static_cast<Int16>(wickets + 1);
   }
 

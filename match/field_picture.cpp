@@ -31,7 +31,7 @@ bool drawBallFigure(ScreenServices& s, int x, int y, int colour, bool filled) {
 
 void drawFielders(ScreenServices& s, const FieldPlacing& placing) {
   for (int i = 0; i < kFieldFigureCount; ++i) {
-    const ScreenPoint& at = placing.positions[static_cast<std::size_t>(i)];
+    const ScreenPoint& at = placing.positions[i];
     drawBallFigure(s, at.x, at.y, figureColour(i), false);
   }
   s.drawMacro("C15 BM403,137 R8 BD65 L8");

@@ -17,7 +17,7 @@ constexpr int kLastPlacing = kFieldPlacingCount - 1;
 constexpr int kLastFielder = 10;  // figures 11 and 12 are drawn but never field
 
 const FieldPlacing& currentPlacing(const TournamentState& t) {
-  return t.save.match.fieldPlacings[static_cast<std::size_t>(t.innings.fieldSetting)];
+  return t.save.match.fieldPlacings[t.innings.fieldSetting];
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void drawFieldersOfSetting(ScreenServices& s, TournamentState& t) {
   drawFielders(s, placing);
   // The last fielder drawn is where a throw is taken from if no fielder runs for the ball.
   for (int i = kLastFielder; i >= 0; --i) {
-    const ScreenPoint& at = placing.positions[static_cast<std::size_t>(i)];
+    const ScreenPoint& at = placing.positions[i];
     if (at.x > 630 || at.x < 180 || at.y < 40 || at.y > 310) continue;
     in.lastFielderX = at.x;
     in.lastFielderY = at.y;
@@ -43,11 +43,11 @@ void moveFieldHighlight(ScreenServices& s, TournamentState& t, int delta) {
   if (next < kFirstPlacing) next = kLastPlacing;
   if (next > kLastPlacing) next = kFirstPlacing;
   const auto& placings = t.save.match.fieldPlacings;
-  printAt(s, in.fieldSetting + 10, 3, 3, placings[static_cast<std::size_t>(in.fieldSetting)].name);
-  printAt(s, next + 10, 3, 11, placings[static_cast<std::size_t>(next)].name);
+  printAt(s, in.fieldSetting + 10, 3, 3, placings[in.fieldSetting].name);
+  printAt(s, next + 10, 3, 11, placings[next].name);
   in.fieldSetting = static_cast<Int16>(next);
   t.listRow = next;
-  printAt(s, 24, 2, 4, placings[static_cast<std::size_t>(next)].description);
+  printAt(s, 24, 2, 4, placings[next].description);
   s.fillBox(175, 37, 634, 313, 2);
   s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
   drawFieldersOfSetting(s, t);
@@ -68,7 +68,7 @@ void changeField(ScreenServices& s, TournamentState& t) {
   s.locate(6, 2);
   s.printText("Then Press 'Space'");
   for (int i = kFirstPlacing; i <= kLastPlacing; ++i) {
-    printAt(s, i + 10, 3, 3, t.save.match.fieldPlacings[static_cast<std::size_t>(i)].name);
+    printAt(s, i + 10, 3, 3, t.save.match.fieldPlacings[i].name);
   }
   moveFieldHighlight(s, t, 0);
   setArrowKeyEvents(s, true);

@@ -37,7 +37,7 @@ void runningStepAfterDelay(ScreenServices& s, TournamentState& t) {
 void fieldAndRun(ScreenServices& s, TournamentState& t) {
   InningsState& in = t.innings;
   in.throwEnd = in.ballY > 170 ? 0 : 65;
-  const auto& placing = t.save.match.fieldPlacings[static_cast<std::size_t>(in.fieldSetting)];
+  const auto& placing = t.save.match.fieldPlacings[in.fieldSetting];
 
   // The nearest fielder (the bowler counted from the end of his follow-through).
   Real dmin = 600;
@@ -46,7 +46,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
   int nearest = 0;
   for (int v = 0; v <= kLastFielder; ++v) {
     if (v % 5 == 3) runningStepAfterDelay(s, t);
-    const ScreenPoint& at = placing.positions[static_cast<std::size_t>(v)];
+    const ScreenPoint& at = placing.positions[v];
     const int x = at.x;
     const int y = v == 0 ? 145 : at.y;
     const Real dx = static_cast<Real>(x - in.ballX);
@@ -88,7 +88,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
   in.throwSteps = toInt16(distance / 5.0f);
   const Real stepDx = 5.0f * static_cast<Real>(407 - in.ballX) / distance;
   const Real stepDy = 5.0f * static_cast<Real>(202 - in.ballY - in.throwEnd) / distance;
-  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness]);
+  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
 
   bool runOut = false;
   int k = 0;

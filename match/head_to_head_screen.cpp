@@ -46,13 +46,13 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
     const auto ti = static_cast<std::size_t>(team);
     TeamTotals& totals = m.teamTotals[ti];
     for (int p = 1; p <= kElevenSize; ++p) {
-      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? 11 : 12, t.playerNames[ti][static_cast<std::size_t>(p)]);
-      addToTeamTotals(totals, p, t.placeAttributes[ti][static_cast<std::size_t>(p)]);
+      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? 11 : 12, t.playerNames[ti][p]);
+      addToTeamTotals(totals, p, t.placeAttributes[ti][p]);
     }
     const std::string& name = t.teamName(team);
     printAt(s, 14, toInt16(20.0f * static_cast<Real>(i) - static_cast<Real>(name.size()) / 2.0f + 49.0f), 15, name);
     s.setColor(3);
-    for (int k = 0; k < 4; ++k) printSum(s, 16 + k, 20 * i + 49, static_cast<double>(static_cast<Real>(totals[static_cast<std::size_t>(k)]) / 11.0f));
+    for (int k = 0; k < 4; ++k) printSum(s, 16 + k, 20 * i + 49, static_cast<double>(static_cast<Real>(totals[k]) / 11.0f));
     s.setColor(11);
     printSum(s, 21, 20 * i + 49, headToHeadOverall(totals));
   }

@@ -13,7 +13,7 @@ const std::string& none() {
 
 const std::string& placeName(const TournamentState& t, int team, int place) {
   if (team < 0 || team >= kTeamCount || place < 0 || place >= kPlaces) return none();
-  return t.playerNames[static_cast<std::size_t>(team)][static_cast<std::size_t>(place)];
+  return t.playerNames[team][place];
 }
 
 const std::string& bowlerName(const TournamentState& t, int team, int slot) {
@@ -23,9 +23,9 @@ const std::string& bowlerName(const TournamentState& t, int team, int slot) {
 
 const std::string& fixtureGroundName(const TournamentState& t) {
   if (t.venueSet < 0 || t.venueSet >= kKindCount || t.currentMatch < 0 || t.currentMatch >= kFixtureCount) return none();
-  const int ground = t.save.position.groundOfMatch[static_cast<std::size_t>(t.currentMatch)];
+  const int ground = t.save.position.groundOfMatch[t.currentMatch];
   if (ground < 1 || ground > kGroundCount) return none();
-  return t.save.master.venueNames[static_cast<std::size_t>(t.venueSet)][static_cast<std::size_t>(ground)];
+  return t.save.master.venueNames[t.venueSet][ground];
 }
 
 }  // namespace kav

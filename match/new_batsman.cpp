@@ -57,15 +57,15 @@ void chooseNewBatsman(ScreenServices& s, TournamentState& t) {
     // has not batted yet.
     position = positionOfTypedValue(numericValueOfLine(line));
     if (position == 0) continue;
-    player = order[static_cast<std::size_t>(position)];
+    player = order[position];
     if (player < 1 || player > kElevenSize) continue;
-    if (!m.howOut[bat][static_cast<std::size_t>(player)].empty() || !m.bowledBy[bat][static_cast<std::size_t>(player)].empty()) continue;
+    if (!m.howOut[bat][player].empty() || !m.bowledBy[bat][player].empty()) continue;
     break;
   }
 
   if (in.striker == replaced) in.striker = static_cast<Int16>(player);
   else in.nonStriker = static_cast<Int16>(player);
-  m.howOut[bat][static_cast<std::size_t>(player)] = "not out";
+  m.howOut[bat][player] = "not out";
 
   // He moves up to the next place to bat: after the wickets fallen and the man still in, or
   // first or second for the openers.
@@ -82,7 +82,7 @@ void showComputerNewBatsman(ScreenServices& s, TournamentState& t) {
   in.ballEvent = kNothingSpecial;
   // The computer's batsmen come in team-sheet order, and its man out is always the striker.
   in.striker = static_cast<Int16>(m.wickets[bat] + 2);
-  if (in.striker >= 1 && in.striker <= kElevenSize) m.howOut[bat][static_cast<std::size_t>(in.striker)] = "not out";
+  if (in.striker >= 1 && in.striker <= kElevenSize) m.howOut[bat][in.striker] = "not out";
   for (;;) {
     showBattingCard(s, t);
     printAt(s, 21, 25, 15, "New Batsman: " + placeName(t, in.battingSide, in.striker));

@@ -17,7 +17,7 @@ void printStageLabel(ScreenServices& s, const TournamentState& t, bool flag) {
   s.setColor(15);
   s.locate(std::nullopt, 61);
   if (t.innings.battingSide == t.match.sideB) {
-    s.printText("Target is" + formatNumber(t.match.score[static_cast<std::size_t>(t.match.sideA)] + 1) + "runs");
+    s.printText("Target is" + formatNumber(t.match.score[t.match.sideA] + 1) + "runs");
     return;
   }
   if (!flag) return;

@@ -15,8 +15,8 @@ namespace {
 constexpr int kLastLevel = kRiskLevelCount - 1;
 
 std::string levelName(const TournamentState& t, int level) {
-  const std::string& name = t.riskLevelNames[static_cast<std::size_t>(level)];
-  return name.empty() ? std::string(kRiskLevelNameTexts[static_cast<std::size_t>(level)]) : name;
+  const std::string& name = t.riskLevelNames[level];
+  return name.empty() ? std::string(kRiskLevelNameTexts[level]) : name;
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void openInnings(ScreenServices& s, TournamentState& t) {
     in.striker = 1;
     in.nonStriker = 2;
     in.bowler = -1;
-    auto& howOut = t.match.howOut[static_cast<std::size_t>(in.battingSide)];
+    auto& howOut = t.match.howOut[in.battingSide];
     howOut[1] = "not out";
     howOut[2] = "not out";
     chooseBowler(s, t);

@@ -27,7 +27,7 @@ void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
   s.setColor(15, 0);
   printAt(s, 3, 41, t.save.master.venueNames[kind][0] + "- HISTORY ");
   const auto& history = t.save.match.historyLines[kind];
-  for (int i = 0; i < kHistoryLineCount; ++i) printAt(s, 16 + i, 41, history[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kHistoryLineCount; ++i) printAt(s, 16 + i, 41, history[i]);
   waitForKey(s, KeyWait::AnyKey);
 }
 

@@ -22,14 +22,14 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
   const bool qualifying = position < t.qualifierCount;
   const int colour = (qualifying ? 2 : 4) + (user ? 8 : 0);
   if (user) t.userQualifies = qualifying ? 1 : 0;
-  const LeagueRow& row = t.save.teams[static_cast<std::size_t>(team)].leagueTable[static_cast<std::size_t>(t.tournamentKind)];
+  const LeagueRow& row = t.save.teams[team].leagueTable[t.tournamentKind];
   const int line = s.cursorRow();
 
   s.setColor(colour);
   printAt(s, line, 42, t.teamName(team));
   s.tabTo(58);
   s.setColor(user ? 11 : 3);
-  for (int count : {kWon, kLost, kDrawn}) s.printText(formatNumber(row[static_cast<std::size_t>(count)]) + " ");
+  for (int count : {kWon, kLost, kDrawn}) s.printText(formatNumber(row[count]) + " ");
   s.locate(line, 54);
   s.printText(formatNumber(row[kWon] + row[kLost] + row[kDrawn]));
   // A team that has not batted has no run rate to show.
@@ -57,7 +57,7 @@ void drawCurrentTable(ScreenServices& s, TournamentState& t) {
     printAt(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
     const auto column = static_cast<std::size_t>(t.tournamentKind + 2 * group);
     for (int position = 0; position <= t.tableLast - t.tableFirst - t.excludedCount; ++position) {
-      const int team = t.save.position.standingsOrder[static_cast<std::size_t>(position)][column];
+      const int team = t.save.position.standingsOrder[position][column];
       if (!isTeamIndex(team)) continue;
       printTableRow(s, t, position, team);
     }

@@ -8,16 +8,16 @@ namespace kav::panel {
 
 // A fixture line is red when the user's team plays in it, green otherwise.
 inline int fixtureColour(const TournamentState& t, int fixture) {
-  const auto& sides = t.fixtures()[static_cast<std::size_t>(fixture)];
+  const auto& sides = t.fixtures()[fixture];
   return sides[0] == t.userTeam || sides[1] == t.userTeam ? 4 : 2;
 }
 
 inline const std::string& fixtureTeamName(const TournamentState& t, int fixture, int side) {
-  return t.teamName(t.fixtures()[static_cast<std::size_t>(fixture)][static_cast<std::size_t>(side)]);
+  return t.teamName(t.fixtures()[fixture][side]);
 }
 
 inline int fixtureResult(const TournamentState& t, int fixture) {
-  return t.matchResult[static_cast<std::size_t>(fixture)];
+  return t.matchResult[fixture];
 }
 
 }  // namespace kav::panel

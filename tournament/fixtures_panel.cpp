@@ -26,7 +26,7 @@ void printFixtureLine(ScreenServices& s, const TournamentState& t, int fixture, 
   s.setColor(colour);
   printAt(s, row, 42, fixtureTeamName(t, fixture, 0));
   s.setColor(3 + bright);
-  printAt(s, row, 55, kResultWords[static_cast<std::size_t>(result)]);
+  printAt(s, row, 55, kResultWords[result]);
   s.setColor(colour);
   printAt(s, row, 67, fixtureTeamName(t, fixture, 1), true);
 }
@@ -91,10 +91,10 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
 
   s.setColor(15);
   s.locate(t.tournamentKind == kKindWestIndies ? 23 : 21, 45);
-  const int ground = t.save.position.groundOfMatch[static_cast<std::size_t>(t.currentMatch)];
+  const int ground = t.save.position.groundOfMatch[t.currentMatch];
   if (t.menuMode == 1 && ground >= 1 && ground <= kGroundCount) {
     s.printText("Next fixture at " +
-                t.save.master.venueNames[static_cast<std::size_t>(t.venueSet)][static_cast<std::size_t>(ground)]);
+                t.save.master.venueNames[t.venueSet][ground]);
   }
   if (t.tournamentKind == kKindWorldCup && t.menuMode == 3 && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
     if (t.championTeam == t.userTeam) {

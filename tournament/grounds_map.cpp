@@ -18,10 +18,10 @@ void drawGroundsMap(ScreenServices& s, const GroundsMap& map, const VenueNames& 
   s.locate(3, 3);
   s.printText(map.title + " - Venues");
   for (int v = 1; v <= kGroundCount; ++v) {
-    const GroundMark& ground = map.grounds[static_cast<std::size_t>(v)];
+    const GroundMark& ground = map.grounds[v];
     s.locate(ground.labelRow, ground.labelColumn);
     s.setColor(v == currentGround ? 15 : 7);
-    s.printText(names[static_cast<std::size_t>(v)]);
+    s.printText(names[v]);
     s.drawEllipse(ground.markerX, ground.markerY, kMarkerRadius, 8);
   }
 }

@@ -25,7 +25,7 @@ void playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
 }
 
 Int16 standing(const TournamentState& t, int place, int column) {
-  return t.save.position.standingsOrder[static_cast<std::size_t>(place)][static_cast<std::size_t>(column)];
+  return t.save.position.standingsOrder[place][column];
 }
 
 // The user's stage: the user's team stands at one of the year's draw positions of the second
@@ -67,7 +67,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
     s.setColor(15);
-    const std::string title = t.save.master.venueNames[static_cast<std::size_t>(kind)][0];
+    const std::string title = t.save.master.venueNames[kind][0];
     printAt(s, 22, 41, teamNameOf(t.save.teams, t.championTeam) + " Win The" + title);
     mergeRecords(t);
     waitForKey(s, KeyWait::PressC);

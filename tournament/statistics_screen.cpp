@@ -32,16 +32,16 @@ void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
     const bool left = d % 2 == 0;
     printAt(s, row, left ? 3 : 41, std::string(38, ' '));
     s.setColor(12);
-    printAt(s, row, left ? 5 : 43, t.recordLabels[static_cast<std::size_t>(d)]);
+    printAt(s, row, left ? 5 : 43, t.recordLabels[d]);
     s.setColor(10);
-    s.printText(records[static_cast<std::size_t>(d)], true);
+    s.printText(records[d], true);
   }
   if (leadingTextValue(records[kBestBowlingWickets]) > 0) printAt(s, 6, 51, records[kBestBowlingText]);
 }
 
 const std::string& playerName(const TournamentState& t, int team, int player) {
-  if (team == t.userTeam) return t.save.squad[static_cast<std::size_t>(player)].name;
-  return t.playerNames[static_cast<std::size_t>(team)][static_cast<std::size_t>(player)];
+  if (team == t.userTeam) return t.save.squad[player].name;
+  return t.playerNames[team][player];
 }
 
 void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
@@ -89,12 +89,12 @@ void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
   const auto& order = t.save.position.standingsOrder;
   const int batsmen = rankStatisticsList(t, StatisticsList::Batting, allTeams);
   for (int position = 0; position < batsmen; ++position) {
-    const auto& entry = order[static_cast<std::size_t>(position)];
+    const auto& entry = order[position];
     drawBattingRow(s, t, position, entry[1], entry[0]);
   }
   const int bowlers = rankStatisticsList(t, StatisticsList::Bowling, allTeams);
   for (int position = 0; position < bowlers; ++position) {
-    const auto& entry = order[static_cast<std::size_t>(position)];
+    const auto& entry = order[position];
     drawBowlingRow(s, t, position, entry[1], entry[0]);
   }
 }

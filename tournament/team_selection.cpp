@@ -34,7 +34,7 @@ void printField(ScreenServices& s, int row, int column, int nextColumn, const st
 }
 
 Real recentStat(const PlayerRecord& player, int j) {
-  return player.playerStats[static_cast<std::size_t>(kRecentBlock * kStatsPerBlock + j)];
+  return player.playerStats[kRecentBlock * kStatsPerBlock + j];
 }
 
 void drawDetails(ScreenServices& s, const PlayerRecord& player) {
@@ -64,12 +64,12 @@ void drawDetails(ScreenServices& s, const PlayerRecord& player) {
   }
 }
 
-Int16 playerAt(const TournamentState& t, int row) { return t.save.position.squadList[static_cast<std::size_t>(row)]; }
+Int16 playerAt(const TournamentState& t, int row) { return t.save.position.squadList[row]; }
 
 const PlayerRecord* squadPlayer(const TournamentState& t, int row) {
   const Int16 p = playerAt(t, row);
   if (p < 1 || p > kSquadSize) return nullptr;
-  return &t.save.squad[static_cast<std::size_t>(p)];
+  return &t.save.squad[p];
 }
 
 void drawScreen(ScreenServices& s, const TournamentState& t) {
@@ -109,7 +109,7 @@ bool compositionComplete(const TournamentState& t) {
   int keepers = 0;
   int others = 0;
   for (int row = kFirstRow; row <= kLastRow; ++row) {
-    switch (t.role[static_cast<std::size_t>(row)]) {
+    switch (t.role[row]) {
       case kRoleBowler: ++bowlers; break;
       case kRoleWicketKeeper: ++keepers; break;
       case kRoleOther: ++others; break;
@@ -130,7 +130,7 @@ void drawPlayerRow(ScreenServices& s, const TournamentState& t, int row, bool hi
   const PlayerRecord* player = squadPlayer(t, row);
   if (!player) return;
   const int screenRow = row + 6;
-  s.setColor(t.role[static_cast<std::size_t>(row)] + (highlighted ? 8 : 0));
+  s.setColor(t.role[row] + (highlighted ? 8 : 0));
   printAt(s, screenRow, 3, player->name);
   printAt(s, screenRow, 14, formatUsing("###", {static_cast<double>(player->fitness)}));
   printAt(s, screenRow, 18, formatUsing("###", {static_cast<double>(player->batting)}));
@@ -159,7 +159,7 @@ void showTeamSelection(ScreenServices& s, TournamentState& t) {
   drawScreen(s, t);
   for (int row = kFirstRow; row <= kLastRow; ++row) {
     drawPlayerRow(s, t, row, false, false);
-    t.roleBackup[static_cast<std::size_t>(row)] = t.role[static_cast<std::size_t>(row)];
+    t.roleBackup[row] = t.role[row];
   }
   drawPlayerRow(s, t, t.listRow, true, true);
   setArrowKeyEvents(s, true);

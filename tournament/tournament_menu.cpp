@@ -37,7 +37,7 @@ void drawMenuScreen(ScreenServices& s, TournamentState& t) {
   s.fillBox(311, 51, 629, 319, 0);
   s.fillBox(311, 21, 629, 49, 0);
   s.setColor(15, 0);
-  printAt(s, 3, 41, t.save.master.venueNames[static_cast<std::size_t>(t.tournamentKind)][0] + "- MENU   ");
+  printAt(s, 3, 41, t.save.master.venueNames[t.tournamentKind][0] + "- MENU   ");
   s.drawMacro("C7 TA0 BM310,145 R320");
   if (!(t.tournamentKind == kKindWorldCup && t.menuMode == kMenuDrawOnly)) {
     drawFixturesPanel(s, t);

@@ -51,7 +51,7 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
       const int result = fixtureResult(t, fixture);
       if (result >= kSideZeroWon && result <= kMatchDrawn) {
         s.setColor(3 + bright);
-        printAt(s, row, nameColumn + 13, kGridResultWords[static_cast<std::size_t>(result)]);
+        printAt(s, row, nameColumn + 13, kGridResultWords[result]);
       }
     }
     s.setColor(3 + bright);

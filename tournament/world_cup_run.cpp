@@ -18,7 +18,7 @@ constexpr int kMenuAfterFinal = 3;
 void playWorldCup(ScreenServices& s, TournamentState& t) {
   setupStage(t, kKindWorldCup);
   // The World Cup is played on the grounds of the table leader's venues.
-  t.venueSet = t.save.teams[static_cast<std::size_t>(t.tableLeader)].worldCupVenues;
+  t.venueSet = t.save.teams[t.tableLeader].worldCupVenues;
   for (t.week = 0; t.week < kWeeks; ++t.week) {
     // The user's match opens the week with the menu; the other three follow on the
     // other-results screen.

@@ -26,12 +26,12 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   const int first = t.drawnTeam(1, 0);
   const int second = t.drawnTeam(1, 1);
   for (int m = 0; m < kSeriesMatches; ++m) {
-    t.fixtures()[static_cast<std::size_t>(m)] = {static_cast<Int16>(first), static_cast<Int16>(second)};
+    t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
     // One match at a time, so the fixtures panel before the next shows the score so far.
     t.batchFirst = m;
     t.batchLast = m;
     playBatch(s, t);
-    const int result = t.matchResult[static_cast<std::size_t>(m)];
+    const int result = t.matchResult[m];
     if (result == kMatchDrawn) ++t.seriesDraws;
     if (result == kSideZeroWon) ++t.seriesWins;
   }

@@ -14,7 +14,7 @@ bool squadMarksMeetQuotas(const Squad& squad) {
   for (const SquadQuota& category : kSquadQuotas) {
     int chosen = 0;
     for (int p = category.first; p <= category.last; ++p) {
-      const Int16 mark = squad[static_cast<std::size_t>(p)].squadMark;
+      const Int16 mark = squad[p].squadMark;
       if (mark != kSquadMarkChosen && mark != kSquadMarkNotChosen) return false;
       if (mark == kSquadMarkChosen) ++chosen;
     }
@@ -24,16 +24,16 @@ bool squadMarksMeetQuotas(const Squad& squad) {
 }
 
 void markDefaultSquad(Squad& squad) {
-  for (int p = 1; p <= kSquadSize; ++p) squad[static_cast<std::size_t>(p)].squadMark = kSquadMarkChosen;
-  for (int p : kLeftOutByDefault) squad[static_cast<std::size_t>(p)].squadMark = kSquadMarkNotChosen;
+  for (int p = 1; p <= kSquadSize; ++p) squad[p].squadMark = kSquadMarkChosen;
+  for (int p : kLeftOutByDefault) squad[p].squadMark = kSquadMarkNotChosen;
 }
 
 SquadList squadListFromMarks(const Squad& squad) {
   SquadList list{};
   int n = 1;
   for (int p = 1; p <= kSquadSize && n <= kSquadListSize; ++p) {
-    if (squad[static_cast<std::size_t>(p)].squadMark != kSquadMarkChosen) continue;
-    list[static_cast<std::size_t>(n++)] = static_cast<Int16>(p);
+    if (squad[p].squadMark != kSquadMarkChosen) continue;
+    list[n++] = static_cast<Int16>(p);
   }
   std::swap(list[5], list[9]);
   std::swap(list[6], list[15]);
@@ -45,10 +45,10 @@ SquadList squadListFromMarks(const Squad& squad) {
 bool squadListMatchesMarks(const SquadList& list, const Squad& squad) {
   std::array<bool, kSquadSize + 1> seen{};
   for (int i = 1; i <= kSquadListSize; ++i) {
-    const int p = list[static_cast<std::size_t>(i)];
-    if (p < 1 || p > kSquadSize || seen[static_cast<std::size_t>(p)]) return false;
-    if (squad[static_cast<std::size_t>(p)].squadMark != kSquadMarkChosen) return false;
-    seen[static_cast<std::size_t>(p)] = true;
+    const int p = list[i];
+    if (p < 1 || p > kSquadSize || seen[p]) return false;
+    if (squad[p].squadMark != kSquadMarkChosen) return false;
+    seen[p] = true;
   }
   return true;
 }

@@ -87,8 +87,8 @@ void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out) {
     const int r = y % kCellHeight;
     const std::size_t base = static_cast<std::size_t>(y * kPageWidth);
     for (int x = x0; x < x1; ++x) {
-      const TextCell& cell = page.cells[static_cast<std::size_t>(row * kTextCols + x / kCellWidth)];
-      bool on = (font[cell.ch][static_cast<std::size_t>(r)] & (0x80 >> (x % kCellWidth))) != 0;
+      const TextCell& cell = page.cells[row * kTextCols + x / kCellWidth];
+      bool on = (font[cell.ch][r] & (0x80 >> (x % kCellWidth))) != 0;
       out[base + static_cast<std::size_t>(x)] = kPalette[(on ? cell.fg : cell.bg) & 15];
     }
   }
@@ -125,8 +125,8 @@ void boxRange(const AxisMap& m, int from, int to, int& begin, int& end) {
   begin = static_cast<int>(m.first.size());
   end = 0;
   for (int p = from; p < to; ++p) {
-    begin = std::min(begin, m.begin[static_cast<std::size_t>(p)]);
-    end = std::max(end, m.end[static_cast<std::size_t>(p)]);
+    begin = std::min(begin, m.begin[p]);
+    end = std::max(end, m.end[p]);
   }
 }
 
@@ -159,7 +159,7 @@ PixelRect PageScaler::drawArea(const std::uint32_t* page, const PixelRect& pageA
     const std::uint32_t* src = page + static_cast<std::ptrdiff_t>(row) * kPageWidth;
     for (int d = bx0; d < bx1; ++d) {
       auto i = static_cast<std::size_t>(d);
-      line[static_cast<std::size_t>(d - bx0)] = blend(src[xs_.first[i]], src[xs_.second[i]], xs_.weight[i]);
+      line[d - bx0] = blend(src[xs_.first[i]], src[xs_.second[i]], xs_.weight[i]);
     }
   };
   std::uint32_t* previous = nullptr;
@@ -168,9 +168,9 @@ PixelRect PageScaler::drawArea(const std::uint32_t* page, const PixelRect& pageA
     const auto by = static_cast<std::size_t>(oy - box_.y);
     std::uint32_t* out = window + static_cast<std::ptrdiff_t>(oy) * pitch + area.x;
     // Rows that show the same page rows in the same blend are copies of the one above.
-    if (previous && ys_.first[by] == ys_.first[static_cast<std::size_t>(previousY)] &&
-        ys_.second[by] == ys_.second[static_cast<std::size_t>(previousY)] &&
-        ys_.weight[by] == ys_.weight[static_cast<std::size_t>(previousY)]) {
+    if (previous && ys_.first[by] == ys_.first[previousY] &&
+        ys_.second[by] == ys_.second[previousY] &&
+        ys_.weight[by] == ys_.weight[previousY]) {
       std::memcpy(out, previous, static_cast<std::size_t>(area.w) * sizeof(std::uint32_t));
     } else {
       sideways(ys_.first[by], lineA_);

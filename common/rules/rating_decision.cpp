@@ -8,7 +8,7 @@ namespace kav {
 namespace {
 
 Real ratingOf(const Teams& teams, int team) {
-  return isTeamIndex(team) ? static_cast<Real>(teams[static_cast<std::size_t>(team)].teamRating) : 0.0f;
+  return isTeamIndex(team) ? static_cast<Real>(teams[team].teamRating) : 0.0f;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace kav {
 
 void crownWinner(SaveSetContents& save, int kind, int team) {
   if (!isTeamIndex(team) || kind < 0 || kind >= kKindCount) return;
-  TeamRecord& winner = save.teams[static_cast<std::size_t>(team)];
-  save.master.holderName[static_cast<std::size_t>(kind)] = winner.teamName;
+  TeamRecord& winner = save.teams[team];
+  save.master.holderName[kind] = winner.teamName;
   Int16& trophies = winner.captainRecord[4];
   trophies = toInt16(trophies + 1.0);
 }

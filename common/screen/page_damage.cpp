@@ -17,7 +17,7 @@ void PageDamage::markArea(int x0, int y0, int x1, int y1) {
   int c0 = x0 / kCellWidth;
   int c1 = x1 / kCellWidth;
   for (int r = r0; r <= r1; ++r) {
-    auto& line = cells[static_cast<std::size_t>(r)];
+    auto& line = cells[r];
     std::fill(line.begin() + c0, line.begin() + c1 + 1, true);
   }
   top = std::min(top, r0);
@@ -31,15 +31,15 @@ std::vector<PixelRect> damageRects(const PageDamage& damage, std::size_t maxRect
   std::vector<std::size_t> open;
   std::vector<std::size_t> next;
   for (int r = damage.top; r < damage.bottom; ++r) {
-    const auto& line = damage.cells[static_cast<std::size_t>(r)];
+    const auto& line = damage.cells[r];
     next.clear();
     for (int c = 0; c < kTextCols;) {
-      if (!line[static_cast<std::size_t>(c)]) {
+      if (!line[c]) {
         ++c;
         continue;
       }
       int end = c;
-      while (end < kTextCols && line[static_cast<std::size_t>(end)]) ++end;
+      while (end < kTextCols && line[end]) ++end;
       PixelRect run{c * kCellWidth, r * kCellHeight, (end - c) * kCellWidth, kCellHeight};
       auto same = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
         return rects[i].x == run.x && rects[i].w == run.w;

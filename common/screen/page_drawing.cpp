@@ -15,13 +15,13 @@ std::uint8_t clampColour(int colour) {
 
 void plotPixel(Page& page, int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return;
-  page.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = clampColour(colour);
+  page.pixels[y * kPageWidth + x] = clampColour(colour);
   page.damage.markPixel(x, y);
 }
 
 std::uint8_t pixelAt(const Page& page, int x, int y) {
   if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) return 0;
-  return page.pixels[static_cast<std::size_t>(y * kPageWidth + x)];
+  return page.pixels[y * kPageWidth + x];
 }
 
 void drawLineOnPage(Page& page, int x1, int y1, int x2, int y2, int colour) {
@@ -56,7 +56,7 @@ void fillBoxOnPage(Page& page, int x1, int y1, int x2, int y2, int colour) {
   int bottom = std::min(kPageHeight - 1, std::max(y1, y2));
   std::uint8_t c = clampColour(colour);
   for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) page.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = c;
+    for (int x = left; x <= right; ++x) page.pixels[y * kPageWidth + x] = c;
   page.damage.markArea(left, top, right, bottom);
 }
 
@@ -164,8 +164,8 @@ void drawCharOnPage(Page& page, int row, int col, std::uint8_t ch, int colour) {
   int x0 = (col - 1) * kCellWidth;
   int y0 = (row - 1) * kCellHeight;
   for (int r = 0; r < kCellHeight; ++r) {
-    std::uint8_t bits = g[static_cast<std::size_t>(r)];
-    std::uint8_t* line = &page.pixels[static_cast<std::size_t>((y0 + r) * kPageWidth + x0)];
+    std::uint8_t bits = g[r];
+    std::uint8_t* line = &page.pixels[(y0 + r) * kPageWidth + x0];
     for (int b = 0; b < kCellWidth; ++b) line[b] = (bits & (0x80 >> b)) ? c : 0;
   }
   page.damage.markCell(row, col);

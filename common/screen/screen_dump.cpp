@@ -42,14 +42,14 @@ void renderPage(const Page& page, RgbPage& out) {
   const auto& font = font8x14();
   for (int row = 0; row < kTextRows; ++row) {
     for (int col = 0; col < kTextCols; ++col) {
-      const TextCell& cell = page.cells[static_cast<std::size_t>(row * kTextCols + col)];
+      const TextCell& cell = page.cells[row * kTextCols + col];
       const Glyph& g = font[cell.ch];
       std::uint32_t fg = kPalette[cell.fg & 15];
       std::uint32_t bg = kPalette[cell.bg & 15];
       for (int r = 0; r < kCellHeight; ++r) {
         std::size_t base = static_cast<std::size_t>((row * kCellHeight + r) * kPageWidth + col * kCellWidth);
         for (int b = 0; b < kCellWidth; ++b)
-          out[base + static_cast<std::size_t>(b)] = (g[static_cast<std::size_t>(r)] & (0x80 >> b)) ? fg : bg;
+          out[base + static_cast<std::size_t>(b)] = (g[r] & (0x80 >> b)) ? fg : bg;
       }
     }
   }
@@ -68,8 +68,8 @@ struct GlyphKeyHash {
 
 GlyphKey keyOf(const Glyph& g) {
   GlyphKey k;
-  for (int i = 0; i < 8; ++i) k.lo |= static_cast<std::uint64_t>(g[static_cast<std::size_t>(i)]) << (8 * i);
-  for (int i = 8; i < 14; ++i) k.hi |= static_cast<std::uint64_t>(g[static_cast<std::size_t>(i)]) << (8 * (i - 8));
+  for (int i = 0; i < 8; ++i) k.lo |= static_cast<std::uint64_t>(g[i]) << (8 * i);
+  for (int i = 8; i < 14; ++i) k.hi |= static_cast<std::uint64_t>(g[i]) << (8 * (i - 8));
   return k;
 }
 
@@ -78,7 +78,7 @@ const std::unordered_map<GlyphKey, std::uint8_t, GlyphKeyHash>& glyphIndex() {
     std::unordered_map<GlyphKey, std::uint8_t, GlyphKeyHash> m;
     const auto& font = font8x14();
     for (int ch = 255; ch >= 0; --ch) {
-      GlyphKey k = keyOf(font[static_cast<std::size_t>(ch)]);
+      GlyphKey k = keyOf(font[ch]);
       if (k.lo == 0 && k.hi == 0) continue;
       m[k] = static_cast<std::uint8_t>(ch);  // lower codes win when glyphs coincide
     }
@@ -96,13 +96,13 @@ ScreenText readScreenText(const Page& page) {
   const auto& index = glyphIndex();
   const auto& font = font8x14();
   for (int row = 0; row < kTextRows; ++row) {
-    std::string& line = text.lines[static_cast<std::size_t>(row)];
-    std::string& colours = text.colours[static_cast<std::size_t>(row)];
+    std::string& line = text.lines[row];
+    std::string& colours = text.colours[row];
     for (int col = 0; col < kTextCols; ++col) {
       std::uint8_t ch = ' ';
       int colour = -1;
       if (page.mode == ScreenMode::Text) {
-        const TextCell& cell = page.cells[static_cast<std::size_t>(row * kTextCols + col)];
+        const TextCell& cell = page.cells[row * kTextCols + col];
         GlyphKey k = keyOf(font[cell.ch]);
         bool blankGlyph = k.lo == 0 && k.hi == 0;
         if (!blankGlyph && (cell.fg & 15) != (cell.bg & 15)) {
@@ -118,7 +118,7 @@ ScreenText readScreenText(const Page& page) {
         bool more = false;
         Glyph maskFirst{};
         for (int r = 0; r < kCellHeight && !more; ++r) {
-          const std::uint8_t* px = &page.pixels[static_cast<std::size_t>((row * kCellHeight + r) * kPageWidth + col * kCellWidth)];
+          const std::uint8_t* px = &page.pixels[(row * kCellHeight + r) * kPageWidth + col * kCellWidth];
           std::uint8_t bits = 0;
           for (int b = 0; b < kCellWidth; ++b) {
             int v = px[b] == 0 ? shownZero : px[b];
@@ -132,7 +132,7 @@ ScreenText readScreenText(const Page& page) {
               break;
             }
           }
-          maskFirst[static_cast<std::size_t>(r)] = bits;
+          maskFirst[r] = bits;
         }
         if (!more && second >= 0) {
           Glyph maskSecond{};
@@ -185,7 +185,7 @@ bool encodePng(const RgbPage& rgb, int width, int height, std::string& out) {
   std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      std::uint32_t c = rgb[static_cast<std::size_t>(y * width + x)];
+      std::uint32_t c = rgb[y * width + x];
       row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(c >> 16);
       row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(c >> 8);
       row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(c);

@@ -97,7 +97,7 @@ void ScreenServices::putChar(std::uint8_t ch) {
   if (page_.mode == ScreenMode::Graphics) {
     drawCharOnPage(page_, row_, col_, ch, fg_);
   } else {
-    page_.cells[static_cast<std::size_t>((row_ - 1) * kTextCols + col_ - 1)] =
+    page_.cells[(row_ - 1) * kTextCols + col_ - 1] =
         TextCell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
     page_.damage.markCell(row_, col_);
   }

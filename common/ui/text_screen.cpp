@@ -24,7 +24,7 @@ void printIn(ScreenServices& s, int colour, std::string_view text, bool endLine)
 }
 
 const std::string& teamNameOf(const Teams& teams, int team) {
-  return isTeamIndex(team) ? teams[static_cast<std::size_t>(team)].teamName : kNoName;
+  return isTeamIndex(team) ? teams[team].teamName : kNoName;
 }
 
 void openTitledTextScreen(ScreenServices& s, ScreenColours screen, int titleColumn, std::string_view title,

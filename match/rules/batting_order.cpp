@@ -43,7 +43,7 @@ void shiftBattingOrder(std::array<Int16, kPlaces>& order, int position, int alre
   // Exchanging the chosen entry with each place from alreadyIn + 1 up to the one before it
   // carries him up while the others keep their order one place lower.
   for (int b = alreadyIn + 1; b <= position - 1; ++b) {
-    std::swap(order[static_cast<std::size_t>(position)], order[static_cast<std::size_t>(b)]);
+    std::swap(order[position], order[b]);
   }
 }
 

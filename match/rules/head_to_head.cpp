@@ -30,7 +30,7 @@ void addToTeamTotals(TeamTotals& totals, int place, const PlaceAttributes& playe
 
 TeamTotals headToHeadTotals(const std::array<PlaceAttributes, kPlaces>& places) {
   TeamTotals totals{};
-  for (int place = 1; place <= kElevenSize; ++place) addToTeamTotals(totals, place, places[static_cast<std::size_t>(place)]);
+  for (int place = 1; place <= kElevenSize; ++place) addToTeamTotals(totals, place, places[place]);
   return totals;
 }
 

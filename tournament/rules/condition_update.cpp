@@ -19,9 +19,9 @@ void updateCondition(TournamentState& t, const RandomDraw& random) {
   const auto team = static_cast<std::size_t>(t.userTeam);
   const auto& sheet = t.teamSheet[team];
   auto player = [&](int place) -> PlayerRecord* {
-    const Int16 q = sheet[static_cast<std::size_t>(place)];
+    const Int16 q = sheet[place];
     if (q < 1 || q > kSquadSize) return nullptr;
-    return &t.save.squad[static_cast<std::size_t>(q)];
+    return &t.save.squad[q];
   };
 
   // Bowling: a third of a point of fitness for every over; a spell of more than three overs
@@ -29,7 +29,7 @@ void updateCondition(TournamentState& t, const RandomDraw& random) {
   for (int slot : kBowlingSlotOrder) {
     PlayerRecord* q = player(placeOfSlot(slot));
     if (!q) continue;
-    const auto& figures = t.match.bowlerFigures[team][static_cast<std::size_t>(slot)];
+    const auto& figures = t.match.bowlerFigures[team][slot];
     const Real overs = static_cast<Real>(figures[kFigureOvers]);
     const Real wickets = static_cast<Real>(figures[kFigureWickets]);
     q->fitness = toInt16(static_cast<Real>(q->fitness) - overs / 3.0f);
@@ -55,7 +55,7 @@ void updateCondition(TournamentState& t, const RandomDraw& random) {
 
   // Recovery of the whole squad before the limits apply.
   for (int p = 1; p <= kSquadSize; ++p) {
-    PlayerRecord& q = t.save.squad[static_cast<std::size_t>(p)];
+    PlayerRecord& q = t.save.squad[p];
     q.fitness = toInt16(static_cast<Real>(q.fitness) + random() * 2.0f + 2.0f);
     q.fitness = std::clamp(q.fitness, kLowest, kHighest);
     q.form = std::clamp(q.form, kLowest, kHighest);

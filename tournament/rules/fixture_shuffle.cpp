@@ -34,7 +34,7 @@ void shuffleStageFixtures(TournamentState& t, const RandomDraw& random) {
   for (int exchange = 0; exchange < 10; ++exchange) {
     const int first = low + floorInt16(random() * static_cast<Real>(high - low));
     const int second = low + floorInt16(random() * static_cast<Real>(high - low));
-    std::swap(fixtures[static_cast<std::size_t>(first)], fixtures[static_cast<std::size_t>(second)]);
+    std::swap(fixtures[first], fixtures[second]);
   }
 }
 

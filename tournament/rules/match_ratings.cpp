@@ -20,16 +20,16 @@ void rateTeam(TournamentState& t, int team) {
   const int bonus = team == t.userTeam ? 3 - t.level : 0;
   const auto& places = t.placeAttributes[ti];
   for (int place = 1; place <= kElevenSize; ++place) {
-    const PlaceAttributes& a = places[static_cast<std::size_t>(place)];
+    const PlaceAttributes& a = places[place];
     Int16 rating = roundedRating(power15(a.batting) / 15.0f + power15(a.fitness) / 45.0f);
     if (a.batting > 4) rating = roundedRating(static_cast<Real>(rating) + power15(a.form) / 22.0f);
-    t.batRating[ti][static_cast<std::size_t>(place)] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
+    t.batRating[ti][place] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
   }
   for (int slot : kBowlingSlotOrder) {
-    const PlaceAttributes& a = places[static_cast<std::size_t>(placeOfSlot(slot))];
+    const PlaceAttributes& a = places[placeOfSlot(slot)];
     Int16 rating = roundedRating(power15(a.bowling) / 15.0f + power15(a.fitness) / 22.0f);
     if (a.bowling > 4) rating = roundedRating(static_cast<Real>(rating) + power15(a.form) / 45.0f);
-    t.bowlRating[ti][static_cast<std::size_t>(slot)] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
+    t.bowlRating[ti][slot] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
   }
 }
 

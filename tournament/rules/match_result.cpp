@@ -22,7 +22,7 @@ void recordResult(TournamentState& t) {
   // A batted first; a quickly decided match has side 0 as A.
   int winner = match.sideA;
   int loser = match.sideB;
-  const auto runsOf = [&match](int team) { return match.score[static_cast<std::size_t>(team)]; };
+  const auto runsOf = [&match](int team) { return match.score[team]; };
   if (runsOf(winner) < runsOf(loser)) std::swap(winner, loser);
   // After a knock-out match the winner stands on side 0, so the next round reads the winners
   // off side 0. With equal totals this exchange happens too, and the replay keeps it.
@@ -39,20 +39,20 @@ void recordResult(TournamentState& t) {
   match.drawn = static_cast<Int16>(drawn ? 1 : 0);
 
   for (int s = 0; s < 2; ++s) {
-    const int team = fixture[static_cast<std::size_t>(s)];
-    TeamRecord& record = t.save.teams[static_cast<std::size_t>(team)];
+    const int team = fixture[s];
+    TeamRecord& record = t.save.teams[team];
     // Won, lost and drawn stand first in all three tables.
     const int counted = drawn ? 2 : (s == 0 ? 0 : 1);
     const int creditedTeam = drawn ? team : (s == 0 ? winner : loser);
-    TeamRecord& credited = t.save.teams[static_cast<std::size_t>(creditedTeam)];
-    add(credited.internationalTable[static_cast<std::size_t>(counted)], 1);
-    add(credited.captainRecord[static_cast<std::size_t>(counted)], 1);
+    TeamRecord& credited = t.save.teams[creditedTeam];
+    add(credited.internationalTable[counted], 1);
+    add(credited.captainRecord[counted], 1);
     if (m < kLeagueFixtureCount) {
       const auto ts = static_cast<std::size_t>(team);
       LeagueRow& row = record.leagueTable[kind];
       add(row[3], 6 * match.oversDone[ts] + match.ballsDone[ts]);
       add(row[4], match.score[ts]);
-      add(credited.leagueTable[kind][static_cast<std::size_t>(counted)], 1);
+      add(credited.leagueTable[kind][counted], 1);
     }
   }
 

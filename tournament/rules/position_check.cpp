@@ -42,7 +42,7 @@ FileError checkWorldCup(const TournamentState& t) {
   }
   const auto& fixtures = t.save.position.fixtureTable[kKindWorldCup];
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
-    const auto& fixture = fixtures[static_cast<std::size_t>(m)];
+    const auto& fixture = fixtures[m];
     if (fixture[0] == fixture[1]) {
       return outOfRange("FixtureTable kind 5 match " + number(m),
                         "team " + number(fixture[0]) + " stands on both sides");
@@ -51,7 +51,7 @@ FileError checkWorldCup(const TournamentState& t) {
   // The week's first fixture is the user's match; the other three fill the rows of the
   // other-results screen, which has no row for a fourth.
   for (int w = 0; w < kLeagueFixtureCount / 4; ++w) {
-    const auto& fixture = fixtures[static_cast<std::size_t>(4 * w)];
+    const auto& fixture = fixtures[4 * w];
     if (fixture[0] != t.userTeam && fixture[1] != t.userTeam) {
       return outOfRange("FixtureTable kind 5 match " + number(4 * w),
                         "the user's team " + number(t.userTeam) + " does not play the first match of week " +

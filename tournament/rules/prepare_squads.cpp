@@ -33,19 +33,19 @@ Int16 placeCondition(Real base, const RandomDraw& random) {
 void prepareSquads(TournamentState& t, const RandomDraw& random) {
   // Only the chosen 16 play; the others have no condition until their first recovery.
   for (int p = 1; p <= kSquadSize; ++p) {
-    PlayerRecord& player = t.save.squad[static_cast<std::size_t>(p)];
+    PlayerRecord& player = t.save.squad[p];
     player.fitness = 0;
     player.form = 0;
   }
   for (int position = 1; position <= kSquadListSize; ++position) {
-    const int p = t.save.position.squadList[static_cast<std::size_t>(position)];
+    const int p = t.save.position.squadList[position];
     if (p < 1 || p > kSquadSize) continue;
-    PlayerRecord& player = t.save.squad[static_cast<std::size_t>(p)];
+    PlayerRecord& player = t.save.squad[p];
     player.fitness = drawnCondition(random);
     player.form = drawnCondition(random);
   }
   for (int position = 1; position <= kSquadListSize; ++position) {
-    t.role[static_cast<std::size_t>(position)] = defaultRole(position);
+    t.role[position] = defaultRole(position);
   }
 
   // Every team bats in the order of its list; a team's base lifts all its players alike.

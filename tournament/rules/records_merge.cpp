@@ -48,7 +48,7 @@ bool isSet(const std::string& text) { return text.size() > 3; }
 }  // namespace
 
 void mergeRecords(TournamentState& t) {
-  const RecordTexts& kind = t.recordsTable[kRecentRecords][static_cast<std::size_t>(t.tournamentKind)];
+  const RecordTexts& kind = t.recordsTable[kRecentRecords][t.tournamentKind];
   RecordTexts& allTime = t.save.master.allTimeRecords;
   const auto value = [](const std::string& text) { return leadingValue(text); };
 

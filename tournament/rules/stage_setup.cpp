@@ -38,7 +38,7 @@ constexpr std::array<DrawPair, 10> kLeagueOfFivePairs = {
     {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
 
 void setFixture(TournamentState& t, int match, int side0, int side1) {
-  auto& fixture = t.fixtures()[static_cast<std::size_t>(match)];
+  auto& fixture = t.fixtures()[match];
   fixture[0] = static_cast<Int16>(side0);
   fixture[1] = static_cast<Int16>(side1);
 }
@@ -57,7 +57,7 @@ void buildHomeAndAway(TournamentState& t, const std::array<DrawPair, N>& pairs, 
 }  // namespace
 
 void setupStage(TournamentState& t, int kind) {
-  const StageSettings& settings = kStageSettings[static_cast<std::size_t>(kind)];
+  const StageSettings& settings = kStageSettings[kind];
   t.tournamentKind = kind;
   t.stageIndex = settings.stageIndex;
   t.batchFirst = settings.batchFirst;

@@ -26,11 +26,11 @@ int playersOf(const TournamentState& t, int team) { return team == t.userTeam ? 
 
 WorldCupFigures worldCupFigures(const TournamentState& t, int team, int player) {
   if (team == t.userTeam) {
-    const PlayerRecord& record = t.save.squad[static_cast<std::size_t>(player)];
+    const PlayerRecord& record = t.save.squad[player];
     return {record.playerStats.data() + kTournamentBlock * kStatsPerBlock, &record.highScoreText[kTournamentBlock]};
   }
   const TournamentFigures& figures =
-      t.otherTeamFigures[static_cast<std::size_t>(team)][static_cast<std::size_t>(player)];
+      t.otherTeamFigures[team][player];
   return {figures.stats.data(), &figures.highScoreText};
 }
 
@@ -60,7 +60,7 @@ int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
       for (int player = 1; player <= playersOf(t, team); ++player) {
         bool placed = false;
         for (int earlier = 0; earlier < position && !placed; ++earlier) {
-          const auto& row = order[static_cast<std::size_t>(earlier)];
+          const auto& row = order[earlier];
           placed = row[0] == player && row[1] == team;
         }
         if (placed) continue;
@@ -86,7 +86,7 @@ int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
     if (chosenTeam < 0) return position;
     const WorldCupFigures chosen = worldCupFigures(t, chosenTeam, chosenPlayer);
     if (!allTeams && chosen.stat(batting ? kInnings : kOvers) <= 0) return position;
-    auto& row = order[static_cast<std::size_t>(position)];
+    auto& row = order[position];
     row[0] = static_cast<Int16>(chosenPlayer);
     row[1] = static_cast<Int16>(chosenTeam);
   }

@@ -15,15 +15,15 @@ void rankTable(TournamentState& t) {
         if (worldCup && j == t.nonQualifier) continue;
         const int team = worldCup ? j : t.drawnTeam(t.year, j);
         bool placed = false;
-        for (int q = 0; q < p; ++q) placed = placed || standings[static_cast<std::size_t>(q)][column] == team;
+        for (int q = 0; q < p; ++q) placed = placed || standings[q][column] == team;
         if (placed) continue;
         const LeagueRow& row =
-            t.save.teams[static_cast<std::size_t>(team)].leagueTable[static_cast<std::size_t>(t.tournamentKind)];
+            t.save.teams[team].leagueTable[t.tournamentKind];
         // A team that has not batted yet has rate 0.
         const Real rate = row[3] > 0 ? static_cast<Real>(row[4]) / static_cast<Real>(row[3]) : 0.0f;
         const int points = 2 * row[0] + row[2];
         if (points > bestPoints || (points == bestPoints && rate > bestRate)) {
-          standings[static_cast<std::size_t>(p)][column] = static_cast<Int16>(team);
+          standings[p][column] = static_cast<Int16>(team);
           bestPoints = points;
           bestRate = rate;
         }

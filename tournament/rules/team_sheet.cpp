@@ -25,9 +25,9 @@ void buildTeamSheet(TournamentState& t) {
   int bowlers = 0;
   bool keeperPlaced = false;
   for (int position = 1; position <= kSquadListSize; ++position) {
-    const Int16 player = t.save.position.squadList[static_cast<std::size_t>(position)];
+    const Int16 player = t.save.position.squadList[position];
     int place = 0;
-    switch (t.role[static_cast<std::size_t>(position)]) {
+    switch (t.role[position]) {
       case kRoleOther:
         if (others < kOtherPlaces) place = ++others;
         break;
@@ -36,14 +36,14 @@ void buildTeamSheet(TournamentState& t) {
         keeperPlaced = true;
         break;
       case kRoleBowler:
-        if (bowlers < static_cast<int>(kBowlerPlaces.size())) place = kBowlerPlaces[static_cast<std::size_t>(bowlers++)];
+        if (bowlers < static_cast<int>(kBowlerPlaces.size())) place = kBowlerPlaces[bowlers++];
         break;
       default:
         break;
     }
     if (place == 0 || player < 1 || player > kSquadSize) continue;
-    sheet[static_cast<std::size_t>(place)] = player;
-    names[static_cast<std::size_t>(place)] = t.save.squad[static_cast<std::size_t>(player)].name;
+    sheet[place] = player;
+    names[place] = t.save.squad[player].name;
   }
 
   for (int place = 1; place <= kElevenSize; ++place) {
@@ -51,7 +51,7 @@ void buildTeamSheet(TournamentState& t) {
     t.battingOrder[team][pi] = static_cast<Int16>(place);
     const Int16 player = sheet[pi];
     if (player < 1 || player > kSquadSize) continue;
-    const PlayerRecord& record = t.save.squad[static_cast<std::size_t>(player)];
+    const PlayerRecord& record = t.save.squad[player];
     t.placeAttributes[team][pi] = PlaceAttributes{record.fitness, record.batting, record.bowling, record.form};
   }
 }

@@ -151,17 +151,17 @@ struct TournamentState {
   int drawnReplays = 0;
 
   // Shorthands.
-  int oversPerInnings() const { return save.master.oversOfKind[static_cast<std::size_t>(tournamentKind)]; }
-  const std::string& teamName(int team) const { return save.teams[static_cast<std::size_t>(team)].teamName; }
+  int oversPerInnings() const { return save.master.oversOfKind[tournamentKind]; }
+  const std::string& teamName(int team) const { return save.teams[team].teamName; }
   // The team at draw position p of the given year 1..3.
   int drawnTeam(int drawYear, int p) const {
-    return save.position.yearDraw[static_cast<std::size_t>(p + 9 * (drawYear - 1))];
+    return save.position.yearDraw[p + 9 * (drawYear - 1)];
   }
   std::array<std::array<Int16, 2>, kFixtureCount>& fixtures() {
-    return save.position.fixtureTable[static_cast<std::size_t>(tournamentKind)];
+    return save.position.fixtureTable[tournamentKind];
   }
   const std::array<std::array<Int16, 2>, kFixtureCount>& fixtures() const {
-    return save.position.fixtureTable[static_cast<std::size_t>(tournamentKind)];
+    return save.position.fixtureTable[tournamentKind];
   }
   bool soundOn() const { return save.user.soundOn != 0; }
 };

@@ -5,7 +5,7 @@ namespace kav {
 
 void pairWorldCupSemiFinals(TournamentState& t) {
   const auto& standings = t.save.position.standingsOrder;
-  const auto placed = [&standings](int p) { return standings[static_cast<std::size_t>(p)][kKindWorldCup]; };
+  const auto placed = [&standings](int p) { return standings[p][kKindWorldCup]; };
   const Int16 p0 = placed(0);
   const Int16 p1 = placed(1);
   const Int16 p2 = placed(2);

@@ -321,7 +321,7 @@ class SdlBackend : public Backend {
     int y0 = (cursor.row - 1) * kCellHeight + kCellHeight - 2;
     std::uint32_t colour = kPalette[15];
     for (int y = y0; y < y0 + 2; ++y)
-      for (int x = x0; x < x0 + kCellWidth; ++x) rgb_[static_cast<std::size_t>(y * kPageWidth + x)] = colour;
+      for (int x = x0; x < x0 + kCellWidth; ++x) rgb_[y * kPageWidth + x] = colour;
   }
 
   // The software path: the window's pixels and how they hold a colour; false when the window
@@ -426,7 +426,7 @@ class SdlBackend : public Backend {
     for (int y = 0; y < kLogicalHeight; ++y) {
       int sy = y * kPageHeight / kLogicalHeight;
       for (int x = 0; x < kLogicalWidth; ++x)
-        shot[static_cast<std::size_t>(y * kLogicalWidth + x)] = rgb_.empty() ? 0 : rgb_[static_cast<std::size_t>(sy * kPageWidth + x)];
+        shot[y * kLogicalWidth + x] = rgb_.empty() ? 0 : rgb_[sy * kPageWidth + x];
     }
     char name[64];
     std::time_t now = std::time(nullptr);
