@@ -46,7 +46,7 @@ void drawBattingRow(ScreenServices& s, const PlayerRecord& player, int block, in
 
 void drawBowlingRow(ScreenServices& s, const PlayerRecord& player, int block, int row) {
   s.locate(row, 26);
-  s.printFormatted("#####", {playerStat(player, block, kStatOvers)});
+  s.printFormatted("#####", {playerStat(player, block, kStatOversBowled)});
   s.locate(row, 36);
   s.printFormatted("#####", {playerStat(player, block, kStatRunsConceded)});
   s.locate(row, 44);
@@ -96,7 +96,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
     placed[p] = true;
     state.position().standingsOrder[i][0] = static_cast<Int16>(p);
     const PlayerRecord& player = state.save.squad[p];
-    if (playerStat(player, block, batting ? kStatInnings : kStatOvers) <= 0) break;
+    if (playerStat(player, block, batting ? kStatInnings : kStatOversBowled) <= 0) break;
     int row = i + 6;
     s.setColor(i % 2 == 0 ? 14 : 15);
     s.locate(row, 2);

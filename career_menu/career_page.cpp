@@ -6,12 +6,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kCaptainWon = 0;
-constexpr int kCaptainLost = 1;
-constexpr int kCaptainDrawn = 2;
-constexpr int kCaptainWorldCups = 3;
-constexpr int kCaptainTrophies = 4;
-
 int matchesPlayed(const CaptainRecord& record) {
   return record[kCaptainWon] + record[kCaptainLost] + record[kCaptainDrawn];
 }

@@ -5,7 +5,7 @@
 
 namespace kav {
 
-Real highScoreRuns(const std::string& text) { return leadingNumber(text); }
+Real highScoreRuns(const std::string& text) { return static_cast<Real>(leadingNumber(text)); }
 
 bool highScoreNotOut(const std::string& text) { return text.size() > 5; }
 

@@ -8,18 +8,6 @@
 
 namespace kav {
 
-// Statistic numbers within a block of ten (PlayerStats).
-constexpr int kStatInnings = 0;
-constexpr int kStatTimesOut = 1;
-constexpr int kStatRuns = 2;
-constexpr int kStatFifties = 3;
-constexpr int kStatOvers = 4;
-constexpr int kStatRunsConceded = 5;
-constexpr int kStatWickets = 6;
-constexpr int kStatFiveWickets = 7;
-constexpr int kStatBestWickets = 8;
-constexpr int kStatBestRuns = 9;
-
 // The key of a bowler who has not taken a wicket: worse than any real bowling average.
 constexpr Real kNoBowlingAverage = 9999;
 

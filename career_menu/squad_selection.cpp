@@ -121,7 +121,7 @@ void drawListRow(ScreenServices& s, CareerState& state, int position) {
   }
   s.locate(row, 37);
   s.printFormatted("###.##", {domestic[kDomesticBatting]});
-  if (playerStat(*player, kCareerBlock, kStatOvers) > 0) {
+  if (playerStat(*player, kCareerBlock, kStatOversBowled) > 0) {
     s.locate(row, 52);
     s.printFormatted("###", {playerStat(*player, kCareerBlock, kStatWickets)});
     if (playerStat(*player, kCareerBlock, kStatWickets) > 0) {

@@ -11,12 +11,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kWon = 0;
-constexpr int kLost = 1;
-constexpr int kDrawn = 2;
-constexpr int kBallsFaced = 3;
-constexpr int kRunsScored = 4;
-
 void printTableRow(ScreenServices& s, TournamentState& t, int position, int team) {
   const bool user = team == t.userTeam;
   const bool qualifying = position < t.qualifierCount;
@@ -29,17 +23,17 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
   printAt(s, line, 42, t.teamName(team));
   s.tabTo(58);
   s.setColor(user ? 11 : 3);
-  for (int count : {kWon, kLost, kDrawn}) s.printText(formatNumber(row[count]) + " ");
+  for (int count : {kLeagueWon, kLeagueLost, kLeagueDrawn}) s.printText(formatNumber(row[count]) + " ");
   s.locate(line, 54);
-  s.printText(formatNumber(row[kWon] + row[kLost] + row[kDrawn]));
+  s.printText(formatNumber(row[kLeagueWon] + row[kLeagueLost] + row[kLeagueDrawn]));
   // A team that has not batted has no run rate to show.
-  if (row[kBallsFaced] > 0) {
+  if (row[kLeagueBallsFaced] > 0) {
     s.locate(line, 69);
-    s.printText(formatUsing("##.##", {static_cast<double>(row[kRunsScored]) * 6.0 / row[kBallsFaced]}));
+    s.printText(formatUsing("##.##", {static_cast<double>(row[kLeagueRunsScored]) * 6.0 / row[kLeagueBallsFaced]}));
   }
   s.setColor(colour);
   s.locate(line, 76);
-  s.printText(formatUsing("##", {static_cast<double>(2 * row[kWon] + row[kDrawn])}), true);
+  s.printText(formatUsing("##", {static_cast<double>(2 * row[kLeagueWon] + row[kLeagueDrawn])}), true);
 }
 
 }  // namespace

@@ -13,16 +13,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kInnings = 0;
-constexpr int kRuns = 2;
-constexpr int kConceded = 5;
-constexpr int kWickets = 6;
-constexpr int kBestWickets = 8;
-constexpr int kBestRuns = 9;
-
-constexpr int kBestBowlingWickets = 3;
-constexpr int kBestBowlingText = 4;
-
 // The record texts of the World Cup: this World Cup's over all teams, or the user's team's
 // since the last World Cup.
 void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
@@ -36,7 +26,7 @@ void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
     s.setColor(10);
     s.printText(records[d], true);
   }
-  if (leadingTextValue(records[kBestBowlingWickets]) > 0) printAt(s, 6, 51, records[kBestBowlingText]);
+  if (leadingTextValue(records[kRecordBestBowlingWickets]) > 0) printAt(s, 6, 51, records[kRecordBestBowlingRest]);
 }
 
 const std::string& playerName(const TournamentState& t, int team, int player) {
@@ -52,7 +42,7 @@ void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, i
   printAt(s, row, 4, playerName(t, team, player));
   s.setColor(top ? 10 : 2);
   printAt(s, row, 15,
-              formatUsing("###   ####         ###", {f.stat(kInnings), f.stat(kRuns), leadingTextValue(*f.highScoreText)}));
+              formatUsing("###   ####         ###", {f.stat(kStatInnings), f.stat(kStatRuns), leadingTextValue(*f.highScoreText)}));
   if (f.highScoreText->size() > 5) s.printText("no");
   const Real value = battingRankValue(f);
   if (value > -1) printAt(s, row, 27, formatUsing("###.#", {value}));
@@ -67,8 +57,8 @@ void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, i
   s.setColor(top ? 10 : 2);
   printAt(s, row, 54,
               formatUsing("#### ####          # /###",
-                          {f.stat(kConceded), f.stat(kWickets), f.stat(kBestWickets), f.stat(kBestRuns)}));
-  if (f.stat(kWickets) > 0) printAt(s, row, 65, formatUsing("###.##", {f.stat(kConceded) / f.stat(kWickets)}));
+                          {f.stat(kStatRunsConceded), f.stat(kStatWickets), f.stat(kStatBestWickets), f.stat(kStatBestRuns)}));
+  if (f.stat(kStatWickets) > 0) printAt(s, row, 65, formatUsing("###.##", {f.stat(kStatRunsConceded) / f.stat(kStatWickets)}));
 }
 
 void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {

@@ -59,6 +59,16 @@ constexpr std::size_t kMaxResultLineLength = 80;
 // out, 2 runs, 3 innings of 50 or more, 4 overs bowled, 5 runs conceded, 6 wickets, 7 innings
 // with 5 wickets or more, 8 wickets of the best bowling, 9 runs of the best bowling.
 using PlayerStats = std::array<Real, kStatCount>;
+constexpr int kStatInnings = 0;
+constexpr int kStatTimesOut = 1;
+constexpr int kStatRuns = 2;
+constexpr int kStatFifties = 3;
+constexpr int kStatOversBowled = 4;
+constexpr int kStatRunsConceded = 5;
+constexpr int kStatWickets = 6;
+constexpr int kStatFiveWickets = 7;
+constexpr int kStatBestWickets = 8;
+constexpr int kStatBestRuns = 9;
 // Highest-score text of each block: the runs with a leading blank, then " " when out or
 // " not out " when not (" 87 not out ").
 using HighScoreText = std::array<std::string, 3>;
@@ -82,10 +92,20 @@ using Squad = std::array<PlayerRecord, kSquadSize + 1>;
 
 // Won, lost, drawn, World Cups won, tournaments won.
 using CaptainRecord = std::array<Int16, 5>;
+constexpr int kCaptainWon = 0;
+constexpr int kCaptainLost = 1;
+constexpr int kCaptainDrawn = 2;
+constexpr int kCaptainWorldCups = 3;
+constexpr int kCaptainTrophies = 4;
 // International matches won, lost, drawn since the start of the four-year cycle.
 using InternationalRow = std::array<Int16, 3>;
 // Won, lost, drawn, balls faced, runs scored in the league of one tournament kind.
 using LeagueRow = std::array<Int16, 5>;
+constexpr int kLeagueWon = 0;
+constexpr int kLeagueLost = 1;
+constexpr int kLeagueDrawn = 2;
+constexpr int kLeagueBallsFaced = 3;
+constexpr int kLeagueRunsScored = 4;
 
 struct ElevenPlayer {
   std::string name;
@@ -109,8 +129,13 @@ struct TeamRecord {
 using Teams = std::array<TeamRecord, kTeamCount>;
 
 // Highest team score, lowest team score, highest individual score, best-bowling wickets,
-// best-bowling rest.
+// best-bowling rest (" for 19 " and the bowler's name).
 using RecordTexts = std::array<std::string, kRecordTextCount>;
+constexpr int kRecordHighestTeamScore = 0;
+constexpr int kRecordLowestTeamScore = 1;
+constexpr int kRecordHighestScore = 2;
+constexpr int kRecordBestBowlingWickets = 3;
+constexpr int kRecordBestBowlingRest = 4;
 
 // The master statistics ("kav.dat", copied to "kavsaves\kav.sav") apart from the team fields,
 // which fill `TeamRecord`.

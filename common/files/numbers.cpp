@@ -135,15 +135,18 @@ std::string formatUsing(std::string_view pattern, const std::vector<double>& val
   return out;
 }
 
-Real leadingNumber(const std::string& text) {
-  std::size_t i = 0;
+double leadingNumber(const std::string& text, std::size_t from) {
+  std::size_t i = from;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  Real value = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    value = value * 10 + static_cast<Real>(text[i] - '0');
-    ++i;
+  double value = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) value = value * 10 + (text[i++] - '0');
+  if (i < text.size() && text[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, scale /= 10) {
+      value += (text[i] - '0') * scale;
+    }
   }
   return negative ? -value : value;
 }

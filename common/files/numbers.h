@@ -1,6 +1,7 @@
 #pragma once
 // The game's number rules: 16-bit signed integers, single-precision reals, and rounding to the
 // nearest integer with halves going to the even neighbour unless a rule asks for floor.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,9 +39,10 @@ std::string formatNumber(double value);
 // blanks: "-3", ".5", "12.25", "1E+07".
 std::string shortestReal(double value);
 
-// The number a record or high-score text starts with (" 87 not out " is 87), after leading
-// blanks and an optional sign; 0 when it starts with no digit.
-Real leadingNumber(const std::string& text);
+// The number a record or high-score text starts with (" 87 not out " is 87, " 4 for 19" is 4),
+// read from `from` on after leading blanks, with an optional sign and decimals, the way BASIC's
+// VAL reads; 0 when it starts with no digit.
+double leadingNumber(const std::string& text, std::size_t from = 0);
 
 // Formatted output with a pattern: "#" digit positions, "." the point; each field of the pattern
 // takes the next value, rounded and right-aligned; other characters are copied. A value too wide

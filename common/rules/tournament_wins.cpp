@@ -7,7 +7,7 @@ void crownWinner(SaveSetContents& save, int kind, int team) {
   if (!isTeamIndex(team) || kind < 0 || kind >= kKindCount) return;
   TeamRecord& winner = save.teams[team];
   save.master.holderName[kind] = winner.teamName;
-  Int16& trophies = winner.captainRecord[4];
+  Int16& trophies = winner.captainRecord[kCaptainTrophies];
   trophies = toInt16(trophies + 1.0);
 }
 

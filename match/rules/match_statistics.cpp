@@ -16,52 +16,13 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-// Positions of the record texts in a block.
-constexpr int kHighestTeamScore = 0;
-constexpr int kLowestTeamScore = 1;
-constexpr int kHighestScore = 2;
-constexpr int kBestBowlingWickets = 3;
-constexpr int kBestBowlingRest = 4;
-
-// Within a block of ten statistics.
-enum Stat : int {
-  kInnings = 0,
-  kTimesOut = 1,
-  kRuns = 2,
-  kFifties = 3,
-  kOversBowled = 4,
-  kRunsConceded = 5,
-  kWickets = 6,
-  kFiveWickets = 7,
-  kBestWickets = 8,
-  kBestRuns = 9,
-};
-
 // A record text of fewer than four characters holds no record yet.
 bool isEmptyRecord(const std::string& text) { return text.size() < 4; }
 
-// The number at the start of a text after its blanks (" 87 not out " reads 87); 0 when there
-// is none.
-long leadingValue(const std::string& text, std::size_t from = 0) {
-  std::size_t i = from;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  long value = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    if (value < 1'000'000) value = value * 10 + (text[i] - '0');
-    ++i;
-  }
-  return negative ? -value : value;
-}
-
 // The runs of a best-bowling text, the number after " for".
-long runsOfBestBowling(const std::string& text) {
+double runsOfBestBowling(const std::string& text) {
   std::size_t f = text.find(" for");
-  return f == std::string::npos ? 0 : leadingValue(text, f + 4);
+  return f == std::string::npos ? 0 : leadingNumber(text, f + 4);
 }
 
 // Where one player's figures of a scope are kept.
@@ -102,17 +63,17 @@ class ScopeUpdate {
       FiguresOf f = figuresOf(team, place);
       if (!f.stats) continue;
       const int runs = m.batsmanRuns[at(team)][at(place)];
-      f.stats[kInnings] += 1;
+      f.stats[kStatInnings] += 1;
       std::string suffix = " not out ";
       if (howOut != "not out") {
-        f.stats[kTimesOut] += 1;
+        f.stats[kStatTimesOut] += 1;
         suffix = " ";
       }
-      f.stats[kRuns] += static_cast<Real>(runs);
-      if (runs >= 50) f.stats[kFifties] += 1;
-      if (runs > leadingValue(*f.highScore)) *f.highScore = numberText(runs) + suffix;
-      std::string& record = records_[kHighestScore];
-      if (isEmptyRecord(record) || runs > leadingValue(record))
+      f.stats[kStatRuns] += static_cast<Real>(runs);
+      if (runs >= 50) f.stats[kStatFifties] += 1;
+      if (runs > leadingNumber(*f.highScore)) *f.highScore = numberText(runs) + suffix;
+      std::string& record = records_[kRecordHighestScore];
+      if (isEmptyRecord(record) || runs > leadingNumber(record))
         record = numberText(runs) + suffix + t_.playerNames[at(team)][at(place)];
     }
   }
@@ -126,21 +87,21 @@ class ScopeUpdate {
       const int runs = figures[kFigureRuns];
       const int wickets = figures[kFigureWickets];
       if (FiguresOf f = figuresOf(team, place); f.stats) {
-        f.stats[kOversBowled] += static_cast<Real>(overs);
-        f.stats[kRunsConceded] += static_cast<Real>(runs);
-        f.stats[kWickets] += static_cast<Real>(wickets);
-        if (wickets > 4) f.stats[kFiveWickets] += 1;
-        const Real bestW = f.stats[kBestWickets];
-        const Real bestR = f.stats[kBestRuns];
+        f.stats[kStatOversBowled] += static_cast<Real>(overs);
+        f.stats[kStatRunsConceded] += static_cast<Real>(runs);
+        f.stats[kStatWickets] += static_cast<Real>(wickets);
+        if (wickets > 4) f.stats[kStatFiveWickets] += 1;
+        const Real bestW = f.stats[kStatBestWickets];
+        const Real bestR = f.stats[kStatBestRuns];
         if ((bestW == 0 && bestR == 0) || static_cast<Real>(wickets) > bestW ||
             (static_cast<Real>(wickets) == bestW && static_cast<Real>(runs) < bestR)) {
-          f.stats[kBestWickets] = static_cast<Real>(wickets);
-          f.stats[kBestRuns] = static_cast<Real>(runs);
+          f.stats[kStatBestWickets] = static_cast<Real>(wickets);
+          f.stats[kStatBestRuns] = static_cast<Real>(runs);
         }
       }
-      std::string& recordWickets = records_[kBestBowlingWickets];
-      std::string& recordRest = records_[kBestBowlingRest];
-      const long storedWickets = leadingValue(recordWickets);
+      std::string& recordWickets = records_[kRecordBestBowlingWickets];
+      std::string& recordRest = records_[kRecordBestBowlingRest];
+      const double storedWickets = leadingNumber(recordWickets);
       if (isEmptyRecord(recordRest) || wickets > storedWickets ||
           (wickets == storedWickets && runs < runsOfBestBowling(recordRest))) {
         recordWickets = numberText(wickets);
@@ -153,10 +114,10 @@ class ScopeUpdate {
     const int score = t_.match.score[at(team)];
     const std::string text = numberText(score) + " for" + numberText(t_.match.wickets[at(team)]) + " " +
                              t_.teamName(team);
-    std::string& highest = records_[kHighestTeamScore];
-    if (isEmptyRecord(highest) || score > leadingValue(highest)) highest = text;
-    std::string& lowest = records_[kLowestTeamScore];
-    if (isEmptyRecord(lowest) || score < leadingValue(lowest)) lowest = text;
+    std::string& highest = records_[kRecordHighestTeamScore];
+    if (isEmptyRecord(highest) || score > leadingNumber(highest)) highest = text;
+    std::string& lowest = records_[kRecordLowestTeamScore];
+    if (isEmptyRecord(lowest) || score < leadingNumber(lowest)) lowest = text;
   }
 
   TournamentState& t_;

@@ -9,7 +9,7 @@ void recordChampion(TournamentState& t) {
   if (!isTeamIndex(t.championTeam)) return;
   crownWinner(t.save, t.tournamentKind, t.championTeam);
   if (t.tournamentKind == kKindWorldCup) {
-    Int16& worldCups = t.save.teams[t.championTeam].captainRecord[3];
+    Int16& worldCups = t.save.teams[t.championTeam].captainRecord[kCaptainWorldCups];
     worldCups = toInt16(worldCups + 1.0);
   }
 }

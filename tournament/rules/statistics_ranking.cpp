@@ -10,13 +10,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kInnings = 0;
-constexpr int kDismissals = 1;
-constexpr int kRuns = 2;
-constexpr int kOvers = 4;
-constexpr int kConceded = 5;
-constexpr int kWickets = 6;
-
 constexpr Real kBowledWithoutWicket = 9997;
 constexpr Real kNotBowled = 9998;
 
@@ -34,16 +27,16 @@ WorldCupFigures worldCupFigures(const TournamentState& t, int team, int player) 
   return {figures.stats.data(), &figures.highScoreText};
 }
 
-Real leadingTextValue(const std::string& text) { return leadingNumber(text); }
+Real leadingTextValue(const std::string& text) { return static_cast<Real>(leadingNumber(text)); }
 
 Real battingRankValue(const WorldCupFigures& f) {
-  if (f.stat(kDismissals) > 0) return f.stat(kRuns) / f.stat(kDismissals);
+  if (f.stat(kStatTimesOut) > 0) return f.stat(kStatRuns) / f.stat(kStatTimesOut);
   return -1;
 }
 
 Real bowlingRankValue(const WorldCupFigures& f) {
-  if (f.stat(kWickets) > 0) return f.stat(kConceded) / f.stat(kWickets);
-  return f.stat(kOvers) > 0 ? kBowledWithoutWicket : kNotBowled;
+  if (f.stat(kStatWickets) > 0) return f.stat(kStatRunsConceded) / f.stat(kStatWickets);
+  return f.stat(kStatOversBowled) > 0 ? kBowledWithoutWicket : kNotBowled;
 }
 
 int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
@@ -68,13 +61,13 @@ int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
         bool takes = false;
         if (batting) {
           const Real value = battingRankValue(f);
-          takes = value > best || (value == best && f.stat(kRuns) > tie);
-          if (takes) tie = f.stat(kRuns);
+          takes = value > best || (value == best && f.stat(kStatRuns) > tie);
+          if (takes) tie = f.stat(kStatRuns);
           if (takes) best = value;
         } else {
           const Real value = bowlingRankValue(f);
-          takes = value < best || (value == best && f.stat(kConceded) < tie);
-          if (takes) tie = f.stat(kConceded);
+          takes = value < best || (value == best && f.stat(kStatRunsConceded) < tie);
+          if (takes) tie = f.stat(kStatRunsConceded);
           if (takes) best = value;
         }
         if (takes) {
@@ -85,7 +78,7 @@ int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
     }
     if (chosenTeam < 0) return position;
     const WorldCupFigures chosen = worldCupFigures(t, chosenTeam, chosenPlayer);
-    if (!allTeams && chosen.stat(batting ? kInnings : kOvers) <= 0) return position;
+    if (!allTeams && chosen.stat(batting ? kStatInnings : kStatOversBowled) <= 0) return position;
     auto& row = order[position];
     row[0] = static_cast<Int16>(chosenPlayer);
     row[1] = static_cast<Int16>(chosenTeam);
