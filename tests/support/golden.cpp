@@ -1,4 +1,4 @@
-#include "tests/golden.h"
+#include "tests/support/golden.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/run_program.h"
+#include "tests/support/game_directory.h"
 
 namespace kav::test {
 

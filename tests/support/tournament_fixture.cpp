@@ -1,4 +1,6 @@
-#include "tests/tournament_fixture.h"
+#include "tests/support/tournament_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -25,7 +27,7 @@ RandomDraw fixedDraws() {
 
 }  // namespace
 
-TournamentState makeTournamentState(const RunOptions& options) {
+TournamentState makeTournamentState(const TournamentOptions& options) {
   CareerState career;
   SaveSetContents& set = career.save;
   set.user.year = static_cast<Int16>(options.year);
@@ -68,21 +70,6 @@ TournamentState makeTournamentState(const RunOptions& options) {
   t.tableLeader = t.save.position.tableLeader;
   t.excludedCount = t.save.position.excludedCount;
   return t;
-}
-
-std::unique_ptr<ScreenServices> makeScriptedServices(const std::string& script, double seed) {
-  HarnessSettings settings;
-  settings.scriptText = script;
-  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-  s->seedRandom(seed);
-  return s;
-}
-
-std::string screenText(ScreenServices& s) {
-  const ScreenText text = readScreenText(s.page());
-  std::string out;
-  for (const auto& line : text.lines) out += line + "\n";
-  return out;
 }
 
 }  // namespace kav::test

@@ -1,0 +1,43 @@
+#include "tests/support/scripted_services.h"
+
+#include "common/harness/exit_codes.h"
+#include "common/harness/harness_settings.h"
+#include "common/platform/headless_backend.h"
+
+namespace kav::test {
+
+std::unique_ptr<ScreenServices> headlessServices(const std::string& script, std::optional<ScreenMode> mode) {
+  HarnessSettings settings;
+  settings.scriptText = script;
+  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
+  if (mode) s->setScreenMode(*mode);
+  return s;
+}
+
+std::unique_ptr<ScreenServices> makeScriptedServices(const std::string& script, double seed) {
+  HarnessSettings settings;
+  settings.scriptText = script;
+  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
+  s->seedRandom(seed);
+  return s;
+}
+
+std::unique_ptr<ScreenServices> scriptedServices(const std::string& script, const std::string& dumpDirectory) {
+  HarnessSettings settings;
+  settings.scriptText = script + "\n<wait 1>\n";
+  settings.dumpDirectory = dumpDirectory;
+  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
+  s->seedRandom(7);
+  return s;
+}
+
+int runScreen(const std::function<void()>& screen) {
+  try {
+    screen();
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return kScreenReturned;
+}
+
+}  // namespace kav::test
