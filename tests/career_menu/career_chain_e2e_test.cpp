@@ -18,10 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string standIn() { return std::string(KAV_TEST_BIN_DIR) + "/programs/tourn_stand_in"; }
-
 TEST(CareerChainEndToEnd, ANewCareerReachesTheMenuAndTheTournamentInOneScript) {
-  fs::path dir = test::makeGameDirectory("career-chain", standIn());
+  fs::path dir = test::makeGameDirectory("career-chain", test::tournamentStandIn());
   test::Run run = test::runHeadless((dir / "kavstart").string(), R"(
       <wait 100> x
       <when "Enter Your Name"> "Ann, O" <Quote> "Hara" <Enter>
@@ -37,9 +35,8 @@ TEST(CareerChainEndToEnd, ANewCareerReachesTheMenuAndTheTournamentInOneScript) {
   EXPECT_TRUE(test::parseDump(run.readDump("last.txt")).contains("TOURNAMENT STARTED"));
 
   // The menu saved before the hand-over: year 1, written by the menu, the user's name made safe.
-  fs::current_path(dir);
   UserRecord user;
-  EXPECT_TRUE(loadUserRecord(user).ok());
+  test::inDirectory(dir, [&] { EXPECT_TRUE(loadUserRecord(user).ok()); });
   EXPECT_EQ(user.year, 1);
   EXPECT_EQ(user.resumeFlag, 0);
   EXPECT_EQ(user.userTeam, 2);
@@ -47,7 +44,6 @@ TEST(CareerChainEndToEnd, ANewCareerReachesTheMenuAndTheTournamentInOneScript) {
   EXPECT_EQ(user.userName, "Ann, O'Hara");
   EXPECT_TRUE(fs::exists(dir / "kavsaves" / "kav.pos"));
   EXPECT_EQ(test::readFile(dir / "kavsaves" / "userteam.dat"), test::readFile(dir / "kavteams" / "india.dat"));
-  fs::current_path(KAV_TEST_BIN_DIR);
 }
 
 }  // namespace

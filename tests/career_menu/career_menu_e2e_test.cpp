@@ -22,6 +22,7 @@
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
 #include "tests/support/saved_career.h"
+#include "tests/support/scripted_services.h"
 
 namespace kav {
 namespace {
@@ -30,39 +31,17 @@ namespace fs = std::filesystem;
 using test::Dump;
 using test::parseDump;
 
-const std::array<const char*, kTeamCount> kSquadFiles = {"australi", "england", "india",    "newzeala", "pakistan",
-                                                         "southafr", "srilanka", "westindi", "zimbabwe"};
 constexpr int kUser = 3;  // New Zealand in the game's team list
 
-std::string menuProgram(const fs::path& dir) { return (dir / "kavmenu.bin").string(); }
-std::string standIn() { return std::string(KAV_TEST_BIN_DIR) + "/programs/tourn_stand_in"; }
+// A career as the save set holds it.
+using Career = SaveSetContents;
 
-// A career as the save set holds it, read from the game's own data files in the directory.
-struct Career {
-  UserRecord user;
-  Teams teams{};
-  Squad squad{};
-  MasterStats master;
-  PositionData position;
-};
-
+// Jo Bloggs's new career with New Zealand from the game's own data files in the directory, as
+// the launcher leaves it for the menu (year 0, resume flag 1).
 Career careerFromGameData(const fs::path& dir) {
-  Career c;
-  RecordReader list("kavteams.dat", test::readFile(dir / "kavteams.dat"));
-  EXPECT_TRUE(readTeamList(list, c.teams).ok());
-  RecordReader squad("squad", test::readFile(dir / "kavteams" / (std::string(kSquadFiles[kUser]) + ".dat")));
-  EXPECT_TRUE(readSquad(squad, c.squad).ok());
-  RecordReader master("kav.dat", test::readFile(dir / "kav.dat"));
-  EXPECT_TRUE(readMasterStats(master, c.master, c.teams).ok());
+  Career c = test::saveSetFromGameData(dir, kUser);
   c.user.year = 0;
   c.user.resumeFlag = 1;
-  c.user.speedCount = 1000;
-  c.user.userTeam = kUser;
-  c.user.level = 3;
-  c.user.soundOn = -1;
-  c.user.versionText = "2.62";
-  c.user.startDate = "06-15-1999";
-  c.user.userName = "Jo Bloggs";
   return c;
 }
 
@@ -70,11 +49,9 @@ Career careerFromGameData(const fs::path& dir) {
 void drawCycle(Career& c, int seed) {
   CareerState state;
   state.save.user.userTeam = kUser;
-  HarnessSettings settings;
-  ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
-  s.seedRandom(seed);
-  makeNewYearDraw(state, programRandom(s));
-  chooseGrounds(state, programRandom(s));
+  const RandomDraw random = test::generatorDraws(seed);
+  makeNewYearDraw(state, random);
+  chooseGrounds(state, random);
   c.position.yearDraw = state.position().yearDraw;
   c.position.fixtureTable = state.position().fixtureTable;
   c.position.groundOfMatch = state.position().groundOfMatch;
@@ -90,30 +67,8 @@ void markSquad(Career& c, const std::set<int>& chosen) {
 
 const std::set<int> kDefaultSquad = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 15, 16, 17, 18, 23, 24};
 
-void writeSaveSet(const fs::path& dir, const Career& c, bool withPosition) {
-  fs::create_directories(dir / "kavsaves");
-  test::writeFile(dir / "kavsaves" / "user.sav", writeUserRecord(c.user));
-  test::writeFile(dir / "kavsaves" / "userteam.dat", writeSquad(c.squad));
-  test::writeFile(dir / "kavsaves" / "kav.sav", writeMasterStats(c.master, c.teams));
-  if (withPosition) test::writeFile(dir / "kavsaves" / "kav.pos", writePosition(c.position, c.teams, c.squad, c.master));
-}
-
-// What the menu program left in the save set.
-Career readSaveSet(const fs::path& dir) {
-  Career c;
-  RecordReader list("kavteams.dat", test::readFile(dir / "kavteams.dat"));
-  EXPECT_TRUE(readTeamList(list, c.teams).ok());
-  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / "user.sav"));
-  EXPECT_TRUE(readUserRecord(user, c.user).ok()) << "user.sav";
-  RecordReader position("kav.pos", test::readFile(dir / "kavsaves" / "kav.pos"));
-  EXPECT_TRUE(readPosition(position, c.position, c.teams, c.squad, c.master).ok()) << "kav.pos";
-  return c;
-}
-
 test::Run runMenu(const fs::path& dir, const std::string& script) {
-  test::RunOptions options;
-  options.gameDir = dir;
-  return test::runHeadless(menuProgram(dir), script, options);
+  return test::runInGameDirectory(dir, "kavmenu.bin", script);
 }
 
 std::set<int> teamsOfYear(const PositionData& p, int year) {
@@ -148,7 +103,7 @@ TEST(CareerMenuEndToEnd, ANewCareerEntersYearOne) {
   Career old = c;
   old.position.nonQualifier = 5;
   old.position.yearDraw.fill(2);
-  writeSaveSet(dir, old, true);
+  test::writeSaveSet(dir, old, true);
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q <when "QUIT(Y/N)?"> <shot quit> y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
@@ -158,7 +113,7 @@ TEST(CareerMenuEndToEnd, ANewCareerEntersYearOne) {
   EXPECT_EQ(menu.line(14).substr(19, 50), "5. New Zealand's Batting And Bowling Averages     ");
   EXPECT_EQ(parseDump(run.readDump("quit.txt")).line(25).substr(69, 10), "QUIT(Y/N)?");
 
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 1);
   EXPECT_EQ(saved.user.resumeFlag, 0);
   EXPECT_EQ(saved.user.level, 3);
@@ -180,12 +135,12 @@ TEST(CareerMenuEndToEnd, AResumeInYearOneIsDrawnAgainWithTheDefaultSquad) {
   c.position.nonQualifier = 4;
   markSquad(c, {1, 2, 3, 4, 5, 7, 9, 10, 11, 13, 15, 16, 17, 19, 23, 25});
   c.teams[2].internationalTable = {3, 1, 0};
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 1) << "a resumed position does not advance";
   expectFreshYearOne(saved);
   EXPECT_EQ(saved.teams[2].internationalTable, (InternationalRow{3, 1, 0})) << "the table stays as it was";
@@ -201,7 +156,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearTwoChangesNothingAndTheMenuItemsReturn) {
   c.teams[2].internationalTable = {3, 1, 0};
   c.teams[kUser].internationalTable = {2, 1, 0};
   c.position.resultLines = {"New Zealand Win The ALBION TROPHY ", "Against England"};
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(
       <when "MAIN MENU"> <shot menu>
@@ -215,7 +170,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearTwoChangesNothingAndTheMenuItemsReturn) {
   EXPECT_TRUE(fixtures.contains("(40 Overs)"));
   EXPECT_TRUE(fixtures.contains("    League With " + c.teams[c.position.yearDraw[15]].teamName + ", "));
 
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 2);
   EXPECT_EQ(saved.user.resumeFlag, 0);
   EXPECT_EQ(saved.position.yearDraw, c.position.yearDraw);
@@ -239,7 +194,7 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
   c.teams[static_cast<std::size_t>(host)].internationalTable = {1, 2, 0};
   c.teams[kUser].internationalTable = {2, 1, 0};
   c.position.resultLines = {"New Zealand Win The ALBION TROPHY ", "Against England"};
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 1"> <shot results> x
@@ -251,7 +206,7 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
   EXPECT_EQ(results.line(18).substr(9, 13), "League Table:");
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 2 ");
 
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 2);
   EXPECT_EQ(saved.user.resumeFlag, 0);
   const auto& d = c.position.yearDraw;
@@ -306,7 +261,7 @@ TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
   c.position.fixtureTable[kIndiaPakistanKind][29] = {7, 4};
   c.position.fixtureTable[kIndiaPakistanKind][30] = {7, 2};
   c.position.fixtureTable[kAustraliaKind][30] = {5, 0};
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 2"> <shot results> x
@@ -318,7 +273,7 @@ TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
   EXPECT_EQ(results.line(18).substr(25, 45), "Australia        4     3     0     1     7   ");
   EXPECT_EQ(results.line(24).substr(19, 36), "South Africa Win The SOUTHERN CROSS ");
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 3 ");
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 3);
   EXPECT_EQ(saved.position.standingsOrder[0][4], 2);
   EXPECT_EQ(saved.teams[0].leagueTable[3], (LeagueRow{3, 0, 1, 1200, 990})) << "carried unchanged";
@@ -330,7 +285,7 @@ TEST(CareerMenuEndToEnd, TheMenuKeys) {
   c.user.year = 2;
   drawCycle(c, 13);
   markSquad(c, kDefaultSquad);
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   // Five presses of L from level 3 show 4, 5, 1, 2, 3; upper and lower case alike.
   test::Run run = runMenu(dir, R"K(
@@ -353,7 +308,7 @@ TEST(CareerMenuEndToEnd, TheMenuKeys) {
   EXPECT_EQ(cancelled.line(25).substr(69, 10), std::string(10, ' ')) << "Enter cancels and erases the question";
   EXPECT_EQ(cancelled.line(8).substr(14, 9), "MAIN MENU");
 
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.level, 4);
   EXPECT_EQ(saved.user.soundOn, 0);
   EXPECT_EQ(saved.user.year, 2);
@@ -361,19 +316,19 @@ TEST(CareerMenuEndToEnd, TheMenuKeys) {
 }
 
 TEST(CareerMenuEndToEnd, BeginningTheTournamentSavesAndHandsOver) {
-  fs::path dir = test::makeGameDirectory("career-handover", standIn());
+  fs::path dir = test::makeGameDirectory("career-handover", test::tournamentStandIn());
   Career c = careerFromGameData(dir);
   c.user.year = 2;
   c.user.level = 5;
   drawCycle(c, 21);
   markSquad(c, kDefaultSquad);
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> L 1 <when "TOURNAMENT STARTED"> <shot tournament> x)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("tournament.txt")).line(3).substr(9, 18), "TOURNAMENT STARTED");
   ASSERT_TRUE(fs::exists(dir / "kavsaves" / "kav.pos"));
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 2);
   EXPECT_EQ(saved.user.resumeFlag, 0);
   EXPECT_EQ(saved.user.level, 1) << "the level changed before the hand-over is saved";
@@ -386,7 +341,7 @@ TEST(CareerMenuEndToEnd, AMissingSaveFileIsReportedAndNothingIsWrittenOverTheSet
   fs::path dir = test::makeGameDirectory("career-missing");
   Career c = careerFromGameData(dir);
   c.user.year = 3;
-  writeSaveSet(dir, c, false);  // no position file
+  test::writeSaveSet(dir, c, false);  // no position file
   fs::remove(dir / "kavsaves" / "userteam.dat");
   const std::string userBefore = test::readFile(dir / "kavsaves" / "user.sav");
   const std::string statsBefore = test::readFile(dir / "kavsaves" / "kav.sav");
@@ -426,7 +381,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserQualifiesAndTheWorldCupIsFitted) {
   for (auto& row : table) row = {5, 5, 0};
   table[kUser] = {8, 2, 0};  // first
   table[6] = {1, 9, 0};      // last: Sri Lanka misses the World Cup
-  writeSaveSet(dir, afterYearThree(dir, table), true);
+  test::writeSaveSet(dir, afterYearThree(dir, table), true);
 
   test::Run run = runMenu(dir, R"K(
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 3"> <shot results> x
@@ -440,7 +395,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserQualifiesAndTheWorldCupIsFitted) {
                   .contains("New Zealand Qualify,  But Sri Lanka Have Failed To Qualify For The WORLD CUP"));
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 4 ");
 
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 4);
   EXPECT_EQ(saved.position.nonQualifier, 6);
   EXPECT_EQ(saved.position.tableLeader, kUser);
@@ -459,7 +414,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserInLastPlaceIsSacked) {
   for (auto& row : table) row = {5, 5, 0};
   table[kUser] = {1, 9, 0};
   Career c = afterYearThree(dir, table);
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
   const std::string positionBefore = test::readFile(dir / "kavsaves" / "kav.pos");
 
   test::Run run = runMenu(dir, R"K(
@@ -486,7 +441,7 @@ TEST(CareerMenuEndToEnd, AfterTheWorldCupTheCycleIsClosedAndYearOneDrawn) {
   c.squad[1].playerStats[0] = 12;  // recent innings of the cycle just ended
   c.squad[1].highScoreText[kRecentBlock] = " 64 ";
   const Real careerRuns = c.squad[1].playerStats[22];
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   test::Run run = runMenu(dir, R"K(
       <when "INTERNATIONAL END OF YEAR TABLE"> <shot table> x
@@ -494,7 +449,7 @@ TEST(CareerMenuEndToEnd, AfterTheWorldCupTheCycleIsClosedAndYearOneDrawn) {
       <when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 1);
   expectFreshYearOne(saved);
   for (int t = 0; t < kTeamCount; ++t) EXPECT_EQ(saved.teams[static_cast<std::size_t>(t)].internationalTable, (InternationalRow{}));
@@ -506,32 +461,12 @@ TEST(CareerMenuEndToEnd, AfterTheWorldCupTheCycleIsClosedAndYearOneDrawn) {
   EXPECT_EQ(careerBlock[1].playerStats[22], careerRuns) << "career figures stay";
 }
 
-// A headless screen whose window is closed after a number of looks at the keyboard.
-class ClosingBackend : public HeadlessBackend {
- public:
-  explicit ClosingBackend(int looksBeforeClose) : looksLeft_(looksBeforeClose) {}
-  void pumpEvents(std::vector<KeyEvent>&, bool& closeRequested) override {
-    if (--looksLeft_ == 0) closeRequested = true;
-  }
-
- private:
-  int looksLeft_;
-};
-
 // Runs the menu program in this process, in the game directory, until the window closes.
 int runUntilClosed(const fs::path& dir, int looksBeforeClose) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir);
+  HarnessSettings settings;
+  settings.seed = 3;
   int code = -1;
-  try {
-    HarnessSettings settings;
-    settings.seed = 3;
-    ScreenServices s(std::make_unique<ClosingBackend>(looksBeforeClose), settings);
-    runCareerMenu(s);
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
-  }
-  fs::current_path(previous);
+  test::inDirectory(dir, [&] { code = test::runFlow(runCareerMenu, settings, std::make_unique<test::ClosingWindowBackend>([looksLeft = looksBeforeClose]() mutable { return --looksLeft == 0; })); });
   return code;
 }
 
@@ -541,9 +476,9 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowAtTheMenuSavesLikeQuitWithY) {
   c.user.year = 2;
   drawCycle(c, 31);
   markSquad(c, kDefaultSquad);
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
   ASSERT_EQ(runUntilClosed(dir, 200), 0);
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.resumeFlag, 0) << "the position was saved by the menu";
   EXPECT_EQ(saved.user.year, 2);
 }
@@ -555,11 +490,11 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResult
   c.user.resumeFlag = 0;
   drawCycle(c, 32);
   markSquad(c, kDefaultSquad);
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
   // The results of year 1 wait for a key; the window closes there. The year has moved on and
   // the quick results of South Africa and Australia are booked, saved before the screen.
   ASSERT_EQ(runUntilClosed(dir, 20), 0);
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 2);
   EXPECT_EQ(saved.user.resumeFlag, 1) << "the year stands: the next start does not move it on";
   int matches = 0;
@@ -570,7 +505,7 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResult
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 2 ");
-  Career again = readSaveSet(dir);
+  Career again = test::readUserAndPosition(dir);
   EXPECT_EQ(again.user.year, 2);
   for (int t = 0; t < kTeamCount; ++t) {
     EXPECT_EQ(again.teams[static_cast<std::size_t>(t)].internationalTable, saved.teams[static_cast<std::size_t>(t)].internationalTable) << t;
@@ -578,25 +513,13 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResult
   EXPECT_EQ(again.position.fixtureTable, saved.position.fixtureTable);
 }
 
-// A headless screen whose window is closed once the page shows what the test waits for.
-class ClosingWhenBackend : public HeadlessBackend {
- public:
-  explicit ClosingWhenBackend(std::function<bool()> when) : when_(std::move(when)) {}
-  void pumpEvents(std::vector<KeyEvent>&, bool& closeRequested) override {
-    if (when_()) closeRequested = true;
-  }
-
- private:
-  std::function<bool()> when_;
-};
-
 TEST(CareerMenuEndToEnd, ClosingTheWindowHalfWayThroughTheSquadSavesTheSquadAsItWas) {
   fs::path dir = test::makeGameDirectory("career-close-squad");
   Career c = careerFromGameData(dir);
   c.user.year = 2;
   drawCycle(c, 33);
   markSquad(c, kDefaultSquad);
-  writeSaveSet(dir, c, true);
+  test::writeSaveSet(dir, c, true);
 
   // Into squad selection, where all eight batsmen are selected, two more than the quota; the
   // window closes with the batsmen still on the screen.
@@ -615,23 +538,21 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowHalfWayThroughTheSquadSavesTheSquadAsIt
     return white == 8;
   };
 
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir);
+  HarnessSettings settings;
+  settings.seed = 3;
+  settings.scriptText = script;
   int code = -1;
-  try {
-    HarnessSettings settings;
-    settings.seed = 3;
-    settings.scriptText = script;
-    ScreenServices s(std::make_unique<ClosingWhenBackend>(sevenBatsmenChosen), settings);
-    watched = &s;
-    runCareerMenu(s);
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
-  }
-  fs::current_path(previous);
+  test::inDirectory(dir, [&] {
+    code = test::runFlow(
+        [&watched](ScreenServices& s) {
+          watched = &s;
+          runCareerMenu(s);
+        },
+        settings, std::make_unique<test::ClosingWindowBackend>(sevenBatsmenChosen));
+  });
   ASSERT_EQ(code, kav::kExitNormal) << "the window was closed on the squad screen";
 
-  Career saved = readSaveSet(dir);
+  Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.resumeFlag, 0) << "the position was saved";
   for (int p = 1; p <= kSquadSize; ++p) {
     EXPECT_EQ(saved.squad[static_cast<std::size_t>(p)].squadMark, kDefaultSquad.count(p) ? kSquadMarkChosen : kSquadMarkNotChosen)

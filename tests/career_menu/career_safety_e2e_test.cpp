@@ -32,6 +32,8 @@
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
+#include "tests/support/saved_career.h"
+#include "tests/support/scripted_services.h"
 
 namespace kav {
 namespace {
@@ -49,39 +51,18 @@ constexpr const char* kNewCareerPrompt = "Enter Your Name (Maximum 13 Characters
 
 fs::path saves(const fs::path& dir) { return dir / "kavsaves"; }
 
-// Runs `body` with the game directory as the current directory.
-void inDirectory(const fs::path& dir, const std::function<void()>& body) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir);
-  body();
-  fs::current_path(previous);
-}
-
 // A career in year `year` as the menu program saves it before the tournament (resume flag 0),
 // over an earlier save of the same position, so that a previous generation is kept beside it.
 SaveSetContents menuSaveBeforeTournament(const fs::path& dir, int year) {
-  SaveSetContents set;
-  inDirectory(dir, [&] {
-    RecordReader list = RecordReader::openFile(kTeamListFile);
-    EXPECT_TRUE(readTeamList(list, set.teams).ok());
-    EXPECT_TRUE(loadSquad("kavteams\\newzeala.dat", set.squad).ok());
-    EXPECT_TRUE(loadMasterStats(kMasterStatsFile, set.master, set.teams).ok());
-    set.user.year = static_cast<Int16>(year);
-    set.user.speedCount = 1000;
-    set.user.userTeam = kUser;
-    set.user.level = 3;
-    set.user.soundOn = -1;
-    set.user.versionText = "2.62";
-    set.user.startDate = "06-15-1999";
-    set.user.userName = "Jo Bloggs";
-    set.teams[kUser].captainName = "Jo Bloggs";
+  SaveSetContents set = test::saveSetFromGameData(dir, kUser);
+  set.user.year = static_cast<Int16>(year);
+  set.teams[kUser].captainName = "Jo Bloggs";
+  test::inDirectory(dir, [&] {
     CareerState state;
     state.save = set;
-    HarnessSettings settings;
-    ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
-    s.seedRandom(41);
-    makeNewYearDraw(state, programRandom(s));
-    chooseGrounds(state, programRandom(s));
+    const RandomDraw random = test::generatorDraws(41);
+    makeNewYearDraw(state, random);
+    chooseGrounds(state, random);
     state.position().nonQualifier = -1;
     state.position().tableLeader = -1;
     markDefaultSquad(state.save.squad);
@@ -99,7 +80,7 @@ SaveSetContents menuSaveBeforeTournament(const fs::path& dir, int year) {
 
 // The tournament program's end of the year over that save: its own load, a result, its save.
 void tournamentSave(const fs::path& dir, const std::function<void(SaveSetContents&)>& play) {
-  inDirectory(dir, [&] {
+  test::inDirectory(dir, [&] {
     SaveSetContents set;
     FileError e = loadTournamentSaveSet(set);
     ASSERT_TRUE(e.ok()) << e.message();
@@ -119,9 +100,7 @@ std::map<std::string, std::string> filesOf(const fs::path& dir) {
 }
 
 test::Run run(const fs::path& dir, const std::string& program, const std::string& script) {
-  test::RunOptions options;
-  options.gameDir = dir;
-  return test::runHeadless((dir / program).string(), script, options);
+  return test::runInGameDirectory(dir, program, script);
 }
 
 // A resume through the launcher; `afterName` are the keys once the name prompt is answered.
@@ -426,9 +405,7 @@ TEST(CareerSafety, OutOfRangeValuesAreHeldInRangeAndWrittenBackSo) {
 // Runs the career menu in a child process in `dir`, with the script; the child ends itself at
 // save step boundary `stopAt` (counted over the whole run) with 42. Returns the exit status.
 int runMenuUntilStep(const fs::path& dir, const std::string& script, int stopAt) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(120);
+  return test::exitCodeInChild(dir, [&] {
     static int passed = 0;
     passed = 0;
     setSaveStepHook([stopAt](int, std::string_view) {
@@ -438,39 +415,28 @@ int runMenuUntilStep(const fs::path& dir, const std::string& script, int stopAt)
     settings.scriptText = script;
     settings.seed = 1;
     try {
-      ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
-      runCareerMenu(s);
-    } catch (const ProgramExit& exit) {
-      ::_exit(exit.code == 0 ? 0 : 100 + exit.code);
+      const int code = test::runFlow(runCareerMenu, settings);
+      if (code != test::kScreenReturned) return code == 0 ? 0 : 100 + code;
     } catch (...) {
     }
-    ::_exit(121);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return 121;
+  });
 }
 
 // The same, killed with SIGKILL after `micros` microseconds; true when the kill landed.
 bool killMenuAfter(const fs::path& dir, const std::string& script, int micros) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(120);
-    HarnessSettings settings;
-    settings.scriptText = script;
-    settings.seed = 1;
-    try {
-      ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
-      runCareerMenu(s);
-    } catch (...) {
-    }
-    ::_exit(0);
-  }
-  ::usleep(static_cast<useconds_t>(micros));
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status);
+  return test::killChildAfter(
+      dir,
+      [&] {
+        HarnessSettings settings;
+        settings.scriptText = script;
+        settings.seed = 1;
+        try {
+          test::runFlow(runCareerMenu, settings);
+        } catch (...) {
+        }
+      },
+      micros);
 }
 
 int timedMicros(const std::function<void()>& body) {

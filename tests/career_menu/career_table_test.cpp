@@ -117,16 +117,15 @@ TEST(Qualification, TwoLongTeamNamesStayOnTheBottomRowWithoutScrollingTheTable) 
 // Runs the screen with the current directory set to a scratch game directory.
 class InGameDirectory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = scratchDirectory("career-table");
+  InGameDirectory() {
     fs::create_directories(dir_ / "kavsaves");
     for (const char* name : {"user.sav", "userteam.dat", "kav.sav", "kav.pos"}) writeFile(dir_ / "kavsaves" / name, "1\r\n");
-    fs::current_path(dir_);
+    inDir_ = std::make_unique<CurrentDirectory>(dir_);
   }
-  void TearDown() override { fs::current_path(previous_); }
-  fs::path dir_;
-  fs::path previous_;
+  fs::path dir_ = scratchDirectory("career-table");
+
+ private:
+  std::unique_ptr<CurrentDirectory> inDir_;
 };
 
 using Dismissal = InGameDirectory;

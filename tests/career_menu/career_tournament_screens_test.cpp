@@ -9,11 +9,10 @@
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
-#include "common/platform/headless_backend.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
-#include "tests/support/career_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/scripted_services.h"
 
 namespace kav {
 namespace {
@@ -53,10 +52,7 @@ CareerState sampleCareer(int year, int userTeam) {
 class CareerScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    HarnessSettings settings;
-    settings.scriptText = "x x x x";
-    s_ = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-    s_->seedRandom(5);
+    s_ = test::makeScriptedServices("x x x x", 5);
   }
   ScreenText dump(const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(KAV_TEST_BIN_DIR) / "career_screens";

@@ -10,8 +10,7 @@
 
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
-#include "common/platform/headless_backend.h"
-#include "common/screen/screen_services.h"
+#include "tests/support/saved_career.h"
 
 namespace kav {
 namespace {
@@ -36,14 +35,6 @@ class ScriptedRandom {
   std::size_t next_ = 0;
 };
 
-// The program's own generator, seeded.
-std::unique_ptr<ScreenServices> seededServices(double seed) {
-  HarnessSettings settings;
-  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-  s->seedRandom(seed);
-  return s;
-}
-
 CareerState careerWithTeams(int userTeam) {
   CareerState state;
   state.save.user.userTeam = static_cast<Int16>(userTeam);
@@ -67,16 +58,14 @@ const std::set<int> kAllTeams = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 TEST(CareerDraw, EveryTeamOnceAYearBeforeAndAfterTheUsersMove) {
   for (int seed = 1; seed <= 40; ++seed) {
     // The user as team 1 hosts the England series, so nothing moves: the draw as drawn.
-    auto before = seededServices(seed);
     CareerState host = careerWithTeams(1);
-    makeNewYearDraw(host, programRandom(*before));
+    makeNewYearDraw(host, test::generatorDraws(seed));
     for (int year = 1; year <= 3; ++year) EXPECT_EQ(teamsOfYear(host, year), kAllTeams) << "seed " << seed;
     EXPECT_EQ(host.position().yearDraw[0], 1);
 
     for (int user = 0; user < kTeamCount; ++user) {
-      auto after = seededServices(seed);
       CareerState moved = careerWithTeams(user);
-      makeNewYearDraw(moved, programRandom(*after));
+      makeNewYearDraw(moved, test::generatorDraws(seed));
       const auto& d = moved.position().yearDraw;
       const auto& h = host.position().yearDraw;
       for (int year = 1; year <= 3; ++year) EXPECT_EQ(teamsOfYear(moved, year), kAllTeams);
@@ -150,9 +139,8 @@ struct FittingCase {
 };
 
 CareerState drawnWorldCup(int seed, int user, int nonQualifier) {
-  auto s = seededServices(seed);
   CareerState state = careerWithTeams(user);
-  makeNewYearDraw(state, programRandom(*s));
+  makeNewYearDraw(state, test::generatorDraws(seed));
   state.position().nonQualifier = static_cast<Int16>(nonQualifier);
   return state;
 }
@@ -228,8 +216,7 @@ TEST(CareerQuickResults, TheStrongerSideByRatingsWinsByTheSquares) {
   CareerState state = careerWithTeams(0);
   state.team(2).teamRating = 2;
   state.team(4).teamRating = 4;
-  auto s = seededServices(12345);
-  const RandomDraw random = programRandom(*s);
+  const RandomDraw random = test::generatorDraws(12345);
   const int matches = 20000;
   int strongFirstWins = 0;
   int strongSecondWins = 0;

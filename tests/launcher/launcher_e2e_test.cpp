@@ -25,6 +25,7 @@
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scripted_services.h"
 
 namespace fs = std::filesystem;
 using kav::test::Dump;
@@ -462,9 +463,7 @@ TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
 // Runs the launcher in a child process in `dir` and ends that process at the save step whose
 // description starts with `stopAt`; returns the child's exit status.
 int runLauncherUntilSaveStep(const fs::path& dir, const std::string& script, const std::string& stopAt) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(120);
+  return kav::test::exitCodeInChild(dir, [&] {
     kav::setSaveStepHook([stopAt](int, std::string_view done) {
       if (done.substr(0, stopAt.size()) == stopAt) ::_exit(42);
     });
@@ -472,15 +471,11 @@ int runLauncherUntilSaveStep(const fs::path& dir, const std::string& script, con
     settings.scriptText = script;
     settings.date = "06-15-1999";
     try {
-      kav::ScreenServices s(std::make_unique<kav::HeadlessBackend>(), settings);
-      kav::runLauncher(s, {});
+      kav::test::runFlow([](kav::ScreenServices& s) { kav::runLauncher(s, {}); }, settings);
     } catch (...) {
     }
-    ::_exit(121);  // the launcher went past the save without stopping
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return 121;  // the launcher went past the save without stopping
+  });
 }
 
 TEST(LauncherEndToEnd, AStartInterruptedDuringItsSaveLeavesTheWholeOldOrTheWholeNewCareer) {
@@ -502,10 +497,8 @@ TEST(LauncherEndToEnd, AStartInterruptedDuringItsSaveLeavesTheWholeOldOrTheWhole
     ASSERT_EQ(runLauncherUntilSaveStep(dir, script, c.stopAt), 42) << c.stopAt;
 
     // The next start of any program recovers the save set before it looks at it.
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
-    kav::FileError recovered = kav::recoverSaveSet();
-    fs::current_path(previous);
+    kav::FileError recovered;
+    kav::test::inDirectory(dir, [&] { recovered = kav::recoverSaveSet(); });
     ASSERT_TRUE(recovered.ok()) << recovered.message();
     std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
     ASSERT_EQ(user.size(), 4u);

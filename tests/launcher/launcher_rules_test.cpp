@@ -24,38 +24,23 @@
 #include "launcher/title_screen.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/page_text.h"
+#include "tests/support/scripted_services.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<kav::ScreenServices> services(const std::string& script = "") {
-  kav::HarnessSettings settings;
-  settings.scriptText = script;
-  return std::make_unique<kav::ScreenServices>(std::make_unique<kav::HeadlessBackend>(), settings);
-}
-
-std::string screenLine(const kav::ScreenServices& s, int row) {
-  return kav::readScreenText(s.page()).lines[static_cast<std::size_t>(row - 1)];
-}
-
-std::string colourLine(const kav::ScreenServices& s, int row) {
-  return kav::readScreenText(s.page()).colours[static_cast<std::size_t>(row - 1)];
-}
+using kav::test::colourLine;
+using kav::test::headlessServices;
+using kav::test::screenLine;
 
 // Runs `body` with the current directory in a fresh scratch directory.
 class LauncherFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = kav::test::scratchDirectory("launcher-rules");
-    fs::current_path(dir_);
-  }
-  void TearDown() override { fs::current_path(previous_); }
-  fs::path dir_;
+  fs::path dir_ = kav::test::scratchDirectory("launcher-rules");
 
  private:
-  fs::path previous_;
+  kav::test::CurrentDirectory inDir_{dir_};
 };
 
 // ---- command line and speed ----
@@ -74,7 +59,7 @@ TEST(LauncherSpeed, CommandLineTailGivesTheSpeedOrAMeasurement) {
       {"12 34", 12, false},  {"+7", 7, false},        {".", 1000, true},  {"1e99999", 30000, false},
   };
   for (const Case& c : cases) {
-    auto s = services();
+    auto s = headlessServices();
     const std::int64_t before = s->nowMicros();
     EXPECT_EQ(kav::calibrateSpeed(*s, c.tail), c.speed) << "tail [" << c.tail << "]";
     const std::int64_t took = s->nowMicros() - before;
@@ -87,7 +72,7 @@ TEST(LauncherSpeed, CommandLineTailGivesTheSpeedOrAMeasurement) {
 }
 
 TEST(LauncherSpeed, MeasurementCountsBlocksOfAThousandStepsInTheSecondTick) {
-  auto s = services();
+  auto s = headlessServices();
   const std::int64_t start = s->nowMicros();
   EXPECT_EQ(kav::measureSpeed(*s), 1000);
   // From the start of the tick to its second beat, and no further.
@@ -140,7 +125,7 @@ TEST(LauncherSquadFileName, ANameLeadingOutsideTheSquadDirectoryNamesNoFile) {
 TEST(LauncherDiskErrors, HandlerAnswersEachCodeAsItsTableSays) {
   // Codes the launcher survives: a probe carries on after anything, 75 is passed over.
   {
-    auto s = services();
+    auto s = headlessServices();
     kav::DiskErrorHandler handler(*s);
     handler.tolerant = true;
     for (int code : {53, 70, 62, 76, 57}) {
@@ -167,7 +152,7 @@ TEST(LauncherDiskErrors, HandlerAnswersEachCodeAsItsTableSays) {
       {64, "", "Unexpected error code: 64 "},
   };
   for (const Fatal& f : fatal) {
-    auto s = services("x");
+    auto s = headlessServices("x");
     s->setScreenMode(kav::ScreenMode::Graphics);
     s->locate(1, 1);
     s->printText("LEFT OVER");
@@ -191,7 +176,7 @@ TEST(LauncherDiskErrors, HandlerAnswersEachCodeAsItsTableSays) {
 
 TEST(LauncherDiskErrors, WriteProtectIsWaitedForAndTheStepRepeated) {
   // Two failures with code 70, then the disk is writable: each failure asks for a key.
-  auto s = services("a b");
+  auto s = headlessServices("a b");
   s->setScreenMode(kav::ScreenMode::Graphics);
   kav::DiskErrorHandler handler(*s);
   int attempts = 0;
@@ -217,7 +202,7 @@ TEST(LauncherDiskErrors, WriteProtectIsWaitedForAndTheStepRepeated) {
 }
 
 TEST_F(LauncherFiles, ProbesAnswerQuietlyAndMissingFilesAreNamed) {
-  auto s = services("x");
+  auto s = headlessServices("x");
   s->setScreenMode(kav::ScreenMode::Graphics);
   kav::DiskErrorHandler handler(*s);
   kav::test::writeFile(dir_ / "present.dat", "1\r\n");
@@ -255,7 +240,7 @@ TEST_F(LauncherFiles, AFileThatCouldNotBeOpenedIsNeverReadFrom) {
   // A source that is a directory: opening it fails with 75, which the handler passes over, and
   // copying from it then fails as a read from a file that is not open (52).
   fs::create_directories(dir_ / "kav.dat");
-  auto s = services("x");
+  auto s = headlessServices("x");
   s->setScreenMode(kav::ScreenMode::Graphics);
   kav::DiskErrorHandler handler(*s);
   int exitCode = -1;
@@ -270,7 +255,7 @@ TEST_F(LauncherFiles, AFileThatCouldNotBeOpenedIsNeverReadFrom) {
 
 TEST_F(LauncherFiles, CopyTakesTheSourceLineByLineWithCrLf) {
   kav::test::writeFile(dir_ / "source.dat", "\"a, b\",1\n2\r\nlast");
-  auto s = services();
+  auto s = headlessServices();
   kav::DiskErrorHandler handler(*s);
   kav::SaveFile copy = kav::copyFile(handler, "source.dat", "kavsaves\\copy.sav");
   EXPECT_EQ(copy.name, "kavsaves\\copy.sav");
@@ -282,7 +267,7 @@ TEST_F(LauncherFiles, CopyTakesTheSourceLineByLineWithCrLf) {
 // ---- team list ----
 
 TEST(LauncherTeamChoice, HighlightGoesRoundFromFirstToNinthAndBack) {
-  auto s = services();
+  auto s = headlessServices();
   s->setScreenMode(kav::ScreenMode::Text);
   kav::TeamList list;
   for (int i = 0; i < kav::kTeamCount; ++i) list.teamName[i] = "Team " + std::to_string(i);
@@ -319,7 +304,7 @@ int countColour(const kav::Page& page, int colour) {
 
 TEST(LauncherTitle, AKeyDuringTheLetteringEndsTheAnimationAfterItsFirstStep) {
   // The one pair of balls of the first step, alone on a page.
-  auto alone = services();
+  auto alone = headlessServices();
   alone->setScreenMode(kav::ScreenMode::Graphics);
   kav::drawBall(*alone, 0.0f);
   const int onePair = countColour(alone->page(), 4);
@@ -350,9 +335,9 @@ TEST(LauncherTitle, AKeyDuringTheLetteringEndsTheAnimationAfterItsFirstStep) {
 
 TEST(LauncherTitle, BallsRunRoundTheGroundUntilTheKeyAndStayOutsideIt) {
   // Lettering takes five pauses of 400; each step of the animation a pause of 30.
-  auto s = services("<wait 2600> x");
+  auto s = headlessServices("<wait 2600> x");
   kav::showTitleScreen(*s);
-  auto one = services();
+  auto one = headlessServices();
   one->setScreenMode(kav::ScreenMode::Graphics);
   kav::drawBall(*one, 0.0f);
   const int onePair = countColour(one->page(), 4);

@@ -13,6 +13,7 @@
 #include "common/screen/page_damage.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "tests/support/scripted_services.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ int markedCells(const PageDamage& d) {
   return n;
 }
 
-std::unique_ptr<kav::ScreenServices> headless(kav::ScreenMode mode) {
-  auto s = std::make_unique<kav::ScreenServices>(std::make_unique<kav::HeadlessBackend>(), kav::HarnessSettings{});
-  s->setScreenMode(mode);
-  return s;
-}
+std::unique_ptr<kav::ScreenServices> headless(kav::ScreenMode mode) { return kav::test::headlessServices("", mode); }
 
 // Every pixel a drawing changes lies in a marked cell, and a small drawing marks few cells.
 TEST(PageDamage, EveryChangedPixelLiesInAMarkedCell) {

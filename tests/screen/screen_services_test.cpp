@@ -15,18 +15,16 @@
 #include "common/screen/page_drawing.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "tests/support/scripted_services.h"
 
 namespace {
 
 using kav::Page;
 using kav::pixelAt;
 
+// Headless services in graphics mode, fed by the key script.
 std::unique_ptr<kav::ScreenServices> services(const std::string& script = "") {
-  kav::HarnessSettings settings;
-  settings.scriptText = script;
-  auto s = std::make_unique<kav::ScreenServices>(std::make_unique<kav::HeadlessBackend>(), settings);
-  s->setScreenMode(kav::ScreenMode::Graphics);
-  return s;
+  return kav::test::headlessServices(script, kav::ScreenMode::Graphics);
 }
 
 int countColour(const Page& page, int colour) {

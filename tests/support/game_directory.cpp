@@ -100,6 +100,13 @@ void inDirectory(const fs::path& dir, const std::function<void()>& body) {
   fs::current_path(previous);
 }
 
+CurrentDirectory::CurrentDirectory(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
+
+CurrentDirectory::~CurrentDirectory() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+}
+
 ScratchGameDir::ScratchGameDir() : previous_(fs::current_path()) {
   std::string pattern = (fs::temp_directory_path() / "kavsave_XXXXXX").string();
   std::vector<char> name(pattern.begin(), pattern.end());

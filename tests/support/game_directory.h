@@ -29,6 +29,19 @@ std::string menuStandIn();
 // Runs `body` with `dir` as the current directory, and goes back to the directory it was in.
 void inDirectory(const std::filesystem::path& dir, const std::function<void()>& body);
 
+// `dir` as the current directory while this lives (a member of a test's fixture, say); back to
+// the directory it was in when it goes.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::filesystem::path& dir);
+  ~CurrentDirectory();
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
 // A scratch game directory with an empty "kavsaves" in the system's temporary directory; the
 // current directory while it lives, removed with everything in it when it goes.
 class ScratchGameDir {

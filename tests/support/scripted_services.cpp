@@ -2,7 +2,6 @@
 
 #include "common/harness/exit_codes.h"
 #include "common/harness/harness_settings.h"
-#include "common/platform/headless_backend.h"
 
 namespace kav::test {
 
@@ -31,9 +30,25 @@ std::unique_ptr<ScreenServices> scriptedServices(const std::string& script, cons
   return s;
 }
 
+void ClosingWindowBackend::pumpEvents(std::vector<KeyEvent>&, bool& closeRequested) {
+  if (when_()) closeRequested = true;
+}
+
 int runScreen(const std::function<void()>& screen) {
   try {
     screen();
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return kScreenReturned;
+}
+
+int runFlow(const std::function<void(ScreenServices&)>& flow, const HarnessSettings& settings,
+            std::unique_ptr<Backend> backend) {
+  if (!backend) backend = std::make_unique<HeadlessBackend>();
+  try {
+    ScreenServices s(std::move(backend), settings);
+    flow(s);
   } catch (const ProgramExit& exit) {
     return exit.code;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/harness/exit_codes.h"
+#include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -21,20 +22,7 @@ namespace fs = std::filesystem;
 // Every prompt of the career menu's screens and the tournament program answered until the
 // career menu's main menu shows again.
 std::string toTheNextMainMenu() {
-  return "<answer until \"MAIN MENU\" within 3000000>\n"
-         "  <on \"Begin Next Match\"> 1\n"
-         "  <on \"1. Continue\"> 1\n"
-         "  <on \"bat/field first\"> b f\n"
-         "  <on \"Enter Bowler Number\"> 1 2 3 4 5\n"
-         "  <on \"Enter New Batsman\"> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter> \"6\" <Enter> \"7\" <Enter>"
-         " \"8\" <Enter> \"9\" <Enter> \"10\" <Enter> \"11\" <Enter> \"1\" <Enter> \"2\" <Enter>\n"
-         "  <on \"Press 'B' To View Bowling Figures\"> B\n"
-         "  <on \"Press 'C' To Continue\"> C\n"
-         "  <on \"Press 'C' to continue\"> C\n"
-         "  <on \"Catch It!\"> R\n"
-         "  <on \"C - Continue\"> C\n"
-         "  <on \"\"> <Space>\n"
-         "</answer>\n";
+  return test::wholeRunAnswers("MAIN MENU", 3000000, "<Space>", "  <on \"C - Continue\"> C\n");
 }
 
 // The career menu of each year begins its tournament; after the World Cup come the table, the

@@ -30,7 +30,10 @@
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
+#include "tests/support/answer_scripts.h"
+#include "tests/support/page_text.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scripted_services.h"
 #include "tests/support/saved_career.h"
 #include "tournament/tournament_flow.h"
 
@@ -41,8 +44,6 @@ namespace fs = std::filesystem;
 using test::Dump;
 using test::parseDump;
 
-const std::array<const char*, kTeamCount> kSquadFiles = {"australi", "england", "india",    "newzeala", "pakistan",
-                                                         "southafr", "srilanka", "westindi", "zimbabwe"};
 const std::array<const char*, kTeamCount> kTeamNames = {"Australia", "England",      "India",
                                                         "New Zealand", "Pakistan", "South Africa",
                                                         "Sri Lanka", "West Indies", "Zimbabwe"};
@@ -54,25 +55,10 @@ const std::array<const char*, kTeamCount> kTeamNames = {"Australia", "England", 
 CareerState careerBeforeTournament(const fs::path& dir, int year, int userTeam, int seed) {
   CareerState c;
   SaveSetContents& set = c.save;
-  RecordReader list("kavteams.dat", test::readFile(dir / "kavteams.dat"));
-  EXPECT_TRUE(readTeamList(list, set.teams).ok());
-  RecordReader squad("squad", test::readFile(dir / "kavteams" / (std::string(kSquadFiles[static_cast<std::size_t>(userTeam)]) + ".dat")));
-  EXPECT_TRUE(readSquad(squad, set.squad).ok());
-  RecordReader master("kav.dat", test::readFile(dir / "kav.dat"));
-  EXPECT_TRUE(readMasterStats(master, set.master, set.teams).ok());
+  set = test::saveSetFromGameData(dir, userTeam);
   set.user.year = static_cast<Int16>(year);
-  set.user.resumeFlag = 0;
-  set.user.speedCount = 1000;
-  set.user.userTeam = static_cast<Int16>(userTeam);
-  set.user.level = 3;
   set.user.soundOn = 0;
-  set.user.versionText = "2.62";
-  set.user.startDate = "06-15-1999";
-  set.user.userName = "Jo Bloggs";
-  HarnessSettings settings;
-  ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
-  s.seedRandom(seed);
-  const RandomDraw random = programRandom(s);
+  const RandomDraw random = test::generatorDraws(seed);
   makeNewYearDraw(c, random);
   resetToDefaultSquad(c);
   c.position().nonQualifier = -1;
@@ -103,14 +89,6 @@ int drawPosition(const CareerState& c, int year, int team) {
 // The user's team at draw position p of the year.
 void placeUser(CareerState& c, int year, int p) { exchangeDraw(c, year, p, drawPosition(c, year, c.userTeam())); }
 
-void writeSaveSet(const fs::path& dir, const SaveSetContents& set) {
-  fs::create_directories(dir / "kavsaves");
-  test::writeFile(dir / "kavsaves" / "user.sav", writeUserRecord(set.user));
-  test::writeFile(dir / "kavsaves" / "userteam.dat", writeSquad(set.squad));
-  test::writeFile(dir / "kavsaves" / "kav.sav", writeMasterStats(set.master, set.teams));
-  test::writeFile(dir / "kavsaves" / "kav.pos", writePosition(set.position, set.teams, set.squad, set.master));
-}
-
 // The three files the tournament program writes, as bytes.
 struct SavedFiles {
   std::string squad;
@@ -123,24 +101,6 @@ struct SavedFiles {
 SavedFiles savedFiles(const fs::path& dir) {
   return {test::readFile(dir / "kavsaves" / "userteam.dat"), test::readFile(dir / "kavsaves" / "kav.sav"),
           test::readFile(dir / "kavsaves" / "kav.pos"), test::readFile(dir / "kavsaves" / "user.sav")};
-}
-
-// What the tournament program left: the save set read back in full, league tables included.
-// With ".prev" the previous generation: what the tournament saved once the career menu has
-// taken it in and saved the next year.
-SaveSetContents readBack(const fs::path& dir, const std::string& generation = "") {
-  SaveSetContents set;
-  RecordReader list("kavteams.dat", test::readFile(dir / "kavteams.dat"));
-  EXPECT_TRUE(readTeamList(list, set.teams).ok());
-  RecordReader user("user.sav", test::readFile(dir / "kavsaves" / ("user.sav" + generation)));
-  EXPECT_TRUE(readUserRecord(user, set.user).ok());
-  RecordReader squad("userteam.dat", test::readFile(dir / "kavsaves" / ("userteam.dat" + generation)));
-  EXPECT_TRUE(readSquad(squad, set.squad).ok());
-  RecordReader master("kav.sav", test::readFile(dir / "kavsaves" / ("kav.sav" + generation)));
-  EXPECT_TRUE(readMasterStats(master, set.master, set.teams).ok());
-  RecordReader position("kav.pos", test::readFile(dir / "kavsaves" / ("kav.pos" + generation)));
-  EXPECT_TRUE(readPosition(position, set.position, set.teams, set.squad, set.master).ok());
-  return set;
 }
 
 // ---- key scripts ----
@@ -177,26 +137,14 @@ std::string wholeMatch(const std::string& name, char toss, const std::string& ot
 
 // Every prompt of a run answered until `until`, menus included (item 1 at every menu).
 std::string wholeRun(const std::string& until, const std::string& otherKey = "<Space>") {
-  return std::string("<answer until \"") + until + "\" within " + std::to_string(kKeysForARun) + ">\n" +
-         "  <on \"Begin Next Match\"> 1\n"
-         "  <on \"1. Continue\"> 1\n"
-         "  <on \"bat/field first\"> b f\n"
-         "  <on \"Enter Bowler Number\"> 1 2 3 4 5\n"
-         "  <on \"Enter New Batsman\"> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter> \"6\" <Enter> \"7\" <Enter>"
-         " \"8\" <Enter> \"9\" <Enter> \"10\" <Enter> \"11\" <Enter> \"1\" <Enter> \"2\" <Enter>\n"
-         "  <on \"Press 'B' To View Bowling Figures\"> B\n"
-         "  <on \"Press 'C' To Continue\"> C\n"
-         "  <on \"Press 'C' to continue\"> C\n"
-         "  <on \"Catch It!\"> R\n"
-         "  <on \"\"> " + otherKey + "\n"
-         "</answer>\n";
+  return test::wholeRunAnswers(until, kKeysForARun, otherKey);
 }
 
 // A game directory whose career menu is a stand-in that shows "MENU STARTED" and ends at a key:
 // the runs that need no real career menu after the tournament end there.
 fs::path tournamentDirectory(const std::string& hint) {
   fs::path dir = test::makeGameDirectory(hint);
-  fs::copy_file(std::string(KAV_TEST_BIN_DIR) + "/programs/menu_stand_in", dir / "kavmenu.bin",
+  fs::copy_file(test::menuStandIn(), dir / "kavmenu.bin",
                 fs::copy_options::overwrite_existing);
   return dir;
 }
@@ -206,10 +154,7 @@ std::string toTheEnd() { return wholeRun("MENU STARTED") + "x\n"; }
 
 test::Run runProgram(const fs::path& dir, const std::string& program, const std::string& script,
                      const std::string& seed = "11") {
-  test::RunOptions options;
-  options.gameDir = dir;
-  options.seed = seed;
-  return test::runHeadless((dir / program).string(), script, options);
+  return test::runInGameDirectory(dir, program, script, seed);
 }
 
 // ---- the cards on the screen ----
@@ -315,7 +260,7 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   // starts the tournament program.
   CareerState start = careerBeforeTournament(dir, 0, 3, 1);
   start.save.user.resumeFlag = 1;
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   fs::remove(dir / "kavsaves" / "kav.pos");
 
   const std::string script = "<when \"MAIN MENU\"> 1\n"
@@ -380,8 +325,8 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   // The series result on the menu after the third match, kept for the career menu. The career
   // menu has taken the year in and saved year 2 before its results screen; the tournament
   // program's save is the generation before.
-  SaveSetContents saved = readBack(dir, ".prev");
-  const SaveSetContents takenIn = readBack(dir);
+  SaveSetContents saved = test::readSaveSet(dir, ".prev");
+  const SaveSetContents takenIn = test::readSaveSet(dir);
   EXPECT_EQ(takenIn.user.year, 2);
   EXPECT_EQ(takenIn.user.resumeFlag, kResumeYearStands);
   Dump series = parseDump(run.readDump("series.txt"));
@@ -514,7 +459,7 @@ TEST(TournamentEndToEnd, OneSeedAndOneScriptGiveTheSameSaveSetTwice) {
   for (int i = 0; i < 2; ++i) {
     fs::path dir = tournamentDirectory("tourn-twice");
     CareerState c = careerBeforeTournament(dir, 1, 6, 4);
-    writeSaveSet(dir, c.save);
+    test::writeSaveSet(dir, c.save);
     test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
     files[static_cast<std::size_t>(i)] = savedFiles(dir);
@@ -550,7 +495,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
     fs::path dir = tournamentDirectory("tourn-stages");
     CareerState start = careerBeforeTournament(dir, c.year, 3, 17);
     placeUser(start, c.year, c.userPosition);
-    writeSaveSet(dir, start.save);
+    test::writeSaveSet(dir, start.save);
     // The end of the user's league shows whether the user goes through; every stage of the
     // user's ends with its champion on the menu.
     std::string script;
@@ -561,7 +506,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
     test::Run run = runProgram(dir, "kavtourn.bin", script, "5");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
-    SaveSetContents saved = readBack(dir);
+    SaveSetContents saved = test::readSaveSet(dir);
     const std::string userName = kTeamNames[3];
     const auto& draw = saved.position.yearDraw;
     const auto drawn = [&draw, &c](int p) { return static_cast<int>(draw[static_cast<std::size_t>(p + 9 * (c.year - 1))]); };
@@ -625,11 +570,11 @@ TEST(TournamentEndToEnd, ADrawnSemiFinalIsReplayedUntilItHasAWinner) {
   const int b = start.position().yearDraw[18 + 6];
   start.team(a).teamRating = 0;
   start.team(b).teamRating = 0;
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "9");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
-  SaveSetContents saved = readBack(dir);
+  SaveSetContents saved = test::readSaveSet(dir);
   for (int team : {a, b}) {
     const InternationalRow& row = saved.teams[static_cast<std::size_t>(team)].internationalTable;
     EXPECT_EQ(row[2], 10) << "the first match and nine replays drawn, the tenth replay settled, team " << team;
@@ -684,12 +629,12 @@ std::string playWorldCupToItsChampion(const std::string& seed, bool& userSemiFin
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   setSquadSkill(start, 20);
   start.save.user.level = 1;
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   const std::string script = wholeRun("1. Continue") + "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, seed);
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
 
-  SaveSetContents saved = readBack(dir);
+  SaveSetContents saved = test::readSaveSet(dir);
   // The menu after the final lists the semi-finals and the final (the position file keeps no
   // World Cup knock-outs): each semi-final's winner, first on its line, plays the final.
   Dump after = parseDump(run.readDump("after-final.txt"));
@@ -765,7 +710,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   setSquadSkill(start, 1);
   start.save.user.level = 5;
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   const std::string script = wholeRun("You Are") + "<shot group-end>\n" + wholeRun("1. Continue") +
                              "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
@@ -773,7 +718,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
   EXPECT_TRUE(parseDump(run.readDump("group-end.txt")).contains("You Are Out Of The Tournament"))
       << run.readDump("group-end.txt");
   // The user's team is in no semi-final, and nobody is congratulated.
-  SaveSetContents saved = readBack(dir);
+  SaveSetContents saved = test::readSaveSet(dir);
   for (int m : {kFirstSemiFinal, kSecondSemiFinal}) {
     const auto& sides = saved.position.fixtureTable[kKindWorldCup][static_cast<std::size_t>(m)];
     EXPECT_TRUE(sides[0] != 3 && sides[1] != 3) << m;
@@ -789,7 +734,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
 TEST(TournamentEndToEnd, WorldCupMenuItems) {
   fs::path dir = tournamentDirectory("tourn-world-cup-menu");
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   const std::string script = "<when \"HISTORY\"> <shot wc-champions> x\n"
                              "<when \"Begin Next Match\"> 5 <Up> <Down> <KP8> <KP2> <shot week1> 3 <shot table> 3 <shot fixtures>"
                              " 4 <when \"FIXTURES / RESULTS\"> <shot grid> x <when \"Begin Next Match\"> <shot back> 1\n" +
@@ -845,31 +790,24 @@ class HandOverBackend : public HeadlessBackend {
 TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
   fs::path dir = tournamentDirectory("tourn-hand-over");
   CareerState start = careerBeforeTournament(dir, 1, 3, 2);
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   const SavedFiles before = savedFiles(dir);
   const fs::path keep = dir / "hand-over.txt";
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The run in this child process, in the game directory, to the hand-over.
-    if (chdir(dir.c_str()) != 0) std::_Exit(2);
+  // The run in a child process, in the game directory, to the hand-over.
+  const int status = test::exitCodeInChild(dir, [&] {
     HarnessSettings settings;
     settings.seed = 6;
     settings.scriptText = wholeRun("Returning Home");
     const ScreenServices* watched = nullptr;
-    try {
-      ScreenServices s(std::make_unique<HandOverBackend>(&watched, keep), settings);
-      watched = &s;
-      runTournamentProgram(s);
-    } catch (const ProgramExit& exit) {
-      std::_Exit(10 + exit.code);
-    }
-    std::_Exit(3);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "the run reached the hand-over";
+    const int code = test::runFlow(
+        [&watched](ScreenServices& s) {
+          watched = &s;
+          runTournamentProgram(s);
+        },
+        settings, std::make_unique<HandOverBackend>(&watched, keep));
+    return code == test::kScreenReturned ? 3 : 10 + code;
+  });
+  ASSERT_EQ(status, 0) << "the run reached the hand-over";
   const std::string shown = test::readFile(keep);
   Dump screen = parseDump(shown);
   EXPECT_EQ(screen.line(23).substr(1, 17), "Returning Home...") << shown;
@@ -886,7 +824,7 @@ TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
 TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
   fs::path dir = tournamentDirectory("tourn-quit");
   CareerState start = careerBeforeTournament(dir, 1, 3, 2);
-  writeSaveSet(dir, start.save);
+  test::writeSaveSet(dir, start.save);
   const SavedFiles before = savedFiles(dir);
   // Half-way through the first match.
   const std::string script = "<when \"HISTORY\"> x <when \"Begin Next Match\"> 1 " +
@@ -896,50 +834,29 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
   EXPECT_TRUE(savedFiles(dir) == before);
 }
 
-// A headless screen whose window is closed once the page shows a text.
-class ClosingWhenBackend : public HeadlessBackend {
- public:
-  explicit ClosingWhenBackend(std::function<bool()> when) : when_(std::move(when)) {}
-  void pumpEvents(std::vector<KeyEvent>&, bool& closeRequested) override {
-    if (when_()) closeRequested = true;
-  }
-
- private:
-  std::function<bool()> when_;
-};
-
-bool pageShows(const ScreenServices& s, const std::string& text) {
-  const ScreenText screen = readScreenText(s.page());
-  for (const auto& line : screen.lines) {
-    if (line.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
   for (const char* closeAt : {"Begin Next Match", "Enter Bowler Number"}) {
     SCOPED_TRACE(closeAt);
     fs::path dir = tournamentDirectory("tourn-close");
     CareerState start = careerBeforeTournament(dir, 1, 3, 2);
-    writeSaveSet(dir, start.save);
+    test::writeSaveSet(dir, start.save);
     const SavedFiles before = savedFiles(dir);
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
+    HarnessSettings settings;
+    settings.seed = 4;
+    settings.scriptText = "<when \"HISTORY\"> x <when \"Begin Next Match\"> 1 " + matchAnswers("Press 'C' to continue", 'f', "<Space>");
+    const ScreenServices* watched = nullptr;
+    const std::string text = closeAt;
+    auto closing = std::make_unique<test::ClosingWindowBackend>(
+        [&watched, text] { return watched && test::screenText(*watched).find(text) != std::string::npos; });
     int code = -1;
-    try {
-      HarnessSettings settings;
-      settings.seed = 4;
-      settings.scriptText = "<when \"HISTORY\"> x <when \"Begin Next Match\"> 1 " + matchAnswers("Press 'C' to continue", 'f', "<Space>");
-      const ScreenServices* watched = nullptr;
-      const std::string text = closeAt;
-      ScreenServices s(std::make_unique<ClosingWhenBackend>([&watched, text] { return watched && pageShows(*watched, text); }),
-                       settings);
-      watched = &s;
-      runTournamentProgram(s);
-    } catch (const ProgramExit& exit) {
-      code = exit.code;
-    }
-    fs::current_path(previous);
+    test::inDirectory(dir, [&] {
+      code = test::runFlow(
+          [&watched](ScreenServices& s) {
+            watched = &s;
+            runTournamentProgram(s);
+          },
+          settings, std::move(closing));
+    });
     EXPECT_EQ(code, kav::kExitNormal);
     EXPECT_TRUE(savedFiles(dir) == before);
   }
@@ -981,7 +898,7 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
     fs::path dir = tournamentDirectory("tourn-damaged");
     CareerState start = careerBeforeTournament(dir, c.year, 3, 29);
     c.editPosition(start);
-    writeSaveSet(dir, start.save);
+    test::writeSaveSet(dir, start.save);
     c.editFile(dir);
     const SavedFiles before = savedFiles(dir);
     test::Run run = runProgram(dir, "kavtourn.bin", "<when \"Press any key\"> <shot report> x");

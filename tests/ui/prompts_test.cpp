@@ -17,22 +17,17 @@
 #include "common/ui/prompts.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
+#include "tests/support/scripted_services.h"
 
 namespace kav {
 namespace {
 
+// Headless services in graphics mode, fed by the key script.
 std::unique_ptr<ScreenServices> servicesWithKeys(const std::string& script) {
-  HarnessSettings settings;
-  settings.scriptText = script;
-  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-  s->setScreenMode(ScreenMode::Graphics);
-  return s;
+  return test::headlessServices(script, ScreenMode::Graphics);
 }
 
-std::string textAt(const ScreenServices& s, int row, int column, std::size_t length) {
-  return readScreenText(s.page()).lines[static_cast<std::size_t>(row - 1)].substr(
-      static_cast<std::size_t>(column - 1), length);
-}
+using test::textAt;
 
 // --- askQuit ---
 
