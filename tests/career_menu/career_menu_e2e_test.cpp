@@ -16,7 +16,6 @@
 #include "common/files/record_io.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
-#include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
@@ -66,6 +65,15 @@ void markSquad(Career& c, const std::set<int>& chosen) {
 }
 
 const std::set<int> kDefaultSquad = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 15, 16, 17, 18, 23, 24};
+
+// The career in `year` with that year drawn by `seed` and the default squad chosen.
+Career drawnCareer(const fs::path& dir, int year, int seed) {
+  Career c = careerFromGameData(dir);
+  c.user.year = static_cast<Int16>(year);
+  drawCycle(c, seed);
+  markSquad(c, kDefaultSquad);
+  return c;
+}
 
 test::Run runMenu(const fs::path& dir, const std::string& script) {
   return test::runInGameDirectory(dir, "kavmenu.bin", script);
@@ -185,11 +193,8 @@ TEST(CareerMenuEndToEnd, AResumeInYearTwoChangesNothingAndTheMenuItemsReturn) {
 
 TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
   fs::path dir = test::makeGameDirectory("career-england");
-  Career c = careerFromGameData(dir);
-  c.user.year = 1;
+  Career c = drawnCareer(dir, 1, 5);
   c.user.resumeFlag = 0;  // the menu saved it before the series; the tournament program left it
-  drawCycle(c, 5);
-  markSquad(c, kDefaultSquad);
   const int host = c.position.yearDraw[0];
   c.teams[static_cast<std::size_t>(host)].internationalTable = {1, 2, 0};
   c.teams[kUser].internationalTable = {2, 1, 0};
@@ -245,11 +250,8 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
 
 TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
   fs::path dir = test::makeGameDirectory("career-year2");
-  Career c = careerFromGameData(dir);
-  c.user.year = 2;
+  Career c = drawnCareer(dir, 2, 8);
   c.user.resumeFlag = 0;
-  drawCycle(c, 8);
-  markSquad(c, kDefaultSquad);
   // As the tournament program leaves year 2: groups, knock-outs, the Australia league.
   auto& st = c.position.standingsOrder;
   st[0][4] = 2; st[1][4] = 4; st[2][4] = 6;
@@ -281,10 +283,7 @@ TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
 
 TEST(CareerMenuEndToEnd, TheMenuKeys) {
   fs::path dir = test::makeGameDirectory("career-keys");
-  Career c = careerFromGameData(dir);
-  c.user.year = 2;
-  drawCycle(c, 13);
-  markSquad(c, kDefaultSquad);
+  Career c = drawnCareer(dir, 2, 13);
   test::writeSaveSet(dir, c, true);
 
   // Five presses of L from level 3 show 4, 5, 1, 2, 3; upper and lower case alike.
@@ -360,11 +359,8 @@ TEST(CareerMenuEndToEnd, AMissingSaveFileIsReportedAndNothingIsWrittenOverTheSet
 
 // A position as the tournament program leaves it after year 3.
 Career afterYearThree(const fs::path& dir, const std::array<InternationalRow, kTeamCount>& table) {
-  Career c = careerFromGameData(dir);
-  c.user.year = 3;
+  Career c = drawnCareer(dir, 3, 17);
   c.user.resumeFlag = 0;
-  drawCycle(c, 17);
-  markSquad(c, kDefaultSquad);
   for (int t = 0; t < kTeamCount; ++t) c.teams[static_cast<std::size_t>(t)].internationalTable = table[static_cast<std::size_t>(t)];
   const std::array<Int16, 5> westIndies = {0, 7, 3, 1, 4};
   for (std::size_t p = 0; p < 5; ++p) c.position.standingsOrder[p][0] = westIndies[p];
@@ -472,10 +468,7 @@ int runUntilClosed(const fs::path& dir, int looksBeforeClose) {
 
 TEST(CareerMenuEndToEnd, ClosingTheWindowAtTheMenuSavesLikeQuitWithY) {
   fs::path dir = test::makeGameDirectory("career-close-menu");
-  Career c = careerFromGameData(dir);
-  c.user.year = 2;
-  drawCycle(c, 31);
-  markSquad(c, kDefaultSquad);
+  Career c = drawnCareer(dir, 2, 31);
   test::writeSaveSet(dir, c, true);
   ASSERT_EQ(runUntilClosed(dir, 200), 0);
   Career saved = test::readUserAndPosition(dir);
@@ -485,11 +478,8 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowAtTheMenuSavesLikeQuitWithY) {
 
 TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResults) {
   fs::path dir = test::makeGameDirectory("career-close-results");
-  Career c = careerFromGameData(dir);
-  c.user.year = 1;
+  Career c = drawnCareer(dir, 1, 32);
   c.user.resumeFlag = 0;
-  drawCycle(c, 32);
-  markSquad(c, kDefaultSquad);
   test::writeSaveSet(dir, c, true);
   // The results of year 1 wait for a key; the window closes there. The year has moved on and
   // the quick results of South Africa and Australia are booked, saved before the screen.
@@ -515,10 +505,7 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResult
 
 TEST(CareerMenuEndToEnd, ClosingTheWindowHalfWayThroughTheSquadSavesTheSquadAsItWas) {
   fs::path dir = test::makeGameDirectory("career-close-squad");
-  Career c = careerFromGameData(dir);
-  c.user.year = 2;
-  drawCycle(c, 33);
-  markSquad(c, kDefaultSquad);
+  Career c = drawnCareer(dir, 2, 33);
   test::writeSaveSet(dir, c, true);
 
   // Into squad selection, where all eight batsmen are selected, two more than the quota; the

@@ -4,9 +4,7 @@
 // the files byte for byte and shows what the next start of the game does.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,8 +25,6 @@
 #include "common/files/save_set.h"
 #include "common/files/squad_marks.h"
 #include "common/harness/exit_codes.h"
-#include "common/platform/headless_backend.h"
-#include "common/screen/screen_services.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,7 +18,6 @@
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
-#include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
 #include "launcher/launcher_flow.h"
 #include "tests/support/dump_text.h"

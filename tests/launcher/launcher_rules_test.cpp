@@ -14,7 +14,6 @@
 
 #include "common/harness/exit_codes.h"
 #include "common/platform/headless_backend.h"
-#include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"

@@ -4,8 +4,6 @@
 // the menu's items, the quit prompt, a closed window and damaged position files; the save set
 // it leaves checked against the cards shown on the screen.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -27,14 +25,14 @@
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
-#include "tests/support/answer_scripts.h"
 #include "tests/support/page_text.h"
 #include "tests/support/run_program.h"
-#include "tests/support/scripted_services.h"
 #include "tests/support/saved_career.h"
+#include "tests/support/scripted_services.h"
 #include "tournament/tournament_flow.h"
 
 namespace kav {
