@@ -11,7 +11,7 @@
 
 #include "match/rules/card_figures.h"
 #include "match/rules/simulated_match.h"
-#include "tests/support/tournament_fixture.h"
+#include "tests/support/tournament_data.h"
 #include "tournament/rules/squad_condition.h"
 
 namespace kav {
@@ -135,7 +135,7 @@ TEST(SimulatedMatch, ASideBowledOutHasTenOutAndOneNotOut) {
 class SimulatedWorldCup : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = test::makeTournamentState({4, 1, 3});
+    base = test::tournamentStateFromData({4, 1, 3});
     base.tournamentKind = kKindWorldCup;
     prepareSquads(base, seededDraws(99));
   }

@@ -3,15 +3,10 @@
 // filled from the game's own data files in data/ (teams, master statistics, match data and the
 // user's squad) with a year's draw, the World Cup fixtures and the grounds, as the career menu
 // would hand them over.
+#include "tests/support/tournament_data.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav::test {
-
-struct TournamentOptions {
-  int year = 1;
-  int userTeam = 1;  // England
-  int level = 3;
-};
 
 // The state as the program has it after its loads, before its constant tables, seeding and
 // `prepareSquads`: save set contents from data/, `year`, `userTeam` and `level` copied, the

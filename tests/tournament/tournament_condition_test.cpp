@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tournament_fixture.h"
+#include "tests/support/tournament_data.h"
 #include "tournament/rules/squad_condition.h"
 
 using namespace kav;
@@ -43,7 +43,7 @@ PlayerRecord& squadPlayer(TournamentState& t, int p) { return t.save.squad[stati
 // prepareSquads
 
 TEST(PrepareSquads, DrawsInOrderChosenPlayersFirstThenEachTeamsBaseAndPlaces) {
-  TournamentState t = makeTournamentState();
+  TournamentState t = tournamentStateFromData();
   // Draw i is i / 1000, so every value shows which draw made it.
   DrawList draws;
   for (int i = 0; i < 400; ++i) draws.values.push_back(static_cast<float>(i) / 1000.0f);
@@ -77,7 +77,7 @@ TEST(PrepareSquads, RangesOfTheDrawsAtBothEnds) {
   // held at 20. A half-way draw: 4.5 + 11 = 15.5 rounds to the even 16; base 2.5 rounds to 2,
   // 2 + 10 + 3 = 15.
   for (const Case& c : {Case{0.0f, 11, 10}, Case{0.999f, 20, 20}, Case{0.5f, 16, 15}}) {
-    TournamentState t = makeTournamentState();
+    TournamentState t = tournamentStateFromData();
     prepareSquads(t, constantDraw(c.draw));
     for (int position = 1; position <= kSquadListSize; ++position) {
       const PlayerRecord& player = squadPlayer(t, t.save.position.squadList[static_cast<std::size_t>(position)]);
@@ -95,7 +95,7 @@ TEST(PrepareSquads, RangesOfTheDrawsAtBothEnds) {
 }
 
 TEST(PrepareSquads, DefaultRolesSheetsAndNames) {
-  TournamentState t = makeTournamentState();
+  TournamentState t = tournamentStateFromData();
   // Players left out of the 16 have no condition until the first recovery.
   std::vector<bool> chosen(kSquadSize + 1, false);
   for (int position = 1; position <= kSquadListSize; ++position) chosen[static_cast<std::size_t>(t.save.position.squadList[static_cast<std::size_t>(position)])] = true;
@@ -147,7 +147,7 @@ TEST(BuildTeamSheet, PlacesFollowTheRolesInSquadListOrder) {
       {"mixed", {B, O, B, D, O, O, D, B, W, B, D, O, D, B, D, B}, {2, 5, 6, 12, 1, 9, 3, 8, 10, 14, 16}},
   };
   for (const Case& c : cases) {
-    TournamentState t = makeTournamentState();
+    TournamentState t = tournamentStateFromData();
     prepareSquads(t, constantDraw(0.4f));
     for (int position = 1; position <= kSquadListSize; ++position) {
       t.role[static_cast<std::size_t>(position)] = c.roles[static_cast<std::size_t>(position - 1)];
@@ -208,7 +208,7 @@ TEST(ComputeMatchRatings, FormulasClampsAndTheLevelBonus) {
       {"middling", 3, false, {9, 9, 9, 9}, 3, 4},
   };
   for (const RatingCase& c : cases) {
-    TournamentState t = makeTournamentState({1, 1, c.level});
+    TournamentState t = tournamentStateFromData({1, 1, c.level});
     const int rated = c.userTeam ? t.userTeam : (t.userTeam + 1) % kTeamCount;
     const int opponent = (t.userTeam + 2) % kTeamCount;
     t.match.sideA = static_cast<Int16>(opponent);
@@ -224,7 +224,7 @@ TEST(ComputeMatchRatings, FormulasClampsAndTheLevelBonus) {
 }
 
 TEST(ComputeMatchRatings, BowlersAreRatedFromTheirPlacesAndBothSidesAreRated) {
-  TournamentState t = makeTournamentState({1, 1, 3});
+  TournamentState t = tournamentStateFromData({1, 1, 3});
   const int a = 2;
   const int b = 5;
   t.match.sideA = a;
@@ -302,7 +302,7 @@ TEST(UpdateCondition, BowlingBattingRecoveryAndTheLimits) {
       {"fitness held at 1", 2, 12, 14, 10, 0, "c. Someone", "b. Other", 100, 0.0f, 1, 12},
   };
   for (const ConditionCase& c : cases) {
-    TournamentState t = makeTournamentState();
+    TournamentState t = tournamentStateFromData();
     prepareSquads(t, constantDraw(0.5f));
     buildTeamSheet(t);
     const auto user = static_cast<std::size_t>(t.userTeam);
@@ -323,7 +323,7 @@ TEST(UpdateCondition, BowlingBattingRecoveryAndTheLimits) {
 }
 
 TEST(UpdateCondition, EveryPlayerRecoversInSquadOrderAndTheDroppedOnesToo) {
-  TournamentState t = makeTournamentState();
+  TournamentState t = tournamentStateFromData();
   prepareSquads(t, constantDraw(0.5f));
   buildTeamSheet(t);
   // One draw per player 1..25, in number order.
