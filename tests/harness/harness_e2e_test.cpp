@@ -9,14 +9,15 @@
 
 #include "common/harness/exit_codes.h"
 #include "tests/support/dump_text.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string demo() { return std::string(KAV_TEST_BIN_DIR) + "/programs/harness_demo"; }
-std::string second() { return std::string(KAV_TEST_BIN_DIR) + "/programs/harness_second"; }
+std::string demo() { return kav::test::testProgram("harness_demo"); }
+std::string second() { return kav::test::testProgram("harness_second"); }
 
 // The first random draw that harness_second shows, for a run with the given seed.
 std::string firstDraw(const std::string& program, const std::string& script, const std::string& seed) {

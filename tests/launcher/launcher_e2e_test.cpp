@@ -38,14 +38,6 @@ namespace {
 // team reaches West Indies, the eighth).
 constexpr const char* kTitleKey = "x ";
 
-std::string menuStandIn() { return std::string(KAV_TEST_BIN_DIR) + "/programs/menu_stand_in"; }
-
-fs::path gameDirectory(const std::string& hint) {
-  fs::path dir = kav::test::makeGameDirectory(hint);
-  fs::copy_file(menuStandIn(), dir / "kavmenu.bin", fs::copy_options::overwrite_existing);
-  return dir;
-}
-
 LauncherRun runLauncher(const fs::path& dir, const std::string& script, std::vector<std::string> args = {}) {
   kav::test::RunOptions options;
   options.gameDir = dir;
@@ -107,7 +99,7 @@ void expectExitMessage(const LauncherRun& run, const std::string& shot, const st
 }
 
 TEST(LauncherEndToEnd, NewCareerWritesTheSaveSetAndHandsOverToTheMenu) {
-  fs::path dir = gameDirectory("launcher-new");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-new");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> "Fred Ames" <Enter>
       <when "Select The Team"> <Up> <Up> <Space>
@@ -128,7 +120,7 @@ TEST(LauncherEndToEnd, NewCareerWritesTheSaveSetAndHandsOverToTheMenu) {
 }
 
 TEST(LauncherEndToEnd, NewCareerOverAnOldOneKeepsLevelSoundAndVersion) {
-  fs::path dir = gameDirectory("launcher-over-old");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-over-old");
   OldCareer old;
   old.writeInto(dir);
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
@@ -145,7 +137,7 @@ TEST(LauncherEndToEnd, NewCareerOverAnOldOneKeepsLevelSoundAndVersion) {
 }
 
 TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
-  fs::path dir = gameDirectory("launcher-resume");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-resume");
   OldCareer old;
   old.writeInto(dir);
   // No space bar in the script: a team list, if it were shown, would never end and the run
@@ -164,7 +156,7 @@ TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
 }
 
 TEST(LauncherEndToEnd, NameIsAskedAgainUntilItHasOneToThirteenCharacters) {
-  fs::path dir = gameDirectory("launcher-names");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-names");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> <Enter> <shot empty>
       "ABCDEFGHIJKLMN" <Enter> <shot fourteen>
@@ -188,7 +180,7 @@ TEST(LauncherEndToEnd, NameIsAskedAgainUntilItHasOneToThirteenCharacters) {
 }
 
 TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
-  fs::path dir = gameDirectory("launcher-list");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-list");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> "Jo" <Enter>
       <when "Select The Team"> <shot first>
@@ -228,7 +220,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
 }
 
 TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
-  fs::path dir = gameDirectory("launcher-quote");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-quote");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> "Ng, " <Quote> J o <Quote> <Enter>
       <when "Select The Team"> <Space>
@@ -266,7 +258,7 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
        "0\r\n1,1000,0,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Kim\"\r\n", false},
   };
   for (const Case& c : cases) {
-    fs::path dir = gameDirectory("launcher-nothing-to-resume");
+    fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-nothing-to-resume");
     OldCareer old;
     old.user = c.userBefore;
     old.writeInto(dir);
@@ -290,7 +282,7 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
 }
 
 TEST(LauncherEndToEnd, MissingMasterStatisticsEndsTheLauncherByName) {
-  fs::path dir = gameDirectory("launcher-no-kavdat");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-no-kavdat");
   fs::remove(dir / "kav.dat");
   LauncherRun run = runLauncher(dir, R"(<when "Press any key to exit..."> <shot error> x)");
   expectExitMessage(run, "error", "Unable to find file: kav.dat");
@@ -298,7 +290,7 @@ TEST(LauncherEndToEnd, MissingMasterStatisticsEndsTheLauncherByName) {
 }
 
 TEST(LauncherEndToEnd, MissingSquadFileIsNamedWithItsDirectoryAndTheOldCareerStays) {
-  fs::path dir = gameDirectory("launcher-no-squad");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-no-squad");
   fs::remove(dir / "kavteams" / "westindi.dat");
   OldCareer old;
   old.writeInto(dir);
@@ -331,7 +323,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
       {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "kavsaves\\user.sav: not a regular file"},
   };
   for (const Case& c : cases) {
-    fs::path dir = gameDirectory("launcher-damaged-user");
+    fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-damaged-user");
     OldCareer old;
     old.writeInto(dir);
     fs::remove(dir / "kavsaves" / "user.sav");
@@ -360,7 +352,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
 TEST(LauncherEndToEnd, ADamagedUserRecordThatCannotBeSetAsideIsNeverWrittenOver) {
   // Every name for a damaged copy is taken by earlier ones: the file stays where it is, the
   // launcher says so and ends, and nothing is written.
-  fs::path dir = gameDirectory("launcher-damaged-stuck");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-damaged-stuck");
   OldCareer old;
   old.user = "2\r\n1,1000,3\r\n";
   old.writeInto(dir);
@@ -380,7 +372,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordThatCannotBeSetAsideIsNeverWrittenOver)
 TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartingTheMenu) {
   // A directory where the squad copy should go: replacing it fails with 75, which the handler
   // passes over, so the user record is never written and the launcher must not hand over.
-  fs::path dir = gameDirectory("launcher-save-blocked");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-save-blocked");
   fs::create_directories(dir / "kavsaves" / "userteam.dat");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> "Lee" <Enter>
@@ -392,7 +384,7 @@ TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartin
 
 TEST(LauncherEndToEnd, ATeamNameThatLeadsOutOfTheSquadDirectoryOpensNothing) {
   // "..\kav" would make "kavteams\..\kav.dat": the master statistics, not a squad.
-  fs::path dir = gameDirectory("launcher-bad-team");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-bad-team");
   std::string teams = "\"..\\kav\"\r\n";
   for (const char* name : {"England", "India", "New Zealand", "Pakistan", "South Africa", "Sri Lanka",
                            "West Indies", "Zimbabwe"}) {
@@ -419,7 +411,7 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
       {{"-5"}, "1000"}, {{"letters"}, "1000"}, {{}, "1000"},     {{"  77", "x"}, "77"},
   };
   for (const Case& c : cases) {
-    fs::path dir = gameDirectory("launcher-speed");
+    fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-speed");
     LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
         <when "Enter Your Name"> "Sam" <Enter> <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)",
@@ -434,7 +426,7 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
 
 // Runs kavstart with the given argument and no display at all; returns its standard output.
 std::string runWithoutWindow(const std::string& arg, int& exitCode) {
-  fs::path dir = gameDirectory("launcher-cli");
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli");
   std::string command = "cd '" + dir.string() + "' && env -u KAV_VIDEO -u DISPLAY -u WAYLAND_DISPLAY ./kavstart " +
                         arg + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -489,7 +481,7 @@ TEST(LauncherEndToEnd, AStartInterruptedDuringItsSaveLeavesTheWholeOldOrTheWhole
       {"replaced kavsaves/kav.sav", true},  // half of the files renamed into place
   };
   for (const Case& c : cases) {
-    fs::path dir = gameDirectory("launcher-interrupted");
+    fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-interrupted");
     OldCareer old;
     old.writeInto(dir);
     ASSERT_EQ(runLauncherUntilSaveStep(dir, script, c.stopAt), 42) << c.stopAt;

@@ -25,9 +25,7 @@ void expectGoldenShot(const kav::test::Run& run, const std::string& name) {
 }
 
 TEST(LauncherScreens, TitleAndTeamChoiceLookAsTheGoldenImages) {
-  fs::path dir = kav::test::makeGameDirectory("launcher-screens");
-  fs::copy_file(std::string(KAV_TEST_BIN_DIR) + "/programs/menu_stand_in", dir / "kavmenu.bin",
-                fs::copy_options::overwrite_existing);
+  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-screens");
   kav::test::RunOptions options;
   options.gameDir = dir;
   // The speed measurement takes two seconds and the lettering five pauses of 400; 600 ms later

@@ -90,8 +90,15 @@ fs::path makeGameDirectory(const std::string& hint, const std::string& tournamen
   return dir;
 }
 
-std::string tournamentStandIn() { return std::string(KAV_TEST_BIN_DIR) + "/programs/tourn_stand_in"; }
-std::string menuStandIn() { return std::string(KAV_TEST_BIN_DIR) + "/programs/menu_stand_in"; }
+fs::path makeGameDirectoryWithMenuStandIn(const std::string& hint) {
+  fs::path dir = makeGameDirectory(hint);
+  fs::copy_file(menuStandIn(), dir / "kavmenu.bin", fs::copy_options::overwrite_existing);
+  return dir;
+}
+
+std::string testProgram(const std::string& name) { return std::string(KAV_TEST_BIN_DIR) + "/programs/" + name; }
+std::string tournamentStandIn() { return testProgram("tourn_stand_in"); }
+std::string menuStandIn() { return testProgram("menu_stand_in"); }
 
 void inDirectory(const fs::path& dir, const std::function<void()>& body) {
   const fs::path previous = fs::current_path();

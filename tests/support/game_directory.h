@@ -21,6 +21,12 @@ std::filesystem::path scratchDirectory(const std::string& hint);
 // path), that program stands in for the tournament program.
 std::filesystem::path makeGameDirectory(const std::string& hint, const std::string& tournamentStandIn = "");
 
+// A fresh game directory as makeGameDirectory makes it, whose career menu is the stand-in that
+// shows "MENU STARTED" and ends at a key: for the runs that end when the menu starts.
+std::filesystem::path makeGameDirectoryWithMenuStandIn(const std::string& hint);
+
+// The path of a test program of tests/programs as built.
+std::string testProgram(const std::string& name);
 // The test programs that stand in for the tournament program ("TOURNAMENT STARTED") and the
 // career menu ("MENU STARTED"), each ending at a key.
 std::string tournamentStandIn();

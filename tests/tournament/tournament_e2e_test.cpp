@@ -138,15 +138,6 @@ std::string wholeRun(const std::string& until, const std::string& otherKey = "<S
   return test::wholeRunAnswers(until, kKeysForARun, otherKey);
 }
 
-// A game directory whose career menu is a stand-in that shows "MENU STARTED" and ends at a key:
-// the runs that need no real career menu after the tournament end there.
-fs::path tournamentDirectory(const std::string& hint) {
-  fs::path dir = test::makeGameDirectory(hint);
-  fs::copy_file(test::menuStandIn(), dir / "kavmenu.bin",
-                fs::copy_options::overwrite_existing);
-  return dir;
-}
-
 // To the end of the run and the career menu's stand-in, which the last key ends.
 std::string toTheEnd() { return wholeRun("MENU STARTED") + "x\n"; }
 
@@ -455,7 +446,7 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
 TEST(TournamentEndToEnd, OneSeedAndOneScriptGiveTheSameSaveSetTwice) {
   std::array<SavedFiles, 2> files;
   for (int i = 0; i < 2; ++i) {
-    fs::path dir = tournamentDirectory("tourn-twice");
+    fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-twice");
     CareerState c = careerBeforeTournament(dir, 1, 6, 4);
     test::writeSaveSet(dir, c.save);
     test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
@@ -490,7 +481,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
   };
   for (const StageCase& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path dir = tournamentDirectory("tourn-stages");
+    fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-stages");
     CareerState start = careerBeforeTournament(dir, c.year, 3, 17);
     placeUser(start, c.year, c.userPosition);
     test::writeSaveSet(dir, start.save);
@@ -559,7 +550,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
 }
 
 TEST(TournamentEndToEnd, ADrawnSemiFinalIsReplayedUntilItHasAWinner) {
-  fs::path dir = tournamentDirectory("tourn-replay");
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-replay");
   CareerState start = careerBeforeTournament(dir, 3, 3, 23);
   placeUser(start, 3, 0);  // the user plays the West Indies league; South Africa goes on unseen
   // The two sides of the first semi-final both make 300 every time: after ten draws the coin
@@ -622,7 +613,7 @@ void weakenOtherElevens(const fs::path& dir, int userTeam) {
 // the final also names the semi-finals' sides: `userSemiFinal` is set when the user's team
 // played one, which is then always the first (fixture 28).
 std::string playWorldCupToItsChampion(const std::string& seed, bool& userSemiFinal, fs::path& afterFinalPicture) {
-  fs::path dir = tournamentDirectory("tourn-world-cup-won");
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-world-cup-won");
   weakenOtherElevens(dir, 3);
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   setSquadSkill(start, 20);
@@ -704,7 +695,7 @@ TEST(TournamentEndToEnd, TheWorldCupWonByTheUser) {
 }
 
 TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
-  fs::path dir = tournamentDirectory("tourn-world-cup-out");
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-world-cup-out");
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   setSquadSkill(start, 1);
   start.save.user.level = 5;
@@ -730,7 +721,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
 // grid, 5 is refused in the first week and shows the averages from the second; the arrows do
 // nothing while no highlight list is shown.
 TEST(TournamentEndToEnd, WorldCupMenuItems) {
-  fs::path dir = tournamentDirectory("tourn-world-cup-menu");
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-world-cup-menu");
   CareerState start = careerBeforeTournament(dir, 4, 3, 29);
   test::writeSaveSet(dir, start.save);
   const std::string script = "<when \"HISTORY\"> <shot wc-champions> x\n"
@@ -786,7 +777,7 @@ class HandOverBackend : public HeadlessBackend {
 };
 
 TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
-  fs::path dir = tournamentDirectory("tourn-hand-over");
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-hand-over");
   CareerState start = careerBeforeTournament(dir, 1, 3, 2);
   test::writeSaveSet(dir, start.save);
   const SavedFiles before = savedFiles(dir);
@@ -820,7 +811,7 @@ TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
 // ---- the quit prompt, a closed window, damaged save sets ----
 
 TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
-  fs::path dir = tournamentDirectory("tourn-quit");
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-quit");
   CareerState start = careerBeforeTournament(dir, 1, 3, 2);
   test::writeSaveSet(dir, start.save);
   const SavedFiles before = savedFiles(dir);
@@ -835,7 +826,7 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
 TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
   for (const char* closeAt : {"Begin Next Match", "Enter Bowler Number"}) {
     SCOPED_TRACE(closeAt);
-    fs::path dir = tournamentDirectory("tourn-close");
+    fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-close");
     CareerState start = careerBeforeTournament(dir, 1, 3, 2);
     test::writeSaveSet(dir, start.save);
     const SavedFiles before = savedFiles(dir);
@@ -893,7 +884,7 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::path dir = tournamentDirectory("tourn-damaged");
+    fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-damaged");
     CareerState start = careerBeforeTournament(dir, c.year, 3, 29);
     c.editPosition(start);
     test::writeSaveSet(dir, start.save);
