@@ -11,29 +11,10 @@
 #include "career_menu/career_state.h"
 #include "career_menu/tournaments_of_year.h"
 #include "tests/support/saved_career.h"
+#include "tests/support/scripted_draws.h"
 
 namespace kav {
 namespace {
-
-// Random draws given in advance, in the order the rules take them.
-class ScriptedRandom {
- public:
-  explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
-  RandomDraw draw() {
-    return [this] {
-      if (next_ >= values_.size()) {
-        ADD_FAILURE() << "more random draws taken than the " << values_.size() << " scripted";
-        return 0.0f;
-      }
-      return values_[next_++];
-    };
-  }
-  std::size_t taken() const { return next_; }
-
- private:
-  std::vector<float> values_;
-  std::size_t next_ = 0;
-};
 
 CareerState careerWithTeams(int userTeam) {
   CareerState state;
@@ -95,7 +76,7 @@ TEST(CareerDraw, BuffersAndWeeksAreShuffledByTheirOwnDraws) {
   for (int i = 1; i < 6; ++i) values.insert(values.end(), {0.0f, 0.0f});
   // Year 3 buffer (1, 2, 3, 4): unchanged.
   for (int i = 0; i < 6; ++i) values.insert(values.end(), {0.6f, 0.6f});
-  ScriptedRandom random(values);
+  test::ScriptedDraws random(values);
   CareerState state = careerWithTeams(1);
   makeNewYearDraw(state, random.draw());
   EXPECT_EQ(random.taken(), values.size());
@@ -119,7 +100,7 @@ TEST(CareerDraw, AUserDrawnIntoSouthAfricaChangesPlacesWithTheVisitor) {
   values.insert(values.end(), {0.5f, 0.0f});
   for (int i = 1; i < 6; ++i) values.insert(values.end(), {0.0f, 0.0f});
   for (int i = 0; i < 12; ++i) values.insert(values.end(), {0.0f, 0.0f});
-  ScriptedRandom random(values);
+  test::ScriptedDraws random(values);
   // Drawn: entry 1 = 4, entry 5 = 2 (South Africa), entry 8 = 7. The user is team 2.
   CareerState state = careerWithTeams(2);
   makeNewYearDraw(state, random.draw());
@@ -235,7 +216,7 @@ TEST(CareerQuickResults, TheStrongerSideByRatingsWinsByTheSquares) {
 
   // The first team loses exactly when the draw is below r(A)^2 / (r(A)^2 + r(B)^2) = 0.2.
   for (auto [u, winner] : std::vector<std::pair<float, int>>{{0.19f, 4}, {0.2f, 2}, {0.0f, 4}, {0.9f, 2}}) {
-    ScriptedRandom one({u});
+    test::ScriptedDraws one({u});
     Int16 first = 2, second = 4;
     decideByRatings(state, first, second, one.draw());
     EXPECT_EQ(first, winner) << "draw " << u;
@@ -265,7 +246,7 @@ TEST(CareerQuickResults, YearOneBookkeeping) {
     CareerState state = careerWithTeams(4);
     state.position().yearDraw = {1, 4, 0, 2, 3, 5, 6, 7, 8};
     state.team(6).captainRecord[4] = 5;
-    ScriptedRandom random(c.draws);
+    test::ScriptedDraws random(c.draws);
     const YearOneResults r = simulateYearOne(state, random.draw());
     EXPECT_EQ(random.taken(), c.draws.size());
     const auto& d = state.position().yearDraw;

@@ -18,6 +18,7 @@
 #include "match/scorecards.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
+#include "tests/support/scripted_draws.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/tournament_fixture.h"
 #include "tournament/rules/squad_condition.h"
@@ -154,20 +155,8 @@ TEST(CardFigures, AResultBoxPicksTwoBatsmenAndTwoBowlersWithItsTieRules) {
   }
 }
 
-// --- the screens ---
-
-RandomDraw steadyDraws() {
-  auto n = std::make_shared<int>(0);
-  return [n] { return static_cast<float>((++*n * 37) % 100) / 100.0f; };
-}
-
-RandomDraw seededDraws(std::uint32_t seed) {
-  auto state = std::make_shared<std::uint64_t>(seed * 6364136223846793005ull + 1442695040888963407ull);
-  return [state] {
-    *state = *state * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<float>((*state >> 40) & 0xFFFFFF) / 16777216.0f;
-  };
-}
+using test::seededDraws;
+using test::steadyDraws;
 
 // Row r of the screen, one byte a cell: a cell whose pixels happen to form a box-drawing
 // character (the boundary crossing a cell) reads as '?', so columns stay columns.

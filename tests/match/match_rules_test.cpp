@@ -16,6 +16,7 @@
 #include "match/rules/delivery_odds.h"
 #include "match/rules/head_to_head.h"
 #include "match/rules/innings_length.h"
+#include "tests/support/scripted_draws.h"
 
 namespace kav {
 namespace {
@@ -200,15 +201,6 @@ TEST(Throws, RunOutByStepsInTheGround) {
 
 // --- the catcher ---
 
-// A fixed run of draws, then a failure if the rule asks for more.
-RandomDraw drawsOf(std::vector<float> values) {
-  auto next = std::make_shared<std::size_t>(0);
-  return [values, next]() {
-    EXPECT_LT(*next, values.size()) << "more draws than expected";
-    return *next < values.size() ? values[(*next)++] : 0.5f;
-  };
-}
-
 struct CatcherCase {
   const char* what;
   std::vector<float> draws;
@@ -219,7 +211,7 @@ std::ostream& operator<<(std::ostream& os, const CatcherCase& c) { return os << 
 class Catcher : public ::testing::TestWithParam<CatcherCase> {};
 TEST_P(Catcher, AFielderOfTheSideNeitherKeeperNorBowler) {
   const auto& c = GetParam();
-  EXPECT_EQ(drawCatcherPlace(drawsOf(c.draws), c.bowlerPlace), c.expected);
+  EXPECT_EQ(drawCatcherPlace(test::ScriptedDraws(c.draws).draw(), c.bowlerPlace), c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, Catcher,

@@ -11,6 +11,7 @@
 
 #include "match/rules/card_figures.h"
 #include "match/rules/simulated_match.h"
+#include "tests/support/scripted_draws.h"
 #include "tests/support/tournament_data.h"
 #include "tournament/rules/squad_condition.h"
 
@@ -19,35 +20,8 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// Hands out the given draws in turn and fails the test if the simulation asks for more.
-class ScriptedDraws {
- public:
-  explicit ScriptedDraws(std::vector<float> draws) : draws_(std::make_shared<std::vector<float>>(std::move(draws))) {}
-  RandomDraw draw() const {
-    return [d = draws_, n = taken_] {
-      if (*n >= d->size()) {
-        ADD_FAILURE() << "draw " << *n + 1 << " was not scripted";
-        return 0.0f;
-      }
-      return (*d)[(*n)++];
-    };
-  }
-  std::size_t taken() const { return *taken_; }
-  std::size_t scripted() const { return draws_->size(); }
-
- private:
-  std::shared_ptr<std::vector<float>> draws_;
-  std::shared_ptr<std::size_t> taken_ = std::make_shared<std::size_t>(0);
-};
-
-// A seeded uniform draw for the properties.
-RandomDraw seededDraws(std::uint32_t seed) {
-  auto state = std::make_shared<std::uint64_t>(seed * 6364136223846793005ull + 1442695040888963407ull);
-  return [state] {
-    *state = *state * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<float>((*state >> 40) & 0xFFFFFF) / 16777216.0f;
-  };
-}
+using test::ScriptedDraws;
+using test::seededDraws;
 
 // Two teams of the World Cup with every place rated alike, for the matches worked by hand.
 TournamentState evenSides(int overs, int batting, int bowling) {

@@ -12,6 +12,7 @@
 #include "common/ui/prompts.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
+#include "tests/support/scripted_draws.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/tournament_fixture.h"
 #include "tournament/grounds_map.h"
@@ -52,11 +53,6 @@ bool involvesUser(const TournamentState& t, int fixture) {
 }
 
 bool shows(ScreenServices& s, const std::string& text) { return screenText(s).find(text) != std::string::npos; }
-
-RandomDraw steadyDraws() {
-  auto n = std::make_shared<int>(0);
-  return [n] { return static_cast<float>((++*n * 37) % 100) / 100.0f; };
-}
 
 // A run of the given year at the start of the stage of the given kind, before a match.
 TournamentState stageState(int year, int kind, int userTeam = 1) {

@@ -10,31 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_draws.h"
 #include "tournament/rules/position_check.h"
 #include "tournament/rules/tournament_structure.h"
 
 namespace kav {
 namespace {
-
-// Random draws given in advance, in the order the rules take them.
-class ScriptedRandom {
- public:
-  explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
-  RandomDraw draw() {
-    return [this] {
-      if (next_ >= values_.size()) {
-        ADD_FAILURE() << "more random draws taken than the " << values_.size() << " scripted";
-        return 0.0f;
-      }
-      return values_[next_++];
-    };
-  }
-  std::size_t taken() const { return next_; }
-
- private:
-  std::vector<float> values_;
-  std::size_t next_ = 0;
-};
 
 // Nine named teams; every year's draw puts team p at position p.
 TournamentState smallState(int year, int userTeam) {
@@ -189,7 +170,7 @@ TEST(StageShuffle, DrawsNearOneStillStopShortOfTheLastFixture) {
     draws.push_back(i == 0 ? 0.0f : 0.99999994f);
     draws.push_back(0.99999994f);
   }
-  ScriptedRandom random(draws);
+  test::ScriptedDraws random(draws);
   shuffleStageFixtures(t, random.draw());
   EXPECT_EQ(t.fixtures()[0], before[4]);
   EXPECT_EQ(t.fixtures()[4], before[0]);
@@ -199,7 +180,7 @@ TEST(StageShuffle, DrawsNearOneStillStopShortOfTheLastFixture) {
 TEST(StageShuffle, TheSemiFinalStageTakesNoDraw) {
   TournamentState t = smallState(3, 0);
   setupStage(t, kKindSouthAfrica);
-  ScriptedRandom random({});
+  test::ScriptedDraws random({});
   shuffleStageFixtures(t, random.draw());
   EXPECT_EQ(random.taken(), 0u);
 }
@@ -477,7 +458,7 @@ TEST(DecideQuickly, ScoresBetweenTheRatingsBoundsRoundedHalfToEven) {
     t.match.sideB = 6;
     t.save.teams[2].teamRating = static_cast<Int16>(c.rating);
     t.save.teams[6].teamRating = 2;
-    ScriptedRandom random({c.draw, 0.5f});
+    test::ScriptedDraws random({c.draw, 0.5f});
     decideQuickly(t, random.draw());
     EXPECT_EQ(t.match.score[2], c.runs) << "rating " << c.rating << " draw " << c.draw;
     EXPECT_EQ(t.match.score[6], 240);  // side B takes the second draw
@@ -527,7 +508,7 @@ TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
   t.drawnReplays = 20;
   t.match.sideA = 0;
   t.match.sideB = 1;
-  ScriptedRandom random({0.3f, 0.7f});
+  test::ScriptedDraws random({0.3f, 0.7f});
   decideQuickly(t, random.draw());
   EXPECT_EQ(t.match.score[0], t.match.score[1]);
   EXPECT_EQ(random.taken(), 2u);
