@@ -295,11 +295,7 @@ TEST(LauncherTeamChoice, HighlightGoesRoundFromFirstToNinthAndBack) {
 
 // ---- title ----
 
-int countColour(const kav::Page& page, int colour) {
-  int n = 0;
-  for (auto v : page.pixels) n += v == colour;
-  return n;
-}
+using kav::test::countColour;
 
 TEST(LauncherTitle, AKeyDuringTheLetteringEndsTheAnimationAfterItsFirstStep) {
   // The one pair of balls of the first step, alone on a page.

@@ -15,6 +15,7 @@
 #include "common/screen/page_drawing.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "tests/support/page_text.h"
 #include "tests/support/scripted_services.h"
 
 namespace {
@@ -27,11 +28,7 @@ std::unique_ptr<kav::ScreenServices> services(const std::string& script = "") {
   return kav::test::headlessServices(script, kav::ScreenMode::Graphics);
 }
 
-int countColour(const Page& page, int colour) {
-  int n = 0;
-  for (auto v : page.pixels) n += v == colour;
-  return n;
-}
+using kav::test::countColour;
 
 TEST(PageDrawing, LinesIncludeBothEndPixels) {
   struct Case { int x1, y1, x2, y2, count; } cases[] = {

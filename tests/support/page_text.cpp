@@ -23,6 +23,10 @@ std::string textAt(const ScreenServices& s, int row, int column, std::size_t len
   return screenLine(s, row).substr(static_cast<std::size_t>(column - 1), length);
 }
 
+char colourAt(const ScreenServices& s, int row, int column) {
+  return colourLine(s, row)[static_cast<std::size_t>(column - 1)];
+}
+
 const TextCell& cellAt(const ScreenServices& s, int row, int column) {
   return s.page().cells[static_cast<std::size_t>((row - 1) * kTextCols + column - 1)];
 }
@@ -31,6 +35,12 @@ std::string rawRow(const ScreenServices& s, int row) {
   std::string out;
   for (int c = 1; c <= kTextCols; ++c) out += static_cast<char>(cellAt(s, row, c).ch);
   return out;
+}
+
+int countColour(const Page& page, int colour) {
+  int n = 0;
+  for (auto v : page.pixels) n += v == colour;
+  return n;
 }
 
 }  // namespace kav::test

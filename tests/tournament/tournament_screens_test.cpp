@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/harness/exit_codes.h"
 #include "common/ui/prompts.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
@@ -25,25 +26,6 @@ using namespace kav;
 using namespace kav::test;
 
 namespace {
-
-constexpr int kScreenReturned = -1;
-constexpr int kScriptRanOut = 3;
-
-int runScreen(const std::function<void()>& screen) {
-  try {
-    screen();
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return kScreenReturned;
-}
-
-std::string line(const ScreenServices& s, int row) { return readScreenText(s.page()).lines[static_cast<std::size_t>(row - 1)]; }
-
-// The text colour of the cell at (row, column) as its hex digit, '.' for a cell without text.
-char colourAt(const ScreenServices& s, int row, int column) {
-  return readScreenText(s.page()).colours[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-}
 
 char hex(int colour) { return "0123456789abcdef"[colour & 15]; }
 
@@ -125,19 +107,19 @@ TEST(ChampionsPanel, HoldersRecordsAndHistoryThenWaitsForAKey) {
   drawMenuBackdrop(*s, t);
   // The key is taken by the panel's wait, so the panel returns.
   EXPECT_EQ(runScreen([&] { drawChampionsPanel(*s, t); }), kScreenReturned);
-  EXPECT_NE(line(*s, 3).find(t.save.master.venueNames[kKindAustralia][0] + "- HISTORY"), std::string::npos);
-  EXPECT_NE(line(*s, 6).find("Current Champions  - Pakistan"), std::string::npos);
-  EXPECT_EQ(line(*s, 9).substr(40, 25), "HTS -  301 for 4 Pakistan");
-  EXPECT_EQ(line(*s, 10).substr(40, 25), "LTS -  88 for 10 Zimbabwe");
-  EXPECT_EQ(line(*s, 11).substr(40, 28), "HS  -  131 not out A. Cheema");
-  EXPECT_EQ(line(*s, 12).substr(40, 24), "BB  -  6 for 19 L. Nkosi");
+  EXPECT_NE(screenLine(*s, 3).find(t.save.master.venueNames[kKindAustralia][0] + "- HISTORY"), std::string::npos);
+  EXPECT_NE(screenLine(*s, 6).find("Current Champions  - Pakistan"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 9).substr(40, 25), "HTS -  301 for 4 Pakistan");
+  EXPECT_EQ(screenLine(*s, 10).substr(40, 25), "LTS -  88 for 10 Zimbabwe");
+  EXPECT_EQ(screenLine(*s, 11).substr(40, 28), "HS  -  131 not out A. Cheema");
+  EXPECT_EQ(screenLine(*s, 12).substr(40, 24), "BB  -  6 for 19 L. Nkosi");
   for (int i = 0; i < kHistoryLineCount; ++i) {
     const std::string& history = t.save.match.historyLines[kKindAustralia][static_cast<std::size_t>(i)];
-    EXPECT_EQ(line(*s, 16 + i).substr(40, history.size()), history) << i;
+    EXPECT_EQ(screenLine(*s, 16 + i).substr(40, history.size()), history) << i;
   }
   // Without a key the panel is still waiting.
   auto waiting = makeScriptedServices("<wait 1>");
-  EXPECT_EQ(runScreen([&] { drawChampionsPanel(*waiting, t); }), kScriptRanOut);
+  EXPECT_EQ(runScreen([&] { drawChampionsPanel(*waiting, t); }), kExitScriptRanOut);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,11 +138,11 @@ TEST(FixturesPanel, SeriesWithItsScoreLine) {
   drawFixturesPanel(*s, t);
   const std::string first = t.teamName(t.drawnTeam(1, 0));
   const std::string second = t.teamName(t.drawnTeam(1, 1));
-  EXPECT_EQ(line(*s, 12).substr(50, 15), "F I X T U R E S");
-  EXPECT_EQ(line(*s, 14).substr(41, 13 + 12), (first + std::string(13 - first.size(), ' ') + "  beat      "));
-  EXPECT_EQ(line(*s, 15).substr(54, 12), "drew with   ");
-  EXPECT_EQ(line(*s, 16).substr(54, 12), "    v.      ");
-  EXPECT_NE(line(*s, 16).find(second), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 12).substr(50, 15), "F I X T U R E S");
+  EXPECT_EQ(screenLine(*s, 14).substr(41, 13 + 12), (first + std::string(13 - first.size(), ' ') + "  beat      "));
+  EXPECT_EQ(screenLine(*s, 15).substr(54, 12), "drew with   ");
+  EXPECT_EQ(screenLine(*s, 16).substr(54, 12), "    v.      ");
+  EXPECT_NE(screenLine(*s, 16).find(second), std::string::npos);
   // The user's team plays every match of the series: red, the next one bright; result words
   // in cyan.
   EXPECT_EQ(colourAt(*s, 14, 42), '4');
@@ -168,10 +150,10 @@ TEST(FixturesPanel, SeriesWithItsScoreLine) {
   EXPECT_EQ(colourAt(*s, 14, 57), '3');
   EXPECT_EQ(colourAt(*s, 16, 59), 'b');
   // Score line: the first team's wins, then the second's (2 - 1 - 1 = 0 so far).
-  EXPECT_EQ(line(*s, 18).substr(44, first.size() + 5 + 4 + second.size() + 5),
+  EXPECT_EQ(screenLine(*s, 18).substr(44, first.size() + 5 + 4 + second.size() + 5),
             first + "   1     " + second + "   0 ");
   const int ground = t.save.position.groundOfMatch[2];
-  EXPECT_NE(line(*s, 21).find("Next fixture at " + t.save.master.venueNames[kKindEngland][static_cast<std::size_t>(ground)]),
+  EXPECT_NE(screenLine(*s, 21).find("Next fixture at " + t.save.master.venueNames[kKindEngland][static_cast<std::size_t>(ground)]),
             std::string::npos);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_fixtures_series"));
 
@@ -182,9 +164,9 @@ TEST(FixturesPanel, SeriesWithItsScoreLine) {
   t.menuMode = 2;
   drawFixturesPanel(*s, t);
   EXPECT_EQ(colourAt(*s, 16, 42), '4');
-  EXPECT_EQ(line(*s, 16).substr(54, 12), " lost to    ");
-  EXPECT_NE(line(*s, 18).find(second + "   1 "), std::string::npos);
-  EXPECT_EQ(line(*s, 21).find("Next fixture"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 16).substr(54, 12), " lost to    ");
+  EXPECT_NE(screenLine(*s, 18).find(second + "   1 "), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 21).find("Next fixture"), std::string::npos);
 }
 
 TEST(FixturesPanel, IndiaPakistanListsOnlyTheCurrentGroup) {
@@ -195,17 +177,17 @@ TEST(FixturesPanel, IndiaPakistanListsOnlyTheCurrentGroup) {
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 13).substr(40, 9), "Group 2 :");
+  EXPECT_EQ(screenLine(*s, 13).substr(40, 9), "Group 2 :");
   for (int m = 6; m <= 11; ++m) {
     const int row = 14 + m - 6;
     const std::string& side0 = t.teamName(t.fixtures()[static_cast<std::size_t>(m)][0]);
     const std::string& side1 = t.teamName(t.fixtures()[static_cast<std::size_t>(m)][1]);
-    EXPECT_EQ(line(*s, row).substr(41, side0.size()), side0) << m;
-    EXPECT_EQ(line(*s, row).substr(66, side1.size()), side1) << m;
+    EXPECT_EQ(screenLine(*s, row).substr(41, side0.size()), side0) << m;
+    EXPECT_EQ(screenLine(*s, row).substr(66, side1.size()), side1) << m;
     EXPECT_EQ(colourAt(*s, row, 42), hex((m == 7 ? 8 : 0) + (involvesUser(t, m) ? 4 : 2))) << m;
   }
-  EXPECT_EQ(line(*s, 14).substr(54, 12), " lost to    ");
-  EXPECT_EQ(line(*s, 20).substr(40, 20), std::string(20, ' '));
+  EXPECT_EQ(screenLine(*s, 14).substr(54, 12), " lost to    ");
+  EXPECT_EQ(screenLine(*s, 20).substr(40, 20), std::string(20, ' '));
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_fixtures_group"));
 }
 
@@ -219,19 +201,19 @@ TEST(FixturesPanel, WorldCupWeekListsTheRestOfTheWeekTheUsersMatchFirstAndBright
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 14).substr(40, 7), "WEEK 3 ");
+  EXPECT_EQ(screenLine(*s, 14).substr(40, 7), "WEEK 3 ");
   EXPECT_EQ(colourAt(*s, 14, 41), 'b');
-  EXPECT_EQ(line(*s, 15).substr(40, 40), std::string(40, ' '));
+  EXPECT_EQ(screenLine(*s, 15).substr(40, 40), std::string(40, ' '));
   for (int m = 8; m <= 11; ++m) {
     const std::string& side0 = t.teamName(t.fixtures()[static_cast<std::size_t>(m)][0]);
-    EXPECT_EQ(line(*s, 16 + m - 8).substr(41, side0.size()), side0) << m;
-    EXPECT_EQ(line(*s, 16 + m - 8).substr(54, 12), "    v.      ") << m;
+    EXPECT_EQ(screenLine(*s, 16 + m - 8).substr(41, side0.size()), side0) << m;
+    EXPECT_EQ(screenLine(*s, 16 + m - 8).substr(54, 12), "    v.      ") << m;
   }
   EXPECT_TRUE(involvesUser(t, 8));
   EXPECT_EQ(colourAt(*s, 16, 42), 'c');
   EXPECT_EQ(colourAt(*s, 17, 42), involvesUser(t, 9) ? '4' : '2');
-  EXPECT_EQ(line(*s, 20).substr(40, 40), std::string(40, ' '));
-  EXPECT_NE(line(*s, 21).find("Next fixture at "), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 20).substr(40, 40), std::string(40, ' '));
+  EXPECT_NE(screenLine(*s, 21).find("Next fixture at "), std::string::npos);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_fixtures_world_cup_week"));
 }
 
@@ -248,11 +230,11 @@ TEST(FixturesPanel, KnockOutsSemiFinalsAndTheFinal) {
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 14).substr(40, 13), "Semi-Finals :");
-  EXPECT_EQ(line(*s, 15).substr(54, 12), "  beat      ");
-  EXPECT_EQ(line(*s, 16).substr(54, 12), "  beat      ");
-  EXPECT_EQ(line(*s, 18).substr(40, 6), "Final:");
-  EXPECT_EQ(line(*s, 19).substr(54, 12), "    v.      ");
+  EXPECT_EQ(screenLine(*s, 14).substr(40, 13), "Semi-Finals :");
+  EXPECT_EQ(screenLine(*s, 15).substr(54, 12), "  beat      ");
+  EXPECT_EQ(screenLine(*s, 16).substr(54, 12), "  beat      ");
+  EXPECT_EQ(screenLine(*s, 18).substr(40, 6), "Final:");
+  EXPECT_EQ(screenLine(*s, 19).substr(54, 12), "    v.      ");
   EXPECT_EQ(colourAt(*s, 19, 42), hex(8 + (involvesUser(t, kFinal) ? 4 : 2)));
   EXPECT_EQ(colourAt(*s, 15, 42), involvesUser(t, kFirstSemiFinal) ? '4' : '2');
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_fixtures_knockout"));
@@ -260,16 +242,16 @@ TEST(FixturesPanel, KnockOutsSemiFinalsAndTheFinal) {
   // Before the final only the semi-finals stand; Australia's final stands alone at row 15.
   t.currentMatch = kSecondSemiFinal;
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 18).find("Final:"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 18).find("Final:"), std::string::npos);
   EXPECT_EQ(colourAt(*s, 16, 42), hex(8 + (involvesUser(t, kSecondSemiFinal) ? 4 : 2)));
 
   TournamentState australia = stageState(2, kKindAustralia);
   australia.fixtures()[kFinal] = sides(australia.drawnTeam(2, 6), australia.drawnTeam(2, 7));
   australia.currentMatch = kFinal;
   drawFixturesPanel(*s, australia);
-  EXPECT_EQ(line(*s, 14).find("Semi-Finals"), std::string::npos);
-  EXPECT_EQ(line(*s, 15).substr(40, 6), "Final:");
-  EXPECT_NE(line(*s, 16).find(australia.teamName(australia.drawnTeam(2, 6))), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 14).find("Semi-Finals"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 15).substr(40, 6), "Final:");
+  EXPECT_NE(screenLine(*s, 16).find(australia.teamName(australia.drawnTeam(2, 6))), std::string::npos);
 }
 
 TEST(FixturesPanel, WorldCupCongratulationsOnlyAfterTheUsersWonFinal) {
@@ -290,24 +272,24 @@ TEST(FixturesPanel, WorldCupCongratulationsOnlyAfterTheUsersWonFinal) {
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 21).substr(44, 29), "C O N G R A T U L A T I O N S");
+  EXPECT_EQ(screenLine(*s, 21).substr(44, 29), "C O N G R A T U L A T I O N S");
   EXPECT_EQ(colourAt(*s, 21, 45), 'd');
-  EXPECT_EQ(line(*s, 22).substr(40, t.teamName(t.userTeam).size() + 19), t.teamName(t.userTeam) + " Win The WORLD CUP ");
-  EXPECT_EQ(line(*s, 21).find("Next fixture"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 22).substr(40, t.teamName(t.userTeam).size() + 19), t.teamName(t.userTeam) + " Win The WORLD CUP ");
+  EXPECT_EQ(screenLine(*s, 21).find("Next fixture"), std::string::npos);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_world_cup_congratulations"));
 
   // The opponent won: his name, no congratulations.
   f[kFinal] = {static_cast<Int16>(opponent), static_cast<Int16>(t.userTeam)};
   t.championTeam = opponent;
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 21).find("C O N G"), std::string::npos);
-  EXPECT_NE(line(*s, 22).find(t.teamName(opponent) + " Win The WORLD CUP"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 21).find("C O N G"), std::string::npos);
+  EXPECT_NE(screenLine(*s, 22).find(t.teamName(opponent) + " Win The WORLD CUP"), std::string::npos);
   // Before the final's menu (mode 1) neither line.
   t.menuMode = 1;
   t.championTeam = t.userTeam;
   drawFixturesPanel(*s, t);
-  EXPECT_EQ(line(*s, 21).find("C O N G"), std::string::npos);
-  EXPECT_EQ(line(*s, 22).find("Win The"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 21).find("C O N G"), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 22).find("Win The"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -324,13 +306,13 @@ TEST(CurrentTable, LeagueOfThreeATeamThatHasNotBattedShowsNoRunRate) {
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawCurrentTable(*s, t);
-  EXPECT_EQ(line(*s, 12).substr(46, 25), "C U R R E N T   T A B L E");
-  EXPECT_EQ(line(*s, 13).substr(40, 40), std::string(40, ' '));
-  EXPECT_EQ(line(*s, 14).substr(54, 23), "P   W   L   D   RR  Pts");
+  EXPECT_EQ(screenLine(*s, 12).substr(46, 25), "C U R R E N T   T A B L E");
+  EXPECT_EQ(screenLine(*s, 13).substr(40, 40), std::string(40, ' '));
+  EXPECT_EQ(screenLine(*s, 14).substr(54, 23), "P   W   L   D   RR  Pts");
   auto expectRow = [&](int row, int team, const std::string& figures) {
     const std::string& name = t.teamName(team);
-    EXPECT_EQ(line(*s, row).substr(41, name.size()), name) << row;
-    EXPECT_EQ(line(*s, row).substr(53, 25), figures) << row;
+    EXPECT_EQ(screenLine(*s, row).substr(41, name.size()), name) << row;
+    EXPECT_EQ(screenLine(*s, row).substr(53, 25), figures) << row;
   };
   expectRow(15, a, " 2   2   0   0  5.12   4 ");
   expectRow(16, b, " 2   0   1   1         1 ");
@@ -361,7 +343,7 @@ TEST(CurrentTable, SetsWhetherTheUsersTeamIsThrough) {
   setLeague(t, t.userTeam, {9, 0, 0, 300, 250});
   drawCurrentTable(*s, t);
   EXPECT_EQ(t.userQualifies, 1);
-  EXPECT_NE(line(*s, 15).find(t.teamName(t.userTeam)), std::string::npos);
+  EXPECT_NE(screenLine(*s, 15).find(t.teamName(t.userTeam)), std::string::npos);
   EXPECT_EQ(colourAt(*s, 15, 42), 'a');
   for (int row = 16; row <= 19; ++row) EXPECT_EQ(colourAt(*s, row, 42), '4') << row;
 }
@@ -377,21 +359,21 @@ TEST(CurrentTable, LeagueOfFiveWithTheFixturesBesideIt) {
   drawMenuBackdrop(*s, t);
   drawFixturesPanel(*s, t);
   // The league of five lists its ten fixtures from row 13 and the next ground at row 23.
-  EXPECT_EQ(line(*s, 13).substr(54, 12), "  beat      ");
-  EXPECT_EQ(line(*s, 22).substr(54, 12), "    v.      ");
-  EXPECT_NE(line(*s, 23).find("Next fixture at "), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 13).substr(54, 12), "  beat      ");
+  EXPECT_EQ(screenLine(*s, 22).substr(54, 12), "    v.      ");
+  EXPECT_NE(screenLine(*s, 23).find("Next fixture at "), std::string::npos);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_fixtures_kind0"));
 
   drawCurrentTable(*s, t);
   // Points 6, 5, 4 and 4, then 1; of the two with 4 the better run rate (1003 in 1200 balls
   // is 5.015 an over, shown 5.01) ranks first.
-  EXPECT_NE(line(*s, 15).find(t.teamName(t.drawnTeam(3, 0))), std::string::npos);
-  EXPECT_NE(line(*s, 16).find(t.teamName(t.drawnTeam(3, 2))), std::string::npos);
-  EXPECT_NE(line(*s, 17).find(t.teamName(t.drawnTeam(3, 4))), std::string::npos);
-  EXPECT_NE(line(*s, 18).find(t.teamName(t.drawnTeam(3, 1))), std::string::npos);
-  EXPECT_NE(line(*s, 19).find(t.teamName(t.drawnTeam(3, 3))), std::string::npos);
-  EXPECT_EQ(line(*s, 17).substr(53, 25), " 4   2   2   0  5.01   4 ");
-  EXPECT_EQ(line(*s, 18).substr(53, 25), " 4   1   2   1  4.60   3 ");
+  EXPECT_NE(screenLine(*s, 15).find(t.teamName(t.drawnTeam(3, 0))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 16).find(t.teamName(t.drawnTeam(3, 2))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 17).find(t.teamName(t.drawnTeam(3, 4))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 18).find(t.teamName(t.drawnTeam(3, 1))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 19).find(t.teamName(t.drawnTeam(3, 3))), std::string::npos);
+  EXPECT_EQ(screenLine(*s, 17).substr(53, 25), " 4   2   2   0  5.01   4 ");
+  EXPECT_EQ(screenLine(*s, 18).substr(53, 25), " 4   1   2   1  4.60   3 ");
   // One team goes through.
   EXPECT_EQ(colourAt(*s, 15, 42), hex(2 + (t.drawnTeam(3, 0) == t.userTeam ? 8 : 0)));
   EXPECT_EQ(colourAt(*s, 16, 42), hex(4 + (t.drawnTeam(3, 2) == t.userTeam ? 8 : 0)));
@@ -403,13 +385,13 @@ TEST(CurrentTable, IndiaPakistanListsBothGroups) {
   for (int p = 0; p <= 5; ++p) setLeague(t, t.drawnTeam(2, p), {static_cast<Int16>(p % 3), 1, 0, 300, static_cast<Int16>(200 + p)});
   auto s = makeScriptedServices("");
   drawCurrentTable(*s, t);
-  EXPECT_EQ(line(*s, 14).substr(40, 9), "Group 1 :");
-  EXPECT_EQ(line(*s, 19).substr(40, 9), "Group 2 :");
-  EXPECT_EQ(line(*s, 19).substr(54, 23), "P   W   L   D   RR  Pts");
+  EXPECT_EQ(screenLine(*s, 14).substr(40, 9), "Group 1 :");
+  EXPECT_EQ(screenLine(*s, 19).substr(40, 9), "Group 2 :");
+  EXPECT_EQ(screenLine(*s, 19).substr(54, 23), "P   W   L   D   RR  Pts");
   // Each group ranked on its own: the team at group position 2 has the most wins.
-  EXPECT_NE(line(*s, 15).find(t.teamName(t.drawnTeam(2, 2))), std::string::npos);
-  EXPECT_NE(line(*s, 20).find(t.teamName(t.drawnTeam(2, 5))), std::string::npos);
-  EXPECT_NE(line(*s, 22).find(t.teamName(t.drawnTeam(2, 3))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 15).find(t.teamName(t.drawnTeam(2, 2))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 20).find(t.teamName(t.drawnTeam(2, 5))), std::string::npos);
+  EXPECT_NE(screenLine(*s, 22).find(t.teamName(t.drawnTeam(2, 3))), std::string::npos);
 }
 
 TEST(CurrentTable, WorldCupTableLeavesOutTheNonQualifier) {
@@ -417,8 +399,8 @@ TEST(CurrentTable, WorldCupTableLeavesOutTheNonQualifier) {
   for (int team = 0; team < kTeamCount; ++team) setLeague(t, team, {static_cast<Int16>(team % 4), 1, 0, 600, static_cast<Int16>(400 + team)});
   auto s = makeScriptedServices("");
   drawCurrentTable(*s, t);
-  for (int row = 15; row <= 22; ++row) EXPECT_NE(line(*s, row).substr(41, 12), std::string(12, ' ')) << row;
-  EXPECT_EQ(line(*s, 23).substr(40, 40), std::string(40, ' '));
+  for (int row = 15; row <= 22; ++row) EXPECT_NE(screenLine(*s, row).substr(41, 12), std::string(12, ' ')) << row;
+  EXPECT_EQ(screenLine(*s, 23).substr(40, 40), std::string(40, ' '));
   EXPECT_EQ(screenText(*s).find(t.teamName(t.nonQualifier)), std::string::npos);
   // Four go through.
   for (int row = 15; row <= 22; ++row) {
@@ -438,30 +420,30 @@ TEST(WorldCupGrid, SevenWeeksWithResultsTheCurrentWeekBright) {
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawWorldCupGrid(*s, t);
-  EXPECT_EQ(line(*s, 3).substr(25, 30), " WORLD CUP FIXTURES / RESULTS ");
-  EXPECT_EQ(line(*s, 4).substr(2, 4), "WEEK");
-  EXPECT_EQ(line(*s, 4).substr(41, 4), "WEEK");
+  EXPECT_EQ(screenLine(*s, 3).substr(25, 30), " WORLD CUP FIXTURES / RESULTS ");
+  EXPECT_EQ(screenLine(*s, 4).substr(2, 4), "WEEK");
+  EXPECT_EQ(screenLine(*s, 4).substr(41, 4), "WEEK");
   // Week 1 at rows 5..8 on the left, week 5 at rows 5..8 on the right.
-  EXPECT_EQ(line(*s, 5).substr(2, 1), "1");
-  EXPECT_EQ(line(*s, 5).substr(41, 1), "5");
-  EXPECT_EQ(line(*s, 20).substr(2, 1), "4");
-  EXPECT_EQ(line(*s, 15).substr(41, 1), "7");
+  EXPECT_EQ(screenLine(*s, 5).substr(2, 1), "1");
+  EXPECT_EQ(screenLine(*s, 5).substr(41, 1), "5");
+  EXPECT_EQ(screenLine(*s, 20).substr(2, 1), "4");
+  EXPECT_EQ(screenLine(*s, 15).substr(41, 1), "7");
   const auto& f = t.fixtures();
   const std::string& name0 = t.teamName(f[0][0]);
   const std::string& name1 = t.teamName(f[0][1]);
-  EXPECT_EQ(line(*s, 5).substr(4, name0.size()), name0);
-  EXPECT_EQ(line(*s, 5).substr(17, 10 + name1.size()), "  beat    " + name1);
-  EXPECT_EQ(line(*s, 6).substr(17, 8), " lost to");
-  EXPECT_EQ(line(*s, 7).substr(17, 9), "drew with");
-  EXPECT_EQ(line(*s, 20).substr(21, 6), "v.    ");  // week 4 not played yet
+  EXPECT_EQ(screenLine(*s, 5).substr(4, name0.size()), name0);
+  EXPECT_EQ(screenLine(*s, 5).substr(17, 10 + name1.size()), "  beat    " + name1);
+  EXPECT_EQ(screenLine(*s, 6).substr(17, 8), " lost to");
+  EXPECT_EQ(screenLine(*s, 7).substr(17, 9), "drew with");
+  EXPECT_EQ(screenLine(*s, 20).substr(21, 6), "v.    ");  // week 4 not played yet
   // The current week (4) is bright; the user's fixture red.
   EXPECT_EQ(colourAt(*s, 20, 5), involvesUser(t, 12) ? 'c' : 'a');
   EXPECT_EQ(colourAt(*s, 20, 22), 'b');
   EXPECT_EQ(colourAt(*s, 5, 5), involvesUser(t, 0) ? '4' : '2');
   EXPECT_EQ(colourAt(*s, 5, 20), '3');
-  EXPECT_EQ(line(*s, 20).substr(41, 36), "8 SEMI-FINALS: First     v.   Fourth");
-  EXPECT_EQ(line(*s, 21).substr(56, 20), "Second    v.   Third");
-  EXPECT_EQ(line(*s, 23).substr(41, 17), "9 WORLD CUP FINAL");
+  EXPECT_EQ(screenLine(*s, 20).substr(41, 36), "8 SEMI-FINALS: First     v.   Fourth");
+  EXPECT_EQ(screenLine(*s, 21).substr(56, 20), "Second    v.   Third");
+  EXPECT_EQ(screenLine(*s, 23).substr(41, 17), "9 WORLD CUP FINAL");
   EXPECT_EQ(colourAt(*s, 20, 44), '3');
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_world_cup_grid"));
 
@@ -512,11 +494,11 @@ TEST_F(TeamSelection, TheScreenWithTheFirstPlayerHighlighted) {
   player(1).playerStats[0] = 6;   // innings
   player(1).playerStats[1] = 5;   // out
   player(1).playerStats[2] = 233;  // runs
-  EXPECT_EQ(run(""), kScriptRanOut);
+  EXPECT_EQ(run(""), kExitScriptRanOut);
   EXPECT_TRUE(s->keyTrapEnabled(TrapKey::Up));
   EXPECT_TRUE(s->keyTrapEnabled(TrapKey::Down));
-  EXPECT_EQ(line(*s, 3).substr(2, t.teamName(t.userTeam).size() + 17), t.teamName(t.userTeam) + "'s Team Selection");
-  EXPECT_EQ(line(*s, 6).substr(2, 36), "Player     Fit Bat Bowl Form Overall");
+  EXPECT_EQ(screenLine(*s, 3).substr(2, t.teamName(t.userTeam).size() + 17), t.teamName(t.userTeam) + "'s Team Selection");
+  EXPECT_EQ(screenLine(*s, 6).substr(2, 36), "Player     Fit Bat Bowl Form Overall");
   // Row 1 (screen row 7): bright in the colour of an other player (5 + 8); the rest plain.
   EXPECT_EQ(rowColour(1), 'd');
   EXPECT_EQ(rowColour(2), '5');
@@ -524,27 +506,27 @@ TEST_F(TeamSelection, TheScreenWithTheFirstPlayerHighlighted) {
   EXPECT_EQ(rowColour(6), '2');
   EXPECT_EQ(rowColour(12), '7');
   const PlayerRecord& first = player(1);
-  EXPECT_EQ(line(*s, 7).substr(2, first.name.size()), first.name);
+  EXPECT_EQ(screenLine(*s, 7).substr(2, first.name.size()), first.name);
   const int overall = (first.fitness + first.batting + first.bowling + first.form + 2) / 4;
-  EXPECT_EQ(line(*s, 7).substr(13, 22), formatUsing("###", {static_cast<double>(first.fitness)}) + " " +
+  EXPECT_EQ(screenLine(*s, 7).substr(13, 22), formatUsing("###", {static_cast<double>(first.fitness)}) + " " +
                                             formatUsing("###", {static_cast<double>(first.batting)}) + " " +
                                             formatUsing("###", {static_cast<double>(first.bowling)}) + "  " +
                                             formatUsing("###", {static_cast<double>(first.form)}) + "   " +
                                             formatUsing("###", {static_cast<double>(overall)}));
   // Details: runs 233, average 46.6, high score 87 not out.
-  EXPECT_EQ(line(*s, 5).substr(53, first.name.size()), first.name);
-  EXPECT_EQ(line(*s, 6).substr(53, first.countyClub.size()), first.countyClub);
-  EXPECT_EQ(line(*s, 9).substr(40, 38), "Runs: 233  Average:  46.6 HS: 87 n.o  ");
+  EXPECT_EQ(screenLine(*s, 5).substr(53, first.name.size()), first.name);
+  EXPECT_EQ(screenLine(*s, 6).substr(53, first.countyClub.size()), first.countyClub);
+  EXPECT_EQ(screenLine(*s, 9).substr(40, 38), "Runs: 233  Average:  46.6 HS: 87 n.o  ");
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_team_selection"));
 }
 
 TEST_F(TeamSelection, TheHighlightWrapsAtBothEnds) {
-  EXPECT_EQ(run("<Up> <shot wrapped>"), kScriptRanOut);
+  EXPECT_EQ(run("<Up> <shot wrapped>"), kExitScriptRanOut);
   EXPECT_EQ(t.listRow, 16);
   EXPECT_EQ(rowColour(16), 'f');  // dropped (7) + 8
   EXPECT_EQ(rowColour(1), '5');
-  EXPECT_EQ(line(*s, 5).substr(53, player(16).name.size()), player(16).name);
-  EXPECT_EQ(run("<Up> <Down> <Down>"), kScriptRanOut);
+  EXPECT_EQ(screenLine(*s, 5).substr(53, player(16).name.size()), player(16).name);
+  EXPECT_EQ(run("<Up> <Down> <Down>"), kExitScriptRanOut);
   EXPECT_EQ(t.listRow, 2);
   EXPECT_EQ(rowColour(2), 'd');
   EXPECT_EQ(rowColour(16), '7');
@@ -554,7 +536,7 @@ TEST_F(TeamSelection, TheHighlightWrapsAtBothEnds) {
 TEST_F(TeamSelection, ConfirmingNeedsSixBowlersOneKeeperAndFourOthers) {
   // The fifth player bowls by default; as an other player the eleven has five bowlers and
   // five others, and C is refused without a word.
-  EXPECT_EQ(run("<Down> <Down> <Down> <Down> O C"), kScriptRanOut);
+  EXPECT_EQ(run("<Down> <Down> <Down> <Down> O C"), kExitScriptRanOut);
   EXPECT_EQ(role(5), kRoleOther);
   EXPECT_EQ(rowColour(5), 'd');
   EXPECT_TRUE(s->keyTrapEnabled(TrapKey::Up));
@@ -598,14 +580,14 @@ TEST_F(TeamSelection, KeysThatDoNotFitChangeNothing) {
     return keys;
   };
   const auto entry = t.role;
-  EXPECT_EQ(run(down(nonBowler) + "b"), kScriptRanOut);
+  EXPECT_EQ(run(down(nonBowler) + "b"), kExitScriptRanOut);
   EXPECT_EQ(t.role, entry);
-  EXPECT_EQ(run(down(fieldPlayer) + "W"), kScriptRanOut);
+  EXPECT_EQ(run(down(fieldPlayer) + "W"), kExitScriptRanOut);
   EXPECT_EQ(t.role, entry);
   // A keeper may bat as an other player and keep again.
-  EXPECT_EQ(run(down(keeper) + "O"), kScriptRanOut);
+  EXPECT_EQ(run(down(keeper) + "O"), kExitScriptRanOut);
   EXPECT_EQ(role(keeper), kRoleOther);
-  EXPECT_EQ(run(down(keeper) + "W"), kScriptRanOut);
+  EXPECT_EQ(run(down(keeper) + "W"), kExitScriptRanOut);
   EXPECT_EQ(role(keeper), kRoleWicketKeeper);
 }
 
@@ -625,23 +607,23 @@ TEST_F(TeamSelection, BowlingDetailsOfABowlerAndNoneForABatsman) {
   b.playerStats[9] = 23;
   std::string keys;
   for (int i = 1; i < bowler; ++i) keys += "<Down> ";
-  EXPECT_EQ(run(keys), kScriptRanOut);
-  EXPECT_EQ(line(*s, 10).substr(40, 38), "Wkts: 9    Average:  19.0 BB: 4 / 23  ");
+  EXPECT_EQ(run(keys), kExitScriptRanOut);
+  EXPECT_EQ(screenLine(*s, 10).substr(40, 38), "Wkts: 9    Average:  19.0 BB: 4 / 23  ");
   keys.clear();
   for (int i = 1; i < batsman; ++i) keys += "<Down> ";
-  EXPECT_EQ(run(keys), kScriptRanOut);
-  EXPECT_EQ(line(*s, 10).substr(40, 40), std::string(40, ' '));
+  EXPECT_EQ(run(keys), kExitScriptRanOut);
+  EXPECT_EQ(screenLine(*s, 10).substr(40, 40), std::string(40, ' '));
   // Runs with no dismissal show no average; a high score without the marker no "n.o".
   PlayerRecord& p = player(batsman);
   p.playerStats[0] = 2;
   p.playerStats[1] = 0;
   p.playerStats[2] = 71;
   p.highScoreText[kRecentBlock] = " 44 not out ";
-  EXPECT_EQ(run(keys), kScriptRanOut);
-  EXPECT_EQ(line(*s, 9).substr(40, 38), "Runs: 71   Average:       HS: 44 n.o  ");
+  EXPECT_EQ(run(keys), kExitScriptRanOut);
+  EXPECT_EQ(screenLine(*s, 9).substr(40, 38), "Runs: 71   Average:       HS: 44 n.o  ");
   p.highScoreText[kRecentBlock] = " 44 ";
-  EXPECT_EQ(run(keys), kScriptRanOut);
-  EXPECT_EQ(line(*s, 9).substr(66, 12), "HS: 44      ");
+  EXPECT_EQ(run(keys), kExitScriptRanOut);
+  EXPECT_EQ(screenLine(*s, 9).substr(66, 12), "HS: 44      ");
 }
 
 TEST(MoveHighlight, EachListKindMovesItsOwnList) {

@@ -141,20 +141,6 @@ TEST(StatisticsRanking, RankValues) {
 // ---------------------------------------------------------------------------------------------
 // The screen
 
-int runScreen(const std::function<void()>& screen) {
-  try {
-    screen();
-  } catch (const ProgramExit& exit) {
-    return exit.code;
-  }
-  return -1;
-}
-
-std::string line(const ScreenServices& s, int row) { return readScreenText(s.page()).lines[static_cast<std::size_t>(row - 1)]; }
-char colourAt(const ScreenServices& s, int row, int column) {
-  return readScreenText(s.page()).colours[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-}
-
 class StatisticsScreen : public ::testing::Test {
  protected:
   StatisticsScreen() : t(worldCupState()) {
@@ -180,52 +166,52 @@ class StatisticsScreen : public ::testing::Test {
 
 TEST_F(StatisticsScreen, AllTeams) {
   EXPECT_EQ(run(""), 3);
-  EXPECT_EQ(line(*s, 3).substr(24, 24), " WORLD CUP STATISTICS : ");
-  EXPECT_EQ(line(*s, 3).substr(48, 9), "All Teams");
-  EXPECT_EQ(line(*s, 8).substr(8, 23 + 7), "R - Toggle All Teams / England");
-  EXPECT_EQ(line(*s, 5).substr(4, 26), "HTS -  312 for 5 Australia");
-  EXPECT_EQ(line(*s, 5).substr(42, 25), "LTS -  97 for 10 Zimbabwe");
-  EXPECT_EQ(line(*s, 6).substr(4, 27), "HS  -  134 not out R. Menon");
-  EXPECT_EQ(line(*s, 6).substr(42, 24), "BB  -  5 for 21 L. Nkosi");
-  EXPECT_EQ(line(*s, 10).substr(12, 13), "B A T T I N G");
-  EXPECT_EQ(line(*s, 11).substr(3, 33), "Name       Inns  Runs   Av.    HS");
+  EXPECT_EQ(screenLine(*s, 3).substr(24, 24), " WORLD CUP STATISTICS : ");
+  EXPECT_EQ(screenLine(*s, 3).substr(48, 9), "All Teams");
+  EXPECT_EQ(screenLine(*s, 8).substr(8, 23 + 7), "R - Toggle All Teams / England");
+  EXPECT_EQ(screenLine(*s, 5).substr(4, 26), "HTS -  312 for 5 Australia");
+  EXPECT_EQ(screenLine(*s, 5).substr(42, 25), "LTS -  97 for 10 Zimbabwe");
+  EXPECT_EQ(screenLine(*s, 6).substr(4, 27), "HS  -  134 not out R. Menon");
+  EXPECT_EQ(screenLine(*s, 6).substr(42, 24), "BB  -  5 for 21 L. Nkosi");
+  EXPECT_EQ(screenLine(*s, 10).substr(12, 13), "B A T T I N G");
+  EXPECT_EQ(screenLine(*s, 11).substr(3, 33), "Name       Inns  Runs   Av.    HS");
   // The top batsman: 3 innings, 100 runs, average 50.0, high score 71 not out.
   const std::string top = t.playerNames[2][3];
-  EXPECT_EQ(line(*s, 12).substr(3, top.size()), top);
-  EXPECT_EQ(line(*s, 12).substr(14, 24), "  3    100   50.0   71no");
+  EXPECT_EQ(screenLine(*s, 12).substr(3, top.size()), top);
+  EXPECT_EQ(screenLine(*s, 12).substr(14, 24), "  3    100   50.0   71no");
   EXPECT_EQ(colourAt(*s, 12, 4), 'c');
   EXPECT_EQ(colourAt(*s, 12, 17), 'a');
   EXPECT_EQ(colourAt(*s, 13, 4), '4');
   EXPECT_EQ(colourAt(*s, 13, 17), '2');
-  EXPECT_EQ(line(*s, 13).substr(14, 24), "  2     50   50.0   33  ");
+  EXPECT_EQ(screenLine(*s, 13).substr(14, 24), "  2     50   50.0   33  ");
   // Never out: no average.
-  EXPECT_EQ(line(*s, 18).substr(14, 24), "  2    120           0  ");
+  EXPECT_EQ(screenLine(*s, 18).substr(14, 24), "  2    120           0  ");
   // The bowlers: the user's player at the top with his best bowling.
   const std::string& bowler = t.save.squad[16].name;
-  EXPECT_EQ(line(*s, 12).substr(41, bowler.size()), bowler);
-  EXPECT_EQ(line(*s, 12).substr(53, 25), "  45    3   15.00  2 / 17");
+  EXPECT_EQ(screenLine(*s, 12).substr(41, bowler.size()), bowler);
+  EXPECT_EQ(screenLine(*s, 12).substr(53, 25), "  45    3   15.00  2 / 17");
   EXPECT_EQ(colourAt(*s, 12, 42), 'b');
   EXPECT_EQ(colourAt(*s, 13, 42), '3');
   // Without a wicket no average.
-  EXPECT_EQ(line(*s, 15).substr(53, 25), "  10    0          0 /  0");
+  EXPECT_EQ(screenLine(*s, 15).substr(53, 25), "  10    0          0 /  0");
   // Twelve of each over all teams.
-  EXPECT_NE(line(*s, 23).substr(3, 10), std::string(10, ' '));
-  EXPECT_NE(line(*s, 23).substr(41, 10), std::string(10, ' '));
+  EXPECT_NE(screenLine(*s, 23).substr(3, 10), std::string(10, ' '));
+  EXPECT_NE(screenLine(*s, 23).substr(41, 10), std::string(10, ' '));
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_statistics_all_teams"));
 }
 
 TEST_F(StatisticsScreen, TheUsersTeamAndBack) {
   EXPECT_EQ(run("R"), 3);
-  EXPECT_EQ(line(*s, 3).substr(48, 17), "England          ");
+  EXPECT_EQ(screenLine(*s, 3).substr(48, 17), "England          ");
   // The recent block's records; no best bowling yet, so no text behind the label.
-  EXPECT_EQ(line(*s, 5).substr(4, 24), "HTS -  266 for 8 England");
-  EXPECT_EQ(line(*s, 6).substr(42, 20), "BB  - " + std::string(14, ' '));
+  EXPECT_EQ(screenLine(*s, 5).substr(4, 24), "HTS -  266 for 8 England");
+  EXPECT_EQ(screenLine(*s, 6).substr(42, 20), "BB  - " + std::string(14, ' '));
   // Two batsmen with innings, two bowlers with overs; the lists end there.
-  EXPECT_EQ(line(*s, 12).substr(3, t.save.squad[9].name.size()), t.save.squad[9].name);
-  EXPECT_EQ(line(*s, 13).substr(3, t.save.squad[3].name.size()), t.save.squad[3].name);
-  EXPECT_EQ(line(*s, 14).substr(2, 36), std::string(36, ' '));
-  EXPECT_EQ(line(*s, 13).substr(41, t.save.squad[18].name.size()), t.save.squad[18].name);
-  EXPECT_EQ(line(*s, 14).substr(40, 38), std::string(38, ' '));
+  EXPECT_EQ(screenLine(*s, 12).substr(3, t.save.squad[9].name.size()), t.save.squad[9].name);
+  EXPECT_EQ(screenLine(*s, 13).substr(3, t.save.squad[3].name.size()), t.save.squad[3].name);
+  EXPECT_EQ(screenLine(*s, 14).substr(2, 36), std::string(36, ' '));
+  EXPECT_EQ(screenLine(*s, 13).substr(41, t.save.squad[18].name.size()), t.save.squad[18].name);
+  EXPECT_EQ(screenLine(*s, 14).substr(40, 38), std::string(38, ' '));
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_statistics_users_team"));
 
   // R twice shows the first view again, in the same order.
