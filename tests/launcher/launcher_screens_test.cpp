@@ -17,11 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void expectGoldenShot(const kav::test::Run& run, const std::string& name) {
-  kav::RgbPage rgb;
-  int width = 0;
-  int height = 0;
-  ASSERT_TRUE(kav::test::readPng((run.dumpDir / (name + ".png")).string(), rgb, width, height)) << name;
-  EXPECT_TRUE(kav::test::matchesGoldenImage(rgb, width, height, name));
+  EXPECT_TRUE(kav::test::pngMatchesGoldenImage(run.dumpDir / (name + ".png"), name));
 }
 
 TEST(LauncherScreens, TitleAndTeamChoiceLookAsTheGoldenImages) {

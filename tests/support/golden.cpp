@@ -102,6 +102,14 @@ bool readPng(const std::string& path, RgbPage& rgb, int& width, int& height) {
   return matchesGoldenImage(rgb, kPageWidth, kPageHeight, name);
 }
 
+::testing::AssertionResult pngMatchesGoldenImage(const fs::path& png, const std::string& name) {
+  RgbPage rgb;
+  int width = 0;
+  int height = 0;
+  if (!readPng(png.string(), rgb, width, height)) return ::testing::AssertionFailure() << "cannot read " << png;
+  return matchesGoldenImage(rgb, width, height, name);
+}
+
 ::testing::AssertionResult matchesGoldenText(const std::string& text, const std::string& name) {
   fs::path path = goldenPath(name);
   if (updating()) {

@@ -4,6 +4,7 @@
 // instead; look at every rewritten PNG before committing it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/screen/screen_dump.h"
@@ -16,6 +17,9 @@ namespace kav::test {
 // NAME.actual.png.
 ::testing::AssertionResult matchesGoldenImage(const Page& page, const std::string& name);
 ::testing::AssertionResult matchesGoldenImage(const RgbPage& rgb, int width, int height, const std::string& name);
+// The same for a PNG file, such as the picture of a <shot> in a run's dumps; a file that cannot
+// be read fails.
+::testing::AssertionResult pngMatchesGoldenImage(const std::filesystem::path& png, const std::string& name);
 // The same for a text (a dump, a list of lines).
 ::testing::AssertionResult matchesGoldenText(const std::string& text, const std::string& name);
 

@@ -342,12 +342,8 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   EXPECT_EQ(trimmed(series.line(22)), line2);
 
   // The two screens as pictures: the first menu with the champions panel, the series result.
-  for (const char* shot : {"champions", "series"}) {
-    RgbPage rgb;
-    int width = 0;
-    int height = 0;
-    ASSERT_TRUE(test::readPng((run.dumpDir / (std::string(shot) + ".png")).string(), rgb, width, height)) << shot;
-    EXPECT_TRUE(test::matchesGoldenImage(rgb, width, height, std::string("tournament_menu_") + shot));
+  for (const std::string shot : {"champions", "series"}) {
+    EXPECT_TRUE(test::pngMatchesGoldenImage(run.dumpDir / (shot + ".png"), "tournament_menu_" + shot));
   }
 
   // Back at the career menu, which shows the series as the tournament program left it.
@@ -687,11 +683,7 @@ TEST(TournamentEndToEnd, TheWorldCupWonByTheUser) {
   EXPECT_EQ(playWorldCupToItsChampion("18", userSemiFinal, picture), "New Zealand") << "the seed gives the user's team the cup";
   EXPECT_TRUE(userSemiFinal);
   // The menu after the final, "1. Continue" with the congratulations.
-  RgbPage rgb;
-  int width = 0;
-  int height = 0;
-  ASSERT_TRUE(test::readPng(picture.string(), rgb, width, height));
-  EXPECT_TRUE(test::matchesGoldenImage(rgb, width, height, "tournament_menu_world_cup_won"));
+  EXPECT_TRUE(test::pngMatchesGoldenImage(picture, "tournament_menu_world_cup_won"));
 }
 
 TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
