@@ -157,12 +157,7 @@ TEST(LauncherDiskErrors, HandlerAnswersEachCodeAsItsTableSays) {
     s->printText("LEFT OVER");
     kav::DiskErrorHandler handler(*s);
     handler.fileInUse = f.fileInUse;
-    int exitCode = -1;
-    try {
-      handler.handleFailure(f.code);
-    } catch (const kav::ProgramExit& exit) {
-      exitCode = exit.code;
-    }
+    const int exitCode = kav::test::runScreen([&] { handler.handleFailure(f.code); });
     EXPECT_EQ(exitCode, kav::kExitNormal) << f.code;
     EXPECT_TRUE(handler.errorSeen);
     EXPECT_EQ(screenLine(*s, 1).find("LEFT OVER"), std::string::npos) << "screen not cleared";
@@ -225,12 +220,7 @@ TEST_F(LauncherFiles, ProbesAnswerQuietlyAndMissingFilesAreNamed) {
   EXPECT_FALSE(fs::exists(dir_ / "TEST.DAT"));
 
   // A file that must exist and does not is named, with its directory, in the exit message.
-  int exitCode = -1;
-  try {
-    kav::checkExists(handler, "kavteams\\westindi.dat");
-  } catch (const kav::ProgramExit& exit) {
-    exitCode = exit.code;
-  }
+  const int exitCode = kav::test::runScreen([&] { kav::checkExists(handler, "kavteams\\westindi.dat"); });
   EXPECT_EQ(exitCode, kav::kExitNormal);
   EXPECT_EQ(screenLine(*s, 2).substr(0, 42), "Unable to find file: kavteams\\westindi.dat");
 }
@@ -242,12 +232,7 @@ TEST_F(LauncherFiles, AFileThatCouldNotBeOpenedIsNeverReadFrom) {
   auto s = headlessServices("x");
   s->setScreenMode(kav::ScreenMode::Graphics);
   kav::DiskErrorHandler handler(*s);
-  int exitCode = -1;
-  try {
-    (void)kav::copyFile(handler, "kav.dat", "kavsaves\\kav.sav");
-  } catch (const kav::ProgramExit& exit) {
-    exitCode = exit.code;
-  }
+  const int exitCode = kav::test::runScreen([&] { (void)kav::copyFile(handler, "kav.dat", "kavsaves\\kav.sav"); });
   EXPECT_EQ(exitCode, kav::kExitNormal);
   EXPECT_EQ(screenLine(*s, 2).substr(0, 26), "Unexpected error code: 52 ");
 }

@@ -108,13 +108,7 @@ struct MatchRun {
     test::prepareUserMatch(t, *s);
   }
 
-  void play() {
-    try {
-      playFixture(*s, t, 12);
-    } catch (const ProgramExit& e) {
-      exitCode = e.code;
-    }
-  }
+  void play() { exitCode = test::runScreen([this] { playFixture(*s, t, 12); }); }
   int user() const { return t.userTeam; }
   int other() const { return t.match.sideA == t.userTeam ? t.match.sideB : t.match.sideA; }
 };
@@ -463,13 +457,8 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     t.innings.striker = 4;
     t.innings.dismissed = 4;
     t.match.wickets[static_cast<std::size_t>(t.innings.battingSide)] = 3;
-    int code = -1;
-    try {
-      chooseBowlerOrBatsman(*s, t);
-    } catch (const ProgramExit& e) {
-      code = e.code;
-    }
-    EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : -1) << (userBatting ? "user batting" : "user fielding");
+    const int code = test::runScreen([&] { chooseBowlerOrBatsman(*s, t); });
+    EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : test::kScreenReturned) << (userBatting ? "user batting" : "user fielding");
   }
 }
 

@@ -44,12 +44,7 @@ TEST_P(PromptAskQuit, EndsOnYesAndOtherwiseClearsThePrompt) {
   // The answer is typed only once the question is on the screen.
   auto s = servicesWithKeys(std::string("<when \"QUIT(Y/N)?\"> ") + c.answer);
   if (c.quits) {
-    try {
-      askQuit(*s);
-      FAIL() << "the program went on after " << c.answer;
-    } catch (const ProgramExit& e) {
-      EXPECT_EQ(e.code, kav::kExitNormal);
-    }
+    EXPECT_EQ(test::runScreen([&] { askQuit(*s); }), kav::kExitNormal) << "the program ended after " << c.answer;
     EXPECT_EQ(textAt(*s, 24, 70, 10), "QUIT(Y/N)?");
   } else {
     askQuit(*s);
