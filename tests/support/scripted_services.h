@@ -48,8 +48,8 @@ int runScreen(const std::function<void()>& screen);
 
 // Runs a program's flow (runCareerMenu, runLauncher with its arguments, ...) in this process on
 // services made with `settings` over `backend` (a plain headless one when none is given), in the
-// current directory, as its main would: the exit code it ends with, or kScreenReturned when the
-// flow returned.
+// current directory: the exit code the program ends with, or kScreenReturned when the flow
+// returned. A flow that seeds its generator takes the seed of `settings`.
 int runFlow(const std::function<void(ScreenServices&)>& flow, const HarnessSettings& settings = {},
             std::unique_ptr<Backend> backend = nullptr);
 
