@@ -22,6 +22,7 @@
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
 #include "tests/support/game_directory.h"
+#include "tests/support/run_program.h"
 #include "tests/support/save_set_samples.h"
 
 namespace kav {
@@ -162,18 +163,14 @@ TEST_F(SafeSaveTest, SaveStoppedAtEveryStepBoundaryLeavesOldOrNewSet) {
 
     for (int stop = 0; stop < static_cast<int>(boundaries.size()); ++stop) {
       restore(oldSnapshot);
-      pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
+      const int code = test::exitCodeInChild(".", [&] {
         setSaveStepHook([stop](int boundary, std::string_view) {
           if (boundary == stop) ::_exit(0);
         });
         op.run(newSet);
-        ::_exit(3);  // the stop was never reached
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << op.name << " stop " << stop;
+        return 3;  // the stop was never reached
+      });
+      ASSERT_EQ(code, 0) << op.name << " stop " << stop;
       FileError recovered = recoverSaveSet();
       ASSERT_TRUE(recovered.ok()) << recovered.message();
       const Snapshot& expected = stop < commit ? oldSnapshot : newSnapshot;
