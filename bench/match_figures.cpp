@@ -12,8 +12,8 @@
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
 #include "match/match_flow.h"
-#include "tests/match_fixture.h"
-#include "tests/tournament_fixture.h"
+#include "tests/support/match_fixture.h"
+#include "tests/support/tournament_fixture.h"
 
 namespace {
 

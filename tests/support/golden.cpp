@@ -1,4 +1,4 @@
-#include "tests/golden.h"
+#include "tests/support/golden.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/run_program.h"
+#include "tests/support/game_directory.h"
 
 namespace kav::test {
 
@@ -100,6 +100,14 @@ bool readPng(const std::string& path, RgbPage& rgb, int& width, int& height) {
   RgbPage rgb;
   renderPage(page, rgb);
   return matchesGoldenImage(rgb, kPageWidth, kPageHeight, name);
+}
+
+::testing::AssertionResult pngMatchesGoldenImage(const fs::path& png, const std::string& name) {
+  RgbPage rgb;
+  int width = 0;
+  int height = 0;
+  if (!readPng(png.string(), rgb, width, height)) return ::testing::AssertionFailure() << "cannot read " << png;
+  return matchesGoldenImage(rgb, width, height, name);
 }
 
 ::testing::AssertionResult matchesGoldenText(const std::string& text, const std::string& name) {

@@ -1,4 +1,4 @@
-#include "tests/match_fixture.h"
+#include "tests/support/match_fixture.h"
 
 #include "common/rules/random_draw.h"
 #include "tournament/grounds_map.h"

@@ -9,30 +9,16 @@ game_dir=$1
 scratch_base=$2
 source "$(dirname "$0")/virtual_display.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 dir="$scratch_base/animation-$$"
-rm -rf "$dir"
-mkdir -p "$dir"
-for entry in "$game_dir"/*; do
-  case "$(basename "$entry")" in
-    kavsaves | TEST.DAT | screenshots) ;;
-    *) cp -r "$entry" "$dir/" ;;
-  esac
-done
+copy_game_directory "$game_dir" "$dir"
 start_virtual_display "$dir"
 
-cd "$dir"
 echo '<shot animating>' >"$dir/keys.txt"
-KAV_VIDEO=sdl KAV_KEYS="$dir/keys.txt" KAV_DUMP="$dir/dumps" SDL_AUDIODRIVER=dummy ./kavstart >"$dir/out.txt" 2>&1 &
-game=$!
-test_pids+=("$game")
+start_in_window "$dir/keys.txt" "$dir/dumps" "$dir/out.txt" ./kavstart
+game=$started_pid
 window=$(find_window) || fail "no window"
 focus_window "$window"
-size() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'; }
+size() { window_size "$window"; }
 # wait_for_size SIZE: up to 30 s.
 wait_for_size() {
   for _ in $(seq 1 600); do [ "$(size)" = "$1" ] && return 0; sleep 0.05; done

@@ -16,20 +16,8 @@ stand_in=$2
 scratch_base=$3
 source "$(dirname "$0")/virtual_display.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 dir="$scratch_base/window-$$"
-rm -rf "$dir"
-mkdir -p "$dir"
-for entry in "$game_dir"/*; do
-  case "$(basename "$entry")" in
-    kavsaves | TEST.DAT | screenshots) ;;
-    *) cp -r "$entry" "$dir/" ;;
-  esac
-done
+copy_game_directory "$game_dir" "$dir"
 cp "$stand_in" "$dir/kavmenu.bin"
 start_virtual_display "$dir"
 
@@ -42,14 +30,11 @@ cat >"$dir/keys.txt" <<'KEYS'
 <when "MENU STARTED"> <shot menu-started>
 KEYS
 
-cd "$dir"
-KAV_VIDEO=sdl KAV_KEYS="$dir/keys.txt" KAV_DUMP="$dir/dumps" SDL_AUDIODRIVER=dummy ./kavstart \
-  >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
-game=$!
-test_pids+=("$game")
+start_in_window "$dir/keys.txt" "$dir/dumps" "$dir/out.txt" ./kavstart
+game=$started_pid
 
 window=$(find_window) ||
-  fail "kavstart opened no window ($(cat "$dir/stderr.txt"))"
+  fail "kavstart opened no window ($(cat "$dir/out.txt"))"
 focus_window "$window"
 
 # Speed measurement (two seconds) and the lettering (two seconds), then the animation: its CPU
@@ -76,8 +61,8 @@ xdotool key KP_Down
 xdotool key space
 
 # The save set is complete when the stand-in starts: the launcher hands over after the save.
-wait_for_file dumps/menu-started.txt 60 "the career menu's stand-in ($(cat "$dir/stderr.txt"))"
-[ -f kavsaves/user.sav ] || fail "no save set appeared ($(cat "$dir/stderr.txt"))"
+wait_for_file dumps/menu-started.txt 60 "the career menu's stand-in ($(cat "$dir/out.txt"))"
+[ -f kavsaves/user.sav ] || fail "no save set appeared ($(cat "$dir/out.txt"))"
 
 line2=$(sed -n 2p kavsaves/user.sav | tr -d '\r')
 line4=$(sed -n 4p kavsaves/user.sav | tr -d '\r')
@@ -98,7 +83,7 @@ focus_window "$menu"
 xdotool key --window "$menu" x
 code=0
 wait_for_exit "$game" 60 || code=$?
-[ "$code" = 0 ] || fail "the run ended with $code ($(cat "$dir/stderr.txt"))"
+[ "$code" = 0 ] || fail "the run ended with $code ($(cat "$dir/out.txt"))"
 grep -q "MENU STARTED" dumps/last.txt || fail "the career menu's stand-in was not on the screen at the end"
 echo "PASS: window, name, keypad 2, space bar and the save set"
 rm -rf "$dir"

@@ -12,17 +12,10 @@ probe=$1
 grab=$2
 work="$3/run-$$"  # a directory of this run's own, so two test runs at once never share one
 source "$(dirname "$0")/virtual_display.sh"
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
+fresh_directory "$work"
 # A 1600 x 1200 screen: the window opens at 1280 x 960 and fullscreen is 1600 x 1200, sizes
 # at which the middle of every page pixel is shown unblended.
 start_virtual_display "$work" 1600x1200x24
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 # The second shot is written after the first is complete, so that the test reads a whole PNG.
 cat >"$work/keys.txt" <<'KEYS'
@@ -32,17 +25,15 @@ KEYS
 
 check() {
   local path=$1 fullscreen=$2 name="$1-$2" pid win shown=""
-  KAV_RENDER=$path KAV_VIDEO=sdl KAV_KEYS="$work/keys.txt" KAV_DUMP="$work/$name" SDL_AUDIODRIVER=dummy \
-    "$probe" >"$work/$name.out" 2>&1 &
-  pid=$!
-  test_pids+=("$pid")
+  KAV_RENDER=$path start_in_window "$work/keys.txt" "$work/$name" "$work/$name.out" "$probe"
+  pid=$started_pid
   win=$(find_window) || fail "$name: no window ($(cat "$work/$name.out"))"
   focus_window "$win"
   wait_for_file "$work/$name/ready.txt" 60 "$name: the probe's first look at the keyboard"
   if [ "$fullscreen" = fullscreen ]; then
     xdotool key alt+Return
     for _ in $(seq 1 600); do
-      [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ { print $2 }')" = 1600x1200 ] && break
+      [ "$(window_size "$win")" = 1600x1200 ] && break
       sleep 0.05
     done
   fi

@@ -1,5 +1,7 @@
-# Sourced by the real-window tests: a virtual X server of their own, with a window manager, and
-# waits for a file that the game writes when its screen shows what the test waits for.
+# Sourced by the real-window tests: a virtual X server of their own, with a window manager; a
+# fresh directory for the run or a copy of the game directory; a program started in an SDL
+# window; the window found, focused and measured; and waits for a file that the game writes
+# when its screen shows what the test waits for.
 #
 # The server picks its display number itself (-displayfd), so two test runs started at the same
 # moment never race for one number, as they can with xvfb-run -a.
@@ -28,6 +30,50 @@ start_virtual_display() {
     test_pids+=($!)
     wait_for_file "$dir/wm-ready" 30 "the window manager"
   fi
+}
+
+# fail MESSAGE: ends the test with the message.
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# fresh_directory DIR: DIR emptied (made if missing) and made the current directory.
+fresh_directory() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  cd "$1"
+}
+
+# copy_game_directory GAME_DIR DIR: DIR as a fresh copy of the game directory without its save
+# set, screenshots and speed file, made the current directory.
+copy_game_directory() {
+  local game_dir=$1 dir=$2 entry
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  for entry in "$game_dir"/*; do
+    case "$(basename "$entry")" in
+      kavsaves | TEST.DAT | screenshots) ;;
+      *) cp -r "$entry" "$dir/" ;;
+    esac
+  done
+  cd "$dir"
+}
+
+# start_in_window KEYS DUMPS OUT PROGRAM [ARG...]: starts the program in an SDL window with the
+# key script KEYS, its dumps in DUMPS, its output and errors in OUT, silent sound; its process
+# id in started_pid, added to test_pids. Other variables (KAV_RENDER=...) go before the call.
+start_in_window() {
+  local keys=$1 dumps=$2 out=$3
+  shift 3
+  KAV_VIDEO=sdl KAV_KEYS="$keys" KAV_DUMP="$dumps" SDL_AUDIODRIVER=dummy "$@" >"$out" 2>&1 &
+  started_pid=$!
+  test_pids+=("$started_pid")
+}
+
+# window_size WINDOW: prints the window's size as WIDTHxHEIGHT.
+window_size() {
+  xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'
 }
 
 # Ends the test's processes, the last started first.

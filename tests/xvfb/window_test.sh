@@ -8,17 +8,16 @@ set -euo pipefail
 program=$1
 work="$2/run-$$"  # a directory of this run's own, so two test runs at once never share one
 source "$(dirname "$0")/virtual_display.sh"
-rm -rf "$work"; mkdir -p "$work"; cd "$work"
+fresh_directory "$work"
 start_virtual_display "$work"
 
 echo '<when "WINDOW PROBE READY"> <shot ready>' >"$work/keys1.txt"
-KAV_VIDEO=sdl KAV_KEYS="$work/keys1.txt" KAV_DUMP="$work/dumps" SDL_AUDIODRIVER=dummy "$program" >"$work/out.txt" 2>&1 &
-pid=$!
-test_pids+=("$pid")
+start_in_window "$work/keys1.txt" "$work/dumps" "$work/out.txt" "$program"
+pid=$started_pid
 win=$(find_window) || { echo "no window"; cat "$work/out.txt"; exit 1; }
 focus_window "$win"
 wait_for_file "$work/dumps/ready.txt" 60 "the probe's first look at the keyboard"
-geometry=$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')
+geometry=$(window_size "$win")
 w=${geometry%x*}; h=${geometry#*x}
 echo "window $w x $h"
 if [ $((w * 3)) -ne $((h * 4)) ]; then echo "window is not 4:3: $geometry"; exit 1; fi
@@ -43,9 +42,8 @@ cat >"$work/keys2.txt" <<'KEYS'
 <when "WINDOW PROBE READY"> <shot ready>
 <when "SECOND PROGRAM"> <shot second>
 KEYS
-KAV_VIDEO=sdl KAV_KEYS="$work/keys2.txt" KAV_DUMP="$work/dumps2" SDL_AUDIODRIVER=dummy "$program" >"$work/out2.txt" 2>&1 &
-pid=$!
-test_pids+=("$pid")
+start_in_window "$work/keys2.txt" "$work/dumps2" "$work/out2.txt" "$program"
+pid=$started_pid
 win=$(find_window) || { echo "no window the second time"; exit 1; }
 wait_for_file "$work/dumps2/ready.txt" 60 "the probe's first look at the keyboard"
 xdotool windowsize --sync "$win" 800 600 || true
@@ -54,7 +52,7 @@ focus_window "$win"
 xdotool type s
 wait_for_file "$work/dumps2/second.txt" 60 "the program started by the hand-over"
 win2=$(find_window "$win") || { echo "no window after the hand-over"; cat "$work/out2.txt"; exit 1; }
-geometry=$(xdotool getwindowgeometry "$win2" | awk '/Geometry/ {print $2}')
+geometry=$(window_size "$win2")
 echo "after the hand-over: $geometry"
 focus_window "$win2"
 xdotool type ab
