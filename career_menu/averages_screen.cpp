@@ -6,8 +6,8 @@
 #include <string>
 
 #include "career_menu/box_text.h"
-#include "career_menu/high_score.h"
-#include "career_menu/player_order.h"
+#include "career_menu/rules/high_score.h"
+#include "career_menu/rules/player_order.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

@@ -1,6 +1,6 @@
 #pragma once
 // The averages screen of the user's players (menu item 5).
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

@@ -1,7 +1,7 @@
 #pragma once
 // The career menu program: start-up, the year of the cycle, the main menu and its keys, quitting
 // with a save, and the hand-over to the tournament program.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

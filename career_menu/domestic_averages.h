@@ -1,7 +1,7 @@
 #pragma once
 // The players' domestic averages, made up afresh at every main-menu entry for the squad-selection
 // screen.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

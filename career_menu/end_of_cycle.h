@@ -1,7 +1,7 @@
 #pragma once
 // The end of the four-year cycle after the World Cup: the last table and averages, then the
 // cycle's tables cleared for the new draw.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

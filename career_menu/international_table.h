@@ -3,7 +3,7 @@
 // and its screen.
 #include <array>
 
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/files/game_records.h"
 #include "common/screen/screen_services.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The year-end table after year 3: who qualifies for the World Cup, who misses it, and the end
 // of the career when the user's team is last.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

@@ -1,8 +1,8 @@
 // After a tournament: the results of the year just finished.
 #include "career_menu/results_of_year.h"
 
-#include "career_menu/tournaments_of_year.h"
-#include "career_menu/venue_names.h"
+#include "career_menu/rules/tournaments_of_year.h"
+#include "career_menu/rules/venue_names.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

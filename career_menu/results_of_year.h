@@ -1,8 +1,8 @@
 #pragma once
 // After a tournament: the results of the year just finished, one screen for each of years 1, 2
 // and 3, and the frame they share.
-#include "career_menu/career_state.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/career_state.h"
+#include "career_menu/rules/tournaments_of_year.h"
 #include "common/rules/random_draw.h"
 #include "common/screen/screen_services.h"
 

@@ -1,8 +1,8 @@
 // The results of year 1: the user's England series as the tournament program stored it, and the
 // South Africa and Australia tournaments decided here by the teams' ratings.
 #include "career_menu/results_of_year.h"
-#include "career_menu/tournaments_of_year.h"
-#include "career_menu/venue_names.h"
+#include "career_menu/rules/tournaments_of_year.h"
+#include "career_menu/rules/venue_names.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

@@ -1,8 +1,8 @@
 // The results of year 3, as the tournament program left them: the West Indies league of five and
 // the South Africa semi-finals and final.
 #include "career_menu/results_of_year.h"
-#include "career_menu/tournaments_of_year.h"
-#include "career_menu/venue_names.h"
+#include "career_menu/rules/tournaments_of_year.h"
+#include "career_menu/rules/venue_names.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

@@ -1,8 +1,8 @@
 // The results of year 2, as the tournament program left them: India / Pakistan (two groups,
 // semi-finals, final) and Australia (league of three, final).
 #include "career_menu/results_of_year.h"
-#include "career_menu/tournaments_of_year.h"
-#include "career_menu/venue_names.h"
+#include "career_menu/rules/tournaments_of_year.h"
+#include "career_menu/rules/venue_names.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "career_menu/box_text.h"
-#include "career_menu/player_order.h"
-#include "career_menu/squad_categories.h"
-#include "career_menu/squad_list.h"
+#include "career_menu/rules/player_order.h"
+#include "career_menu/rules/squad_categories.h"
+#include "career_menu/rules/squad_list.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 

@@ -2,7 +2,7 @@
 // The squad-selection screen (menu item 2), SELECT YOUR SQUAD FOR THE NEXT TOURNAMENT, and the
 // cursor the arrow keys move on it. The categories it goes through are in
 // career_menu/squad_categories.h.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

@@ -1,7 +1,7 @@
 #pragma once
 // Menu item 3, the fixture list of this year's tournaments: who plays where, the overs and the
 // grounds of each tournament of the year.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "career_menu/tournaments_of_year.h"
-#include "career_menu/venue_names.h"
+#include "career_menu/rules/tournaments_of_year.h"
+#include "career_menu/rules/venue_names.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {

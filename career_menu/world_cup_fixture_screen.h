@@ -1,6 +1,6 @@
 #pragma once
 // The World Cup fixture screen of year 4: the league weeks, the semi-finals and the final.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {

@@ -1,6 +1,9 @@
 #pragma once
 // The one layer through which the programs reach the display, the keyboard, the speaker, the
 // clock, random numbers and each other. It sits on a backend: the SDL2 window or headless.
+#if defined(KAV_RULES_ROOM)
+#error "a rule works over the state tables with its draws and decisions passed in, never over the screen services"
+#endif
 #include <array>
 #include <cstdint>
 #include <deque>

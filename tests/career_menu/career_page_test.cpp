@@ -6,7 +6,7 @@
 
 #include "career_menu/averages_screen.h"
 #include "career_menu/career_page.h"
-#include "career_menu/high_score.h"
+#include "career_menu/rules/high_score.h"
 #include "common/harness/exit_codes.h"
 #include "tests/support/career_fixture.h"
 #include "tests/support/dump_text.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "career_menu/career_menu_flow.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/tournaments_of_year.h"
 #include "common/files/data_files.h"
 #include "common/files/record_io.h"
 #include "common/files/safe_save.h"

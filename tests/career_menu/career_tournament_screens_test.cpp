@@ -7,10 +7,10 @@
 #include <string>
 
 #include "career_menu/career_menu_flow.h"
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "career_menu/results_of_year.h"
 #include "career_menu/this_years_tournaments.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/tournaments_of_year.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
 #include "tests/support/golden.h"

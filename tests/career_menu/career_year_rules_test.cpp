@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "career_menu/career_state.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/career_state.h"
+#include "career_menu/rules/tournaments_of_year.h"
 #include "tests/support/saved_career.h"
 #include "tests/support/scripted_draws.h"
 

@@ -8,8 +8,8 @@
 
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/domestic_averages.h"
-#include "career_menu/player_order.h"
-#include "career_menu/squad_list.h"
+#include "career_menu/rules/player_order.h"
+#include "career_menu/rules/squad_list.h"
 #include "career_menu/squad_selection.h"
 #include "common/harness/exit_codes.h"
 #include "tests/support/career_fixture.h"

@@ -5,7 +5,7 @@
 // tournaments' titles and holders and the all-time records.
 #include <array>
 
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 
 namespace kav::test {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "career_menu/career_state.h"
-#include "career_menu/squad_list.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/career_state.h"
+#include "career_menu/rules/squad_list.h"
+#include "career_menu/rules/tournaments_of_year.h"
 
 namespace kav::test {
 

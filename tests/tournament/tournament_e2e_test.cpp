@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "career_menu/career_state.h"
-#include "career_menu/squad_list.h"
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/career_state.h"
+#include "career_menu/rules/squad_list.h"
+#include "career_menu/rules/tournaments_of_year.h"
 #include "common/files/data_files.h"
 #include "common/files/record_io.h"
 #include "common/files/save_set.h"

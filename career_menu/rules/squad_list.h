@@ -1,7 +1,7 @@
 #pragma once
 // The squad the user takes to a tournament: the default marks of a new year and the squad list
 // built from the marks.
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 
 namespace kav {
 

@@ -1,4 +1,4 @@
-#include "career_menu/venue_names.h"
+#include "career_menu/rules/venue_names.h"
 
 namespace kav {
 

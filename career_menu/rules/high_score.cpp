@@ -1,5 +1,5 @@
 // The numeric value and the not-out flag of a highest-score text.
-#include "career_menu/high_score.h"
+#include "career_menu/rules/high_score.h"
 
 #include <cctype>
 

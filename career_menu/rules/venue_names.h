@@ -3,7 +3,7 @@
 // up safely: a kind, ground or match outside its table prints as nothing.
 #include <string>
 
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 
 namespace kav {
 

@@ -1,6 +1,6 @@
 // The grounds of the year's matches, drawn afresh at every main-menu entry until a tournament
 // begins.
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/tournaments_of_year.h"
 
 namespace kav {
 

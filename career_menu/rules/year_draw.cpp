@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/tournaments_of_year.h"
 
 namespace kav {
 

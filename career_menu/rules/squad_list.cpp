@@ -1,6 +1,6 @@
 // The squad for the next tournament: the default squad of a new draw, and the squad list that
 // the tournament program takes its eleven and reserves from.
-#include "career_menu/squad_list.h"
+#include "career_menu/rules/squad_list.h"
 
 #include "common/files/squad_marks.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "career_menu/career_state.h"
+#include "career_menu/rules/career_state.h"
 #include "common/rules/buffer_shuffle.h"
 #include "common/rules/random_draw.h"
 #include "common/rules/rating_decision.h"

@@ -1,5 +1,5 @@
 // The order of the players on the squad-selection and averages screens.
-#include "career_menu/player_order.h"
+#include "career_menu/rules/player_order.h"
 
 namespace kav {
 

@@ -3,7 +3,7 @@
 // final), each match decided at once by the two teams' ratings.
 #include <utility>
 
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/tournaments_of_year.h"
 
 namespace kav {
 

@@ -1,5 +1,5 @@
 // The World Cup league fitted to the eight teams that qualified.
-#include "career_menu/tournaments_of_year.h"
+#include "career_menu/rules/tournaments_of_year.h"
 
 namespace kav {
 
