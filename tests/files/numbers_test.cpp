@@ -84,4 +84,22 @@ TEST(Numbers, ClampValueLimitsTheValueToItsBounds) {
     EXPECT_EQ(kav::clampValue(c.value, c.low, c.high), c.expected) << c.value << " in " << c.low << ".." << c.high;
 }
 
+struct LeadingCase {
+  const char* text;
+  std::size_t from;
+  double expected;
+};
+
+// The number a record or high-score text starts with, read from a place in it: blanks before it,
+// a sign, decimals, and no number at all. The best-bowling texts are read after their " for".
+TEST(Numbers, LeadingNumberReadsTheNumberATextStartsWith) {
+  const LeadingCase cases[] = {
+      {" 87 not out ", 0, 87},  {" 112 ", 0, 112},  {"", 0, 0},          {" for 23 X", 0, 0},
+      {" for 23 X", 4, 23},     {" for 23 X", 99, 0}, {"-7", 0, -7},     {"+7", 0, 7},
+      {" 12.5 runs", 0, 12.5},  {".5", 0, 0.5},     {"3.", 0, 3},       {"  - 4", 0, 0},
+  };
+  for (const LeadingCase& c : cases)
+    EXPECT_DOUBLE_EQ(kav::leadingNumber(c.text, c.from), c.expected) << '"' << c.text << "\" from " << c.from;
+}
+
 }  // namespace
