@@ -8,7 +8,7 @@
 #include "career_menu/averages_screen.h"
 #include "career_menu/career_menu_flow.h"
 #include "career_menu/career_page.h"
-#include "career_menu/domestic_averages.h"
+#include "career_menu/rules/domestic_averages.h"
 #include "career_menu/end_of_cycle.h"
 #include "career_menu/international_table.h"
 #include "career_menu/qualification.h"
@@ -200,7 +200,7 @@ void runMainMenu(ScreenServices& s, CareerState& state) {
   // From here on closing the window is the quit dialog answered with Y.
   s.setCloseHandler([&s, &state] { saveAndEnd(s, state); });
   const RandomDraw random = programRandom(s);
-  generateDomesticAverages(s, state);
+  generateDomesticAverages(state, programRandom(s));
   if (state.year() == 4) fitWorldCupFixtures(state);
   chooseGrounds(state, random);
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "career_menu/career_menu_flow.h"
-#include "career_menu/domestic_averages.h"
+#include "career_menu/rules/domestic_averages.h"
 #include "career_menu/rules/player_order.h"
 #include "career_menu/rules/squad_list.h"
 #include "career_menu/squad_selection.h"
@@ -62,7 +62,7 @@ TEST(DomesticAverages, DrawnFromTheSkillsInPlayerOrder) {
   state.domesticAverages[8][kDomesticBowling] = 41.5f;  // a player who does not bowl keeps his old value
   auto s = scriptedServices("");
   s->seedRandom(99);
-  generateDomesticAverages(*s, state);
+  generateDomesticAverages(state, programRandom(*s));
   // The same draws, taken in the same order: batting for each player, bowling only for bowlers.
   auto replay = scriptedServices("");
   replay->seedRandom(99);
@@ -93,7 +93,7 @@ class SquadScreen : public ::testing::Test {
   }
   int run(const std::string& script) {
     s = scriptedServices(script, dumps.string());
-    generateDomesticAverages(*s, state);
+    generateDomesticAverages(state, programRandom(*s));
     defineArrowKeyEvents(*s, state);
     return runScreen([&] { runSquadSelection(*s, state); });
   }
