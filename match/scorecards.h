@@ -2,7 +2,7 @@
 // Every screen of the match that shows figures: the match screen with its scoreboard, the
 // batting and bowling cards, the commentary line and the result box of the other-results screen.
 #include "common/screen/screen_services.h"
-#include "match/commentary.h"
+#include "match/rules/commentary.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

@@ -10,7 +10,7 @@
 
 #include "common/files/data_files.h"
 #include "data/checker/checks.h"
-#include "match/commentary.h"
+#include "match/rules/commentary.h"
 
 namespace kav::datacheck {
 

@@ -1,7 +1,7 @@
 // The commentary line: which phrases each mode puts together for each direction and each draw
 // (shown with phrases that name their own numbers), and every line the game's own phrases make,
 // with its longest player name, fitting the commentary row and spaced as English.
-#include "match/commentary.h"
+#include "match/rules/commentary.h"
 
 #include <gtest/gtest.h>
 

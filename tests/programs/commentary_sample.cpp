@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/files/data_files.h"
-#include "match/commentary.h"
+#include "match/rules/commentary.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "match/commentary.h"
+#include "match/rules/commentary.h"
 
 #include <algorithm>
 #include <cmath>
