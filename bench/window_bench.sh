@@ -17,26 +17,15 @@ seconds=${2:-10}
 paths=${KAV_BENCH_PATHS:-software renderer}
 game_dir=$build/game
 
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "${scratch:-}" ] && rm -rf "$scratch"
-}
-trap cleanup EXIT
+# The window tests' virtual display and game-directory copy.
+source "$(dirname "$0")/../tests/xvfb/virtual_display.sh"
 
 scratch=$(mktemp -d)
-# A virtual X server of our own, so its process can be measured too.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xserver=$!
-pids+=("$xserver")
-for _ in $(seq 1 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$scratch/display")
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+# A virtual X server of our own, so its process can be measured too. The games started below
+# join test_pids, and everything ends with the script.
+start_virtual_display "$scratch"
+trap 'stop_test_processes; rm -rf "$scratch"' EXIT
+xserver=$virtual_display_pid
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -53,17 +42,10 @@ measure() {
 peak_rss() { awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
 kavallo_windows() { xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null || true; }
 
+# fresh_game NAME: prints the path of a fresh copy of the game directory for one run.
 fresh_game() {
-  local dir=$scratch/game-$1
-  rm -rf "$dir"
-  mkdir -p "$dir"
-  for entry in "$game_dir"/*; do
-    case "$(basename "$entry")" in
-      kavsaves | TEST.DAT | screenshots) ;;
-      *) cp -r "$entry" "$dir/" ;;
-    esac
-  done
-  echo "$dir"
+  (copy_game_directory "$game_dir" "$scratch/game-$1")
+  echo "$scratch/game-$1"
 }
 
 # The keys that take a new career to the first ball of its first match, then a match's
@@ -120,7 +102,7 @@ for path in $paths; do
   dir=$(fresh_game "$path")
   (cd "$dir" && exec ./kavstart >"$dir/stdout.txt" 2>"$dir/stderr.txt") &
   game=$!
-  pids+=("$game")
+  test_pids+=("$game")
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^KAVALLO$' | head -n 1)
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   sleep 5  # the speed measurement and the lettering
@@ -160,7 +142,7 @@ for path in $paths; do
     (cd "$dir" && KAV_KEYS="$scratch/delivery-keys.txt" KAV_DUMP="$dir/dumps" KAV_SEED=3 \
       exec ./kavstart >"$dir/stdout.txt" 2>"$dir/stderr.txt") &
     game=$!
-    pids+=("$game")
+    test_pids+=("$game")
     for _ in $(seq 1 900); do [ -f "$dir/dumps/delivery.txt" ] && break; sleep 0.1; done
     if [ -f "$dir/dumps/delivery.txt" ]; then
       sleep 1

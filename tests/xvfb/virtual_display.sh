@@ -7,13 +7,15 @@
 # moment never race for one number, as they can with xvfb-run -a.
 
 # Starts Xvfb, exports DISPLAY, and starts openbox, which gives the game's windows the focus.
-# Both end when the test's shell ends, after the processes the test adds to test_pids.
+# Both end when the test's shell ends, after the processes the test adds to test_pids. The
+# server's process id is in virtual_display_pid.
 # $1 is a scratch directory for their files, $2 the screen (default 1280x1024x24).
 start_virtual_display() {
   local dir=$1 screen=${2:-1280x1024x24}
   : >"$dir/display"
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   local xvfb=$!
+  virtual_display_pid=$xvfb
   test_pids+=("$xvfb")
   trap stop_test_processes EXIT
   local waited=0
