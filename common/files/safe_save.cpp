@@ -248,21 +248,32 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
     boundary.pass("committed " + markerHost);
   }
 
+  // From here on the save has committed: a failure leaves the new set to be put in place. It is
+  // tried once more at once (a passing fault of the disk is often gone by then); when that fails
+  // too, the error says the save committed, and the next start's recovery finishes it.
+  auto finishCommitted = [&](FileError e) {
+    if (!recoverSaveSet() && !flushDirectory()) return FileError{};
+    e.committed = true;
+    return e;
+  };
   for (const SaveFile& file : files) {
     std::string host = hostPath(file.name);
     FileError e = file.remove ? removeFile(host, file.name)
                               : renameOver(host + std::string(kTempSuffix), host, file.name);
     if (e) {
-      // Committed saves are finished by the next recovery; an uncommitted one is discarded.
-      if (!needsMarker) discardTemporaries();
-      return e;
+      // An uncommitted save (one file, not renamed) is discarded; a committed one is finished.
+      if (!needsMarker) {
+        discardTemporaries();
+        return e;
+      }
+      return finishCommitted(e);
     }
     boundary.pass((file.remove ? "deleted " : "replaced ") + host);
   }
-  if (FileError e = flushDirectory()) return e;
+  if (FileError e = flushDirectory()) return finishCommitted(e);
   if (needsMarker) {
-    if (FileError e = removeFile(hostPath(kCommitMarker), kCommitMarker)) return e;
-    if (FileError e = flushDirectory()) return e;
+    if (FileError e = removeFile(hostPath(kCommitMarker), kCommitMarker)) return finishCommitted(e);
+    if (FileError e = flushDirectory()) return finishCommitted(e);
   }
   boundary.pass("finished");
   return {};

@@ -96,4 +96,18 @@ std::string pathInDirectory(const std::string& directory, const std::string& nam
 // directory that cannot be opened fails at Listing and leaves `names` empty.
 FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names);
 
+// ---- a test hook: one failing file call ----
+//
+// The file calls above that can fail (whole reads, durable writes of the save files,
+// renames, deletions, directory flushes, makes and listings; not the dumps and screenshots,
+// not the key script) are counted from the program's start. `failFileCallOnce(n, error)` makes
+// the n-th call from now fail once with that system error number, as a disk would, without
+// doing anything. A program started with the environment variable KAV_FAIL_FILE_CALL set to
+// "n:EIO" (or "n:ENOSPC", "n:EINTR", "n:EAGAIN", "n:EMFILE", "n:ENOMEM", or "n:<number>") does
+// the same from its start; the variable is not handed on to the next program. Unset, nothing
+// fails.
+void failFileCallOnce(long long n, int error);
+// How many counted file calls the program has made.
+long long countedFileCalls();
+
 }  // namespace kav::host

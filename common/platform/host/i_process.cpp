@@ -1,5 +1,6 @@
 #include "common/platform/host/i_process.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,8 @@ std::string programBesideThisOne(std::string_view name) {
 int replaceProcess(const std::string& path, const std::string& argv0) {
   std::string name = argv0;
   char* argv[] = {name.data(), nullptr};
+  // A failing file call asked for by a test belongs to the program it was asked of.
+  ::unsetenv("KAV_FAIL_FILE_CALL");
   ::execv(path.c_str(), argv);
   return errno;
 }
