@@ -28,6 +28,13 @@ bool readStatistic(RecordReader& in, Real& into, int statInBlock, const FieldNam
   return readHeldReal(in, into, 0.0, maxStatistic(statInBlock), field);
 }
 
+Real heldStatistic(Real value, int statInBlock) {
+  const double v = static_cast<double>(value);
+  if (!(v >= 0.0)) return 0.0f;  // below 0, or not a number at all
+  const double highest = maxStatistic(statInBlock);
+  return static_cast<Real>(v > highest ? highest : v);
+}
+
 FileError readSquad(RecordReader& in, Squad& squad) {
   for (int p = 1; p <= kSquadSize; ++p) {
     PlayerRecord& player = squad[p];
@@ -58,7 +65,7 @@ std::string writeSquad(const Squad& squad) {
     writeRecord(out, {player.countyClub});
     writeRecord(out, {player.batting, player.bowling});
     for (int s = 0; s < kStatsPerBlock; ++s) {
-      writeRecord(out, {player.playerStats[kCareerBlock * kStatsPerBlock + s]});
+      writeRecord(out, {heldStatistic(player.playerStats[kCareerBlock * kStatsPerBlock + s], s)});
     }
     writeRecord(out, {player.description});
     writeRecord(out, {player.highScoreText[kCareerBlock]});

@@ -52,8 +52,11 @@ FileError loadMasterStats(std::string_view file, MasterStats& master, Teams& tea
                           MasterStatsOptions options = {});
 std::string writeMasterStats(const MasterStats& master, const Teams& teams);
 
-// One statistic of a block (index 0..9 within it) held to its range (see `maxStatistic`).
+// One statistic of a block (index 0..9 within it) held to its range (see `maxStatistic`), as it
+// is read and as it is written: a statistic that play has carried past its range (an innings
+// added to the largest count) is written at the end of the range.
 bool readStatistic(RecordReader& in, Real& into, int statInBlock, const FieldName& field);
+Real heldStatistic(Real value, int statInBlock);
 
 // The match data: each team's eleven (name, batting 1..20, bowling 0..20), five field placings (name,
 // description, 13 positions x 0..639, y 0..349), per kind the grounds map (kinds 0..4: title,

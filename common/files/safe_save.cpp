@@ -238,10 +238,17 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
     std::string markerTemp = markerHost + std::string(kTempSuffix);
     FileError e = writeDurably(markerTemp, markerBytes(marker), kCommitMarker);
     if (!e) e = renameOver(markerTemp, markerHost, kCommitMarker);
+    const bool markerPlaced = !e;
     if (!e) e = flushDirectory();
     if (e) {
-      // Without a marker that is surely on the disk the set must not commit.
-      (void)host::removeFile(markerHost);
+      // Without a marker that is surely on the disk the set must not commit. A marker that was
+      // put in place and cannot be deleted again is the commit all the same: the next start
+      // finishes it.
+      const host::FileOutcome removed = host::removeFile(markerHost);
+      if (markerPlaced && removed && removed.error != ENOENT) {
+        e.committed = true;
+        return e;
+      }
       discardTemporaries();
       return e;
     }

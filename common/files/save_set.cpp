@@ -192,7 +192,7 @@ std::string writePosition(const PositionData& position, const Teams& teams, cons
   for (int p = 1; p <= kSquadSize; ++p) {
     const PlayerRecord& player = squad[p];
     for (int s = 0; s < kStatsPerBlock; ++s) {
-      writeRecord(out, {player.playerStats[kRecentBlock * kStatsPerBlock + s]});
+      writeRecord(out, {heldStatistic(player.playerStats[kRecentBlock * kStatsPerBlock + s], s)});
     }
     writeRecord(out, {player.highScoreText[kRecentBlock]});
     writeRecord(out, {player.squadMark});

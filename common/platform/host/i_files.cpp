@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -19,7 +20,8 @@ namespace {
 // The one failing call of the test hook: the count of the call that fails, its error, and the
 // calls counted so far.
 struct FailingCall {
-  long long at = 0;  // 0: none
+  long long at = 0;    // 0: none
+  long long last = 0;  // the last call that fails (a disk that stays failing), at least `at`
   int error = 0;
   long long calls = 0;
 };
@@ -42,9 +44,12 @@ FailingCall& failingCall() {
     const std::string_view value = text;
     const std::size_t colon = value.find(':');
     if (colon == std::string_view::npos) return c;
-    c.at = std::atoll(std::string(value.substr(0, colon)).c_str());
+    const std::string calls(value.substr(0, colon));
+    const std::size_t dash = calls.find('-');
+    c.at = std::atoll(calls.substr(0, dash).c_str());
+    c.last = dash == std::string::npos ? c.at : std::atoll(calls.substr(dash + 1).c_str());
     c.error = errorNumberOf(value.substr(colon + 1));
-    if (c.at < 1 || c.error <= 0) c = FailingCall{};
+    if (c.at < 1 || c.last < c.at || c.error <= 0) c = FailingCall{};
     return c;
   }();
   return call;
@@ -54,8 +59,10 @@ FailingCall& failingCall() {
 int countCall() {
   FailingCall& c = failingCall();
   ++c.calls;
-  if (c.at == 0 || c.calls != c.at) return 0;
-  c.at = 0;
+  if (c.at == 0 || c.calls < c.at || c.calls > c.last) return 0;
+  if (c.calls == c.last) c.at = 0;
+  // Said on the error output, so that a test knows the call was reached.
+  std::fprintf(stderr, "file call %lld failed with error %d, as asked\n", c.calls, c.error);
   return c.error;
 }
 
@@ -257,6 +264,7 @@ FileOutcome listDirectory(const std::string& path, std::vector<std::string>& nam
 void failFileCallOnce(long long n, int error) {
   FailingCall& c = failingCall();
   c.at = n > 0 ? c.calls + n : 0;
+  c.last = c.at;
   c.error = error;
 }
 

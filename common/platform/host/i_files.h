@@ -104,8 +104,10 @@ FileOutcome listDirectory(const std::string& path, std::vector<std::string>& nam
 // the n-th call from now fail once with that system error number, as a disk would, without
 // doing anything. A program started with the environment variable KAV_FAIL_FILE_CALL set to
 // "n:EIO" (or "n:ENOSPC", "n:EINTR", "n:EAGAIN", "n:EMFILE", "n:ENOMEM", or "n:<number>") does
-// the same from its start; the variable is not handed on to the next program. Unset, nothing
-// fails.
+// the same from its start ("n-m:EIO": the calls n to m all fail, a disk that stays failing); the
+// variable is not handed on to the next program. Unset, nothing
+// fails. The failing call says so on the error output ("file call 7 failed with error 5, as
+// asked").
 void failFileCallOnce(long long n, int error);
 // How many counted file calls the program has made.
 long long countedFileCalls();
