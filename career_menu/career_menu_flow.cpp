@@ -18,12 +18,14 @@
 #include "career_menu/rules/squad_list.h"
 #include "career_menu/squad_selection.h"
 #include "career_menu/this_years_tournaments.h"
+#include "career_menu/year_one_records.h"
 #include "career_menu/rules/tournaments_of_year.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
 #include "common/ui/damage_report.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
+#include "scorebook/scorebook_files.h"
 
 namespace kav {
 
@@ -48,10 +50,22 @@ int numericValue(const std::string& key) {
   return value;
 }
 
+// The user record and the position file with the scorebook of the matches the menu decided, in
+// one save: the matches the scorebook holds are exactly those the save set keeps.
+FileError saveCareerFiles(CareerState& state, Int16 resumeFlag) {
+  state.save.user.resumeFlag = resumeFlag;
+  UserRecord user = state.save.user;
+  user.userName = state.team(state.userTeam()).captainName;
+  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user);
+  const FileError e = saveMenuSaveSet(state.save, resumeFlag, scorebook.files);
+  if (e.ok()) state.playedMatches.clear();
+  return e;
+}
+
 // Saves and ends when the window is closed at the menu: there is no screen left to report on,
 // so a save that failed is told on the error output.
 [[noreturn]] void saveAndEnd(ScreenServices& s, CareerState& state) {
-  if (FileError e = saveMenuSaveSet(state.save, kResumeAfterMenuSave)) {
+  if (FileError e = saveCareerFiles(state, kResumeAfterMenuSave)) {
     std::cerr << "kavmenu.bin: the career could not be saved: " << e.message() << "\n"
               << failedSaveOutcome(e, "The career is") << "\n";
     s.endProgram(kExitFailure);
@@ -125,8 +139,7 @@ void startNewYear(CareerState& state, const RandomDraw& random) {
 }  // namespace
 
 void saveCareer(ScreenServices& s, CareerState& state, Int16 resumeFlag) {
-  state.save.user.resumeFlag = resumeFlag;
-  const FileError e = saveMenuSaveSet(state.save, resumeFlag);
+  const FileError e = saveCareerFiles(state, resumeFlag);
   if (e.ok()) return;
   // A save that failed is never passed over as done: the player is told what the disk holds,
   // and the program ends before anything is shown or played from a position not saved.
@@ -186,7 +199,10 @@ void startCareerMenu(ScreenServices& s, CareerState& state) {
   YearOneResults yearOne{};
   Qualification qualification{};
   std::unique_ptr<CareerState> closingCycle;  // the cycle as the World Cup left it, for its screens
-  if (state.year() == 2) yearOne = simulateYearOne(state, random);
+  if (state.year() == 2) {
+    yearOne = simulateYearOne(state, random);
+    state.playedMatches = yearOneRecords(state, yearOne);
+  }
   if (state.year() == 4) {
     qualification = decideQualification(state);
     if (qualification.dismissed) {

@@ -10,6 +10,7 @@
 #include "common/rules/random_draw.h"
 #include "common/ui/damage_report.h"
 #include "common/ui/prompts.h"
+#include "scorebook/scorebook_files.h"
 #include "tournament/rules/position_check.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
@@ -81,7 +82,10 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   position.nonQualifier = static_cast<Int16>(t.nonQualifier);
   position.tableLeader = static_cast<Int16>(t.tableLeader);
   position.excludedCount = static_cast<Int16>(t.excludedCount);
-  if (FileError e = saveTournamentSaveSet(t.save)) {
+  // The year's matches go into the scorebook in the same save, so that it holds exactly the
+  // matches the save set keeps.
+  const ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad);
+  if (FileError e = saveTournamentSaveSet(t.save, scorebook.files)) {
     // What the disk holds decides the words: a save whose commit record was written is the
     // saved one, finished at the next start; otherwise the year's results are not on the disk.
     endWithFileReport(s, e.committed ? "The tournament's results could not be put in place" : "The tournament's results were not saved",

@@ -27,6 +27,7 @@
 // all-or-nothing save (otherwise the previous generation stays as it was). So there is always the set
 // before the last save to go back to when a file of the current one is found damaged.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,8 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed);
 // previous generation. With kResumeYearStands it is the save right after the start-up has taken
 // in a tournament: the year has moved on and must not move on again.
 FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag = kResumeAfterMenuSave);
+// The same with more files in the same all-or-nothing save: the scorebook's entries.
+FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag, std::span<const SaveFile> alongside);
 
 // Tournament program start: "user.sav" (year 1..4) read and checked whole although the run uses
 // lines 1 and 2, "kavteams.dat", "kav.sav" in full, "kavmatch.dat", "userteam.dat", "kav.pos" with
@@ -128,6 +131,8 @@ FileError loadTournamentSaveSet(SaveSetContents& set);
 // held (its LeagueTable counts are the year's own), and "user.sav" as the run read it with
 // resumeFlag 2, as one save keeping the previous generation.
 FileError saveTournamentSaveSet(const SaveSetContents& set);
+// The same with more files in the same all-or-nothing save: the scorebook's entries.
+FileError saveTournamentSaveSet(const SaveSetContents& set, std::span<const SaveFile> alongside);
 
 // Launcher, new career: `copyFile` "kav.dat" to "kavsaves\kav.sav" and the squad file (its game
 // name, "kavteams\westindi.dat") to "kavsaves\userteam.dat", and "user.sav" with resumeFlag 1, as

@@ -68,7 +68,8 @@ const char* kToTheNamePrompt = R"(<answer until "Enter Your Name" within 10> <on
 
 // Whether the text names a file of the game or of the save set.
 bool namesAFile(const std::string& text) {
-  static const std::regex file(R"((kavsaves\\[a-z.]+|kav\.dat|kavteams\.dat|kavmatch\.dat|kavteams\\[a-z]+\.dat|TEST\.DAT|kavsaves))");
+  static const std::regex file(
+      R"((kavsaves\\[a-z.]+|kav\.dat|kavteams\.dat|kavmatch\.dat|kavteams\\[a-z]+\.dat|TEST\.DAT|kavsaves|scorebook|the game directory))");
   return std::regex_search(text, file);
 }
 
@@ -88,6 +89,15 @@ SetFiles previousOf(const SetFiles& files) {
     if (files.count(std::string(name) + ".prev")) set[name] = files.at(std::string(name) + ".prev");
   }
   return set;
+}
+
+// The scorebook's files, which the saves write with the set.
+SetFiles scorebookOf(const SetFiles& files) {
+  SetFiles book;
+  for (const auto& [name, bytes] : files) {
+    if (name.rfind("scorebook/", 0) == 0) book[name] = bytes;
+  }
+  return book;
 }
 
 // Whether the four files are a whole generation some committed state holds, as its set or as
@@ -206,7 +216,7 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
     for (const Committed& s : states) {
       const bool previousWhole = previousOf(onDisk).empty() ? previousOf(s.files).empty()  // a new career has none
                                                             : isGeneration(previousOf(onDisk), states);
-      if (currentOf(s.files) == currentOf(onDisk) && previousWhole) state = &s;
+      if (currentOf(s.files) == currentOf(onDisk) && scorebookOf(s.files) == scorebookOf(onDisk) && previousWhole) state = &s;
     }
     if (state == nullptr) {
       ++careersLost;

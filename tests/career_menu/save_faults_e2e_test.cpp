@@ -226,10 +226,10 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        "kavtourn.bin", untilMenuStandIn(), "",
        {"The tournament cannot start", "kavsaves\\kav.pos, line ", "YearDraw", "Nothing has been saved."}, unchanged, false,
        "YEAR 1 "},
-      // 4. A passing I/O error at the menu's first open after the tournament (call 1 lists
-      //    kavsaves for an unfinished save, call 2 opens user.sav): nothing written or set aside.
+      // 4. A passing I/O error at the menu's first open of user.sav after the tournament:
+      //    nothing written or set aside.
       {"EIO at the menu's first open after the series",
-       afterTheSeries, "kavmenu.bin", R"(<when "Press Any Key To Continue...">)", "2:EIO",
+       afterTheSeries, "kavmenu.bin", R"(<when "Press Any Key To Continue...">)", "@kavsaves/user.sav:EIO",
        {"A FILE OF THE GAME COULD NOT BE READ", "kavsaves\\user.sav: device input/output error",
         "Nothing has been written or set aside"},
        unchanged, false, "YEAR 2 "},

@@ -70,19 +70,31 @@ inline void tournamentSave(const std::filesystem::path& dir, const std::function
   });
 }
 
-// Every regular file in the game directory's "kavsaves" by name, as bytes.
+// Every regular file in the game directory's "kavsaves" by name, as bytes, and those of the
+// scorebook beside it (written in the same saves) as "scorebook/<path>".
 inline std::map<std::string, std::string> filesOf(const std::filesystem::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(savesOf(dir))) {
     if (entry.is_regular_file()) files[entry.path().filename().string()] = readFile(entry.path());
   }
+  if (std::filesystem::is_directory(dir / "scorebook")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "scorebook")) {
+      if (entry.is_regular_file()) {
+        files["scorebook/" + std::filesystem::relative(entry.path(), dir / "scorebook").string()] = readFile(entry.path());
+      }
+    }
+  }
   return files;
 }
 
-// The save set of one game directory put in place of another's.
+// The save set (and the scorebook) of one game directory put in place of another's.
 inline void copySet(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::filesystem::remove_all(savesOf(to));
-  std::filesystem::copy(savesOf(from), savesOf(to), std::filesystem::copy_options::recursive);
+  for (const char* part : {"kavsaves", "scorebook"}) {
+    std::filesystem::remove_all(to / part);
+    if (std::filesystem::exists(from / part)) {
+      std::filesystem::copy(from / part, to / part, std::filesystem::copy_options::recursive);
+    }
+  }
 }
 
 // A resume through the launcher; `afterName` are the keys once the name prompt is answered.

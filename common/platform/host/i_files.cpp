@@ -20,6 +20,7 @@ namespace {
 // The one failing call of the test hook: the count of the call that fails, its error, and the
 // calls counted so far.
 struct FailingCall {
+  std::string path;    // when set: the first call on a path that ends so fails, whatever its count
   long long at = 0;    // 0: none
   long long last = 0;  // the last call that fails (a disk that stays failing), at least `at`
   int error = 0;
@@ -45,6 +46,12 @@ FailingCall& failingCall() {
     const std::size_t colon = value.find(':');
     if (colon == std::string_view::npos) return c;
     const std::string calls(value.substr(0, colon));
+    if (!calls.empty() && calls[0] == '@') {
+      c.path = calls.substr(1);
+      c.error = errorNumberOf(value.substr(colon + 1));
+      if (c.path.empty() || c.error <= 0) c = FailingCall{};
+      return c;
+    }
     const std::size_t dash = calls.find('-');
     c.at = std::atoll(calls.substr(0, dash).c_str());
     c.last = dash == std::string::npos ? c.at : std::atoll(calls.substr(dash + 1).c_str());
@@ -55,10 +62,16 @@ FailingCall& failingCall() {
   return call;
 }
 
-// Counts one file call; the error it is to fail with, or 0.
-int countCall() {
+// Counts one file call on `path`; the error it is to fail with, or 0.
+int countCall(const std::string& path) {
   FailingCall& c = failingCall();
   ++c.calls;
+  if (!c.path.empty()) {
+    if (path.size() < c.path.size() || path.compare(path.size() - c.path.size(), c.path.size(), c.path) != 0) return 0;
+    c.path.clear();
+    std::fprintf(stderr, "file call %lld failed with error %d, as asked\n", c.calls, c.error);
+    return c.error;
+  }
   if (c.at == 0 || c.calls < c.at || c.calls > c.last) return 0;
   if (c.calls == c.last) c.at = 0;
   // Said on the error output, so that a test knows the call was reached.
@@ -174,7 +187,7 @@ FileOutcome readWholeFileOnce(const std::string& path, std::size_t maxBytes, std
 FileOutcome readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out) {
   // An interrupted or busy read says nothing of the file: it is tried again a few times.
   constexpr int kAttempts = 4;
-  const int injected = countCall();
+  const int injected = countCall(path);
   FileOutcome outcome;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt == 0 && injected != 0) {
@@ -199,7 +212,7 @@ FileOutcome readToEnd(const std::string& path, std::string& out) {
 }
 
 FileOutcome writeFileDurably(const std::string& path, std::string_view bytes) {
-  if (int injected = countCall()) return failed(injected, FileStep::Writing);
+  if (int injected = countCall(path)) return failed(injected, FileStep::Writing);
   return writeFile(path, bytes, 0644, true);
 }
 
@@ -208,19 +221,19 @@ FileOutcome writeWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 FileOutcome replaceFile(const std::string& from, const std::string& to) {
-  if (int injected = countCall()) return failed(injected, FileStep::Renaming);
+  if (int injected = countCall(from)) return failed(injected, FileStep::Renaming);
   if (::rename(from.c_str(), to.c_str()) != 0) return failed(errno, FileStep::Renaming);
   return {};
 }
 
 FileOutcome removeFile(const std::string& path) {
-  if (int injected = countCall()) return failed(injected, FileStep::Removing);
+  if (int injected = countCall(path)) return failed(injected, FileStep::Removing);
   if (::unlink(path.c_str()) != 0) return failed(errno, FileStep::Removing);
   return {};
 }
 
 FileOutcome syncDirectory(const std::string& path) {
-  if (int injected = countCall()) return failed(injected, FileStep::Flushing);
+  if (int injected = countCall(path)) return failed(injected, FileStep::Flushing);
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return failed(errno, FileStep::Opening);
   int result = ::fsync(fd);
@@ -231,7 +244,7 @@ FileOutcome syncDirectory(const std::string& path) {
 }
 
 FileOutcome makeDirectory(const std::string& path) {
-  if (int injected = countCall()) return failed(injected, FileStep::MakingDirectory);
+  if (int injected = countCall(path)) return failed(injected, FileStep::MakingDirectory);
   if (::mkdir(path.c_str(), 0777) != 0) return failed(errno, FileStep::MakingDirectory);
   return {};
 }
@@ -247,9 +260,29 @@ std::string pathInDirectory(const std::string& directory, const std::string& nam
   return (std::filesystem::path(directory) / name).string();
 }
 
+FileOutcome makeSymbolicLink(const std::string& target, const std::string& path) {
+  if (::symlink(target.c_str(), path.c_str()) != 0) return failed(errno, FileStep::Creating);
+  return {};
+}
+
+FileOutcome readLinkTarget(const std::string& path, std::string& target) {
+  target.clear();
+  std::error_code ec;
+  std::filesystem::path read = std::filesystem::read_symlink(path, ec);
+  if (ec) return failed(ec.value(), FileStep::Inspecting);
+  target = read.string();
+  return {};
+}
+
+std::string absolutePath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
 FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names) {
   names.clear();
-  if (int injected = countCall()) return failed(injected, FileStep::Listing);
+  if (int injected = countCall(path)) return failed(injected, FileStep::Listing);
   DIR* listing = ::opendir(path.c_str());
   if (listing == nullptr) return failed(errno, FileStep::Listing);
   while (dirent* entry = ::readdir(listing)) {
@@ -263,6 +296,7 @@ FileOutcome listDirectory(const std::string& path, std::vector<std::string>& nam
 
 void failFileCallOnce(long long n, int error) {
   FailingCall& c = failingCall();
+  c.path.clear();
   c.at = n > 0 ? c.calls + n : 0;
   c.last = c.at;
   c.error = error;
