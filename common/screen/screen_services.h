@@ -89,6 +89,9 @@ class ScreenServices {
   std::string pollKey();           // "" when no key is waiting
   std::string waitKey();           // the next key, waiting for it
   void flushKeys();                // takes every waiting key
+  // The prompt (and "? " when asked), then an edited line up to Enter, outer blanks stripped.
+  // The line stays on the prompt's row: it takes no more characters than fit there, and
+  // Backspace puts back what was under the character it erases.
   std::string readLine(std::string_view prompt, bool questionMark = false);
   void setKeyTrap(TrapKey key, std::function<void()> handler);
   void enableKeyTrap(TrapKey key, bool on);
@@ -132,6 +135,9 @@ class ScreenServices {
   void checkStall();
   void keyTakenNow();
   void putChar(std::uint8_t ch);
+  // One text cell as it stands (its character and its 8 x 14 pixels), and put back.
+  void saveCell(int row, int col, TextCell& cell, std::uint8_t* pixels) const;
+  void restoreCell(int row, int col, const TextCell& cell, const std::uint8_t* pixels);
   void newLine();
   void scrollUp();
 
