@@ -95,9 +95,10 @@ struct KeyEvent {
   bool capsLock = false;
 };
 
-// Keys that can be trapped: a trap's handler runs between two steps of the running code.
-enum class TrapKey : std::uint8_t { Up, Down, F9 };
-constexpr int kTrapKeyCount = 3;
+// Keys that can be trapped: a trap's handler runs between two steps of the running code. F1
+// brings up the help of the screen in front of the player when a program enables it.
+enum class TrapKey : std::uint8_t { Up, Down, F9, F1 };
+constexpr int kTrapKeyCount = 4;
 
 // Texts returned by pollKey for the extended keys: a zero byte followed by the scan code.
 namespace keys {

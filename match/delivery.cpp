@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/files/numbers.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/panel_pictures.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
@@ -113,6 +114,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   const int n = t.oversPerInnings();
   const bool userBatting = userBats(t);
+  HelpScope help(s, HelpScreen::Delivery);
 
   in.listMode = 0;
   in.pendingCatch = 0;

@@ -2,6 +2,7 @@
 // move the highlight with the field repainted for each, the space bar to leave.
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/bowling_decisions.h"
@@ -63,6 +64,7 @@ void moveFieldHighlight(ScreenServices& s, TournamentState& t, int delta) {
 }
 
 void changeField(ScreenServices& s, TournamentState& t) {
+  HelpScope help(s, HelpScreen::FieldPlacings);
   t.listKind = kListFieldPlacings;
   t.listFirst = kFirstPlacing;
   t.listLast = kLastPlacing;

@@ -80,6 +80,13 @@ class ScreenServices {
     return page_;
   }
   const Page& page() const { return page_; }
+  // Access to a rectangle of the page's pixels (inclusive, clipped): only its cells are marked
+  // for the window, so an overlay drawn there and taken away again costs that area alone.
+  Page& pageArea(int x0, int y0, int x1, int y1) {
+    page_.damage.markArea(x0, y0, x1, y1);
+    markDirty();
+    return page_;
+  }
   void markDirty() {
     dirty_ = true;
     ++pageVersion_;
@@ -96,6 +103,13 @@ class ScreenServices {
   void setKeyTrap(TrapKey key, std::function<void()> handler);
   void enableKeyTrap(TrapKey key, bool on);
   bool keyTrapEnabled(TrapKey key) const { return trapEnabled_[static_cast<std::size_t>(key)]; }
+  // The next key of any kind, a trapped one included, taken and dropped: the wait of a trap's
+  // handler that any key ends (a trap key pressed then does not run its own handler).
+  void waitAnyPress();
+  // The screen in front of the player, as the help of the program numbers its screens; set by
+  // each screen while it waits for its keys.
+  void setHelpScreen(int screen) { helpScreen_ = screen; }
+  int helpScreen() const { return helpScreen_; }
   // What closing the window does (the default ends the program).
   void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
@@ -160,6 +174,7 @@ class ScreenServices {
   std::array<bool, kTrapKeyCount> trapEnabled_{};
   std::deque<TrapKey> pendingTraps_;
   bool inTrap_ = false;
+  int helpScreen_ = 0;
   bool closeRequested_ = false;
   std::function<void()> closeHandler_;
   RandomGenerator random_;  // the program's one generator

@@ -169,6 +169,29 @@ std::string ScreenServices::pollKey() {
   return {};
 }
 
+void ScreenServices::waitAnyPress() {
+  for (;;) {
+    pumpEvents();
+    if (!keyBuffer_.empty()) {
+      keyBuffer_.pop_front();
+      emptyPolls_ = 0;
+      keyTakenNow();
+      return;
+    }
+    if (!pendingTraps_.empty()) {
+      pendingTraps_.pop_front();
+      keyTakenNow();
+      return;
+    }
+    typistLook();
+    if (!keyBuffer_.empty() || !pendingTraps_.empty()) continue;
+    checkStall();
+    std::int64_t now = backend_->nowMicros();
+    if (backend_->isHeadless()) backend_->sleepUntil(now + 1000);
+    else backend_->sleepUntil(now + 20'000);
+  }
+}
+
 std::string ScreenServices::waitKey() {
   for (;;) {
     std::string key = pollKey();

@@ -2,12 +2,14 @@
 // screens after a shot the computer's batsman played out of sight still show the fielders and
 // the creases; a field placing's description leaves no tail of a longer one; the run prompt
 // stands alone on its row; a batsman's answer stays on its row and Backspace puts back what it
-// covered.
+// covered; F1 on every screen of the match that waits for keys shows that screen's help, and
+// any key puts the page back as it was.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/help_pages.h"
 #include "match/match_flow.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
@@ -206,6 +209,102 @@ TEST(MatchPromptRows, ABatsmansAnswerStaysOnItsRowAndBackspaceRestoresIt) {
   // A character typed after them lands where the first one did.
   EXPECT_EQ(again.line(22).substr(23), question + "3   ");
 }
+
+
+// --- F1 on the match's screens ---
+
+// The page around each showing of the help (taken by the test's own F1 handler, which shows
+// the help as the program's does), and the text of the box while it waited.
+struct HelpShown {
+  int screen = -1;
+  std::unique_ptr<Page> before;
+  std::unique_ptr<Page> after;
+  std::string box;
+};
+
+class BoxReadingBackend : public HeadlessBackend {
+ public:
+  const ScreenServices* services = nullptr;
+  std::string box;
+  void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override {
+    HeadlessBackend::pumpEvents(keys, close);
+    if (services == nullptr || !services->keyTrapEnabled(TrapKey::F1) || !helpUp) return;
+    box.clear();
+    for (const auto& line : readScreenText(services->page()).lines) box += line + "\n";
+  }
+  bool helpUp = false;
+};
+
+struct HelpCase {
+  const char* name;
+  std::string script;  // reaches the screen; "<F1> x" follows
+  HelpScreen screen;
+};
+std::ostream& operator<<(std::ostream& os, const HelpCase& c) { return os << c.name; }
+
+std::string answersUntil(const std::string& text, char toss) {
+  test::AnswerPolicy p;
+  p.toss = toss;
+  std::string script = test::standingAnswers(p);
+  script.replace(script.find("<answer>"), 8, "<answer until \"" + text + "\">");
+  return script;
+}
+
+const std::string kBatting = "<when \"bat/field\"> b <when \"Enter New Batsman\"> \"1\" <Enter> <when \"Enter New Batsman\"> \"2\" <Enter>";
+const std::string kFielding = "<when \"bat/field\"> f <when \"Enter Bowler Number\">";
+
+class MatchHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(MatchHelp, F1ShowsTheScreensHelpAndAnyKeyPutsThePageBack) {
+  const HelpCase& c = GetParam();
+  auto owned = std::make_unique<BoxReadingBackend>();
+  BoxReadingBackend* backend = owned.get();
+  PromptRun run(c.script + " <F1> x", std::move(owned));
+  backend->services = run.s.get();
+  ScreenServices& s = *run.s;
+  installHelpKey(s, true);
+  std::vector<HelpShown> shown;
+  s.setKeyTrap(TrapKey::F1, [&] {
+    HelpShown h;
+    h.screen = s.helpScreen();
+    h.before = std::make_unique<Page>(static_cast<const ScreenServices&>(s).page());
+    backend->helpUp = true;
+    showHelp(s, static_cast<HelpScreen>(s.helpScreen()), true);
+    backend->helpUp = false;
+    h.after = std::make_unique<Page>(static_cast<const ScreenServices&>(s).page());
+    h.box = backend->box;
+    shown.push_back(std::move(h));
+  });
+  run.play();
+  ASSERT_EQ(run.exitCode, kExitScriptRanOut) << test::screenText(s);
+  ASSERT_EQ(shown.size(), 1u);
+  const HelpShown& h = shown[0];
+  EXPECT_EQ(h.screen, static_cast<int>(c.screen));
+  const HelpPage& page = helpPageOf(c.screen);
+  EXPECT_NE(h.box.find(page.title), std::string::npos) << h.box;
+  EXPECT_NE(h.box.find(page.lines[0]), std::string::npos) << h.box;
+  EXPECT_NE(h.box.find(kHelpQuitLine), std::string::npos) << h.box;
+  EXPECT_TRUE(h.after->pixels == h.before->pixels);
+  EXPECT_TRUE(h.after->cells == h.before->cells);
+  EXPECT_EQ(h.after->background, h.before->background);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MatchHelp,
+    ::testing::Values(
+        HelpCase{"toss", "<when \"bat/field\">", HelpScreen::Toss},
+        HelpCase{"new_batsman", "<when \"bat/field\"> b <when \"Enter New Batsman\">", HelpScreen::BatsmanPrompt},
+        HelpCase{"run_up", kBatting + " <when \"takes strike to face\">", HelpScreen::Delivery},
+        HelpCase{"bowler", kFielding, HelpScreen::BowlerPrompt},
+        HelpCase{"field_placings", kFielding + " F <when \"CHANGE YOUR FIELD\">", HelpScreen::FieldPlacings},
+        HelpCase{"strategy", kFielding + " S <when \"CHANGE RISK FACTOR\">", HelpScreen::Strategy},
+        HelpCase{"batting_card", kFielding + " B <when \"Extras\">", HelpScreen::AnyKey},
+        HelpCase{"computers_batsman", answersUntil("Continue Game", 'f'), HelpScreen::ComputerBatsman},
+        HelpCase{"innings_end", answersUntil("End Of Innings", 'f'), HelpScreen::InningsEnd},
+        HelpCase{"first_innings_over", answersUntil("End Of Innings", 'f') + " B <when \"Press 'C' To Continue...\">",
+                 HelpScreen::PressC},
+        HelpCase{"result", answersUntil("Press 'C' to continue...", 'f'), HelpScreen::MatchResult}),
+    [](const ::testing::TestParamInfo<HelpCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace kav
