@@ -2,6 +2,7 @@
 // takes part, simulated over by over between two other teams in the World Cup, decided at once
 // otherwise; then the condition, the statistics and the result in the tables.
 #include "common/rules/random_draw.h"
+#include "match/fixture_record.h"
 #include "match/match_flow.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
@@ -25,6 +26,7 @@ void clearFixtureTables(MatchState& m) {
     for (auto& figures : team) figures.fill(0);
   }
   for (auto& totals : m.teamTotals) totals.fill(0);
+  m.overTally.fill(OverTally{});
 }
 
 }  // namespace
@@ -48,19 +50,25 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
 
   const RandomDraw random = programRandom(s);
   if (t.year < 4 && !userPlays) {
+    beginFixtureRecord(t, MatchKind::Quick);
     decideQuickly(t, random);
+    fileFixtureRecord(t);
     recordResult(t);
     return;
   }
   if (!userPlays) {
+    beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t);
     simulateMatch(t, random);
+    fileFixtureRecord(t);
     showResultBox(s, t, summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
+    beginFixtureRecord(t, MatchKind::BallByBall);
     showHeadToHeadAndToss(s, t);
     computeMatchRatings(t);
     playUserInnings(s, t);
+    fileFixtureRecord(t);
     updateCondition(t, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
       drawOtherResultsHeader(s, t);

@@ -11,6 +11,7 @@
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
+#include "match/fixture_record.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
 #include "match/rules/innings_length.h"
@@ -112,6 +113,7 @@ void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
   const auto bat = static_cast<std::size_t>(in.battingSide);
   t.match.oversDone[bat] = static_cast<Int16>(length.oversDone);
   t.match.ballsDone[bat] = static_cast<Int16>(length.ballsDone);
+  takeInInnings(t, firstInnings ? 0 : 1);
 }
 
 }  // namespace
