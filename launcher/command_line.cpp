@@ -29,7 +29,11 @@ std::string usageText(std::string_view program) {
       "  SPEED      delay-loop steps per millisecond (1-30000) instead of measuring the\n"
       "             machine; larger numbers slow every animation down, smaller speed it up\n"
       "  --help     show this text and end\n"
-      "  --version  show the version and end\n";
+      "  --version  show the version and end\n"
+      "\n"
+      "In the game: F1 shows the keys of the screen in front of you (any key goes back),\n"
+      "F11 switches the window to a readable palette and back (kept for the next start),\n"
+      "F12 writes a screenshot, Alt+Enter toggles fullscreen.\n";
   return text;
 }
 
