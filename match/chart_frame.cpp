@@ -66,7 +66,7 @@ ChartFrame drawChartFrame(Page& page, const ChartInput& input, std::string_view 
   frame.rowsPerStep = std::max((kChartBaseRow - kChartTopRow) / steps, 1);
   frame.topY = rowMiddle(kChartBaseRow - steps * frame.rowsPerStep);
 
-  printOnPage(page, 4, 2, "Runs", kScaleNumberColour);
+  printOnPage(page, kChartBaseRow - steps * frame.rowsPerStep - 1, 2, "Runs", kScaleNumberColour);
   for (int i = 0; i <= steps; ++i) {
     const int row = kChartBaseRow - i * frame.rowsPerStep;
     const std::string number = std::to_string(i * scale.step);

@@ -67,7 +67,7 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::InningsEnd, "END OF THE INNINGS",
      {"B  shows the bowling figures"}},
     {H::MatchResult, "THE RESULT",
-     {"C  goes on"}},
+     {"C  goes on", "G  shows the worm of the match, the next G its", "   Manhattan, any other key the result again"}},
 }};
 
 }  // namespace

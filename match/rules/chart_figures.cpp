@@ -18,6 +18,21 @@ int nextRoundStep(int step) {
 
 }  // namespace
 
+ChartInput chartInputOf(const MatchRecord& record, int oversOfKind) {
+  ChartInput input;
+  input.oversOfKind = oversOfKind;
+  const std::array<int, 2> colours = chartColours(record.innings[1].team, record.userTeam);
+  for (std::size_t k = 0; k < input.innings.size(); ++k) {
+    const InningsRecord& in = record.innings[k];
+    input.innings[k] = {in.teamName, colours[k], in.tally, in.overs, in.balls};
+  }
+  return input;
+}
+
+bool recordHasCharts(const MatchRecord& record) {
+  return record.kind != MatchKind::Quick && record.inningsCount == 2;
+}
+
 std::array<int, 2> chartColours(int teamSecond, int userTeam) {
   if (teamSecond == userTeam) return {kChartRed, kChartCyan};
   return {kChartCyan, kChartRed};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/files/numbers.h"
+#include "match/rules/match_record.h"
 #include "match/rules/over_tally.h"
 
 namespace kav {
@@ -28,6 +29,16 @@ struct ChartInput {
   std::array<ChartInnings, 2> innings{};  // [0] the side that batted first
   int oversOfKind = 50;
 };
+
+// The charts' view of a match's record: its two innings in batting order with their tallies and
+// lengths, the sides' names and batting colours; `oversOfKind` the overs per innings of the
+// match's tournament kind. A record of the innings being played still has its length and tally
+// as far as they go.
+ChartInput chartInputOf(const MatchRecord& record, int oversOfKind);
+
+// Whether a match's record holds the overs of its innings: the user's matches and the simulated
+// ones do, a match decided at once has totals only and no charts.
+bool recordHasCharts(const MatchRecord& record);
 
 // The batting colours of the charts: the user's side in light cyan and the other in light red,
 // as the head-to-head screen lists them; in a match without the user the side batting first
