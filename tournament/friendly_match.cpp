@@ -6,6 +6,7 @@
 #include "common/files/data_files.h"
 #include "common/files/squad_marks.h"
 #include "common/harness/exit_codes.h"
+#include "common/platform/host/i_files.h"
 #include "common/rules/random_draw.h"
 #include "common/ui/prompts.h"
 #include "match/match_flow.h"
@@ -113,7 +114,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
   if (FileError e = commitSaveFiles(scorebook.files)) endWithFailure(s, "the scorecard was not kept", e);
-  std::cout << hostPath(scorebook.scorecards.front()) << "\n";
+  std::cout << host::absolutePath(hostPath(scorebook.scorecards.front())) << "\n";
   s.endProgram(kExitNormal);
 }
 
