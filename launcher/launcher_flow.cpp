@@ -1,6 +1,7 @@
 #include "launcher/launcher_flow.h"
 
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 #include "common/files/data_files.h"
@@ -10,7 +11,7 @@
 #include "common/platform/host/i_files.h"
 #include "common/screen/screen_services.h"
 #include "common/ui/damage_report.h"
-#include <functional>
+#include "common/ui/help_pages.h"
 #include "launcher/command_line.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"
@@ -178,6 +179,7 @@ bool saveSetComplete(DiskErrorHandler& handler) {
 std::string enterName(ScreenServices& s, const LauncherState& state) {
   const std::string_view prompt = state.user.year > 0 ? "Enter Your Name Or Nothing To Restore Saved Position: "
                                                  : "Enter Your Name (Maximum 13 Characters):";
+  HelpScope help(s, HelpScreen::NameEntry);
   for (;;) {
     s.setColor(14);
     s.locate(kNameRow, kNameColumn);
@@ -189,6 +191,7 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
 }
 
 void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
+  installHelpKey(s, false);
   DiskErrorHandler handler(s);
   LauncherState state;
   state.user.versionText = std::string(kVersionText);
