@@ -269,6 +269,13 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
   }
 
   if (FileError e = recoverSaveSet()) return e;
+  // A directory where a file of the save should go could never be replaced: the save would
+  // commit and never finish. It is refused before anything is written.
+  for (const SaveFile& file : files) {
+    if (!file.remove && host::nameKind(hostPath(file.name)) == host::FileKind::Directory) {
+      return platformError(EISDIR, file.name, "replacing it");
+    }
+  }
   if (FileError e = makeScorebookDirectories(files)) return e;
   boundary.pass("recovered");
 

@@ -379,6 +379,11 @@ TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartin
       <when "Select The Team"> <Space>
       <when "Press any key to exit..."> <shot error> x)");
   expectExitMessage(run, "error", "Unexpected error code: 52 ");
+  // Below the exit message: the file that failed and how, and what the disk holds.
+  Dump shown = parseDump(run.readDump("error.txt"));
+  EXPECT_EQ(shown.line(6).substr(0, 22), "kavsaves\\userteam.dat:") << shown.line(6);
+  EXPECT_NE(shown.line(6).find("(code 75)"), std::string::npos) << shown.line(6);
+  EXPECT_EQ(shown.line(7).substr(0, 23), "Nothing has been saved.");
   EXPECT_FALSE(fs::exists(dir / "kavsaves" / "user.sav"));
 }
 
