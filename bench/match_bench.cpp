@@ -21,8 +21,8 @@ void playOneMatch(benchmark::State& state, char toss) {
     policy.toss = toss;
     kav::HarnessSettings settings;
     settings.scriptText = kav::test::standingAnswers(policy);
+    settings.seed = state.range(0);
     auto s = std::make_unique<kav::ScreenServices>(std::make_unique<kav::HeadlessBackend>(), settings);
-    s->seedRandom(static_cast<double>(state.range(0)));
     s->setScreenMode(kav::ScreenMode::Graphics);
     kav::test::prepareUserMatch(*t, *s);
     state.ResumeTiming();

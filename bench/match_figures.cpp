@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     backend->state = &t;
     backend->minFlightSteps = shortestFlightRun(running, shortest);
     backend->fullFlightsOnly = running == "full";
+    settings.seed = seed;
     kav::ScreenServices s(std::move(backend), settings);
-    s.seedRandom(seed);
     s.setScreenMode(kav::ScreenMode::Graphics);
     kav::test::prepareUserMatch(t, s);
     s.setKeyTrap(kav::TrapKey::F9, [] {});  // the answers' "nothing typed"

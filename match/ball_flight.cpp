@@ -7,7 +7,7 @@
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
-#include "match/rules/delivery_odds.h"
+#include "match/rules/ball_decisions.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -36,12 +36,12 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
   const bool field = mode == FlightMode::Field;
   in.catcher = 0;
   if (!field) {
-    in.shotAngle = 6.28f * s.randomUnit();
+    in.shotAngle = drawShotAngle(t.random);
     in.flightStep = kBoundaryFlightStep;
     in.flightSteps = kBoundarySteps;
   } else if (in.replayPass == 0) {
-    in.shotAngle = 6.28f * s.randomUnit();
-    in.flightSteps = toInt16(14.0f * s.randomUnit() + 0.5f);
+    in.shotAngle = drawShotAngle(t.random);
+    in.flightSteps = static_cast<Int16>(drawFlightSteps(t.random));
   }
   in.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
   in.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
@@ -73,20 +73,17 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
       const int fx = f == 0 ? 28 : cellOf(at.x);  // the bowler fields from his follow-through
       const int fy = f == 0 ? 10 : cellOf(at.y);
       if (fx != cellX || fy != cellY) continue;
-      if (s.randomUnit() < 0.7f || in.replayPass == 1) {
-        q = kEndOfFlight;
-        if (s.randomUnit() < catchChance(in.battingQuality, in.replayPass) || in.replayPass == 1) {
-          in.catcher = static_cast<Int16>(f + 1);
-          in.ballEvent = kBatsmanOut;
-        }
+      const FielderReach reach = fielderReachesBall(in.battingQuality, in.replayPass, t.random);
+      if (reach.stopped) q = kEndOfFlight;
+      if (reach.caught) {
+        in.catcher = static_cast<Int16>(f + 1);
+        in.ballEvent = kBatsmanOut;
       }
       break;
     }
     // The chance goes down unless the side is fit enough; the keeper holds every catch, the
     // bowler drops at least half of his. Both draws are taken at every step of the flight.
-    const Real firstDraw = s.randomUnit();
-    const Real secondDraw = s.randomUnit();
-    if (catchDropped(in.ballEvent, in.catcher, fitnessSum, firstDraw, secondDraw)) in.ballEvent = kCatchDropped;
+    if (catchGoesDown(in.ballEvent, in.catcher, fitnessSum, t.random)) in.ballEvent = kCatchDropped;
   }
 
   runningStep(s, t);

@@ -13,6 +13,8 @@
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
+#include "match/rules/ball_decisions.h"
+#include "match/rules/card_figures.h"
 #include "match/rules/delivery_odds.h"
 #include "match/scorecards.h"
 
@@ -26,9 +28,12 @@ void panelPicture(ScreenServices& s, TournamentState& t, int picture) {
   drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
 }
 
-// Show the delivery: the scoreboard, which ends with the run-up and the ball unless the
-// strategy screen was the last one shown.
-void showDelivery(ScreenServices& s, TournamentState& t) { drawScoreboard(s, t); }
+// Show the delivery: the chase's rate is settled for the next ball, then the scoreboard, which
+// ends with the run-up and the ball unless the strategy screen was the last one shown.
+void showDelivery(ScreenServices& s, TournamentState& t) {
+  settleRequiredRate(t.match, t.innings, t.oversPerInnings());
+  drawScoreboard(s, t);
+}
 
 void addTo(Int16& field, int amount) { field = static_cast<Int16>(field + amount); }
 
@@ -43,8 +48,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
 
   // Runs off a fine edge behind the wicket may be byes (the last flight's direction counts,
   // even that of an earlier ball).
-  const Real byesDraw = s.randomUnit();
-  if (runsBecomeByes(in.stepX, in.stepY, byesDraw, in.ballEvent)) {
+  if (byesOffTheEdge(in.stepX, in.stepY, in.ballEvent, t.random)) {
     in.extrasThisBall = in.runsThisBall;
     in.runsThisBall = 0;
   }
@@ -139,9 +143,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   in.batsmanY = 195;
 
   // Bowled or lbw.
-  const Real r1 = s.randomUnit();
-  const Real r2 = s.randomUnit();
-  if (static_cast<Real>(in.battingQuality) < 10.0f * r1 && r2 > 0.92f) {
+  if (strikerBeaten(in.battingQuality, t.random)) {
     in.ballEvent = kBatsmanOut;
     showDelivery(s, t);
     recordDismissal(s, t, DismissalKind::BowledOrLbw);
@@ -150,11 +152,8 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   }
 
   // A boundary.
-  const Real r3 = s.randomUnit();
-  if (static_cast<Real>(in.aggression * in.aggression) > 180.0f * r3 && in.battingQuality > 3) {
-    const Real r4 = s.randomUnit();
-    const bool six = r4 > 0.6f && batRating - bowlRating > 0 && in.aggression > 4;
-    in.runsThisBall = six ? 6 : 4;
+  if (hitsBoundary(in.aggression, in.battingQuality, t.random)) {
+    in.runsThisBall = boundaryIsSix(in.aggression, batRating, bowlRating, t.random) ? 6 : 4;
     showDelivery(s, t);
     flyBall(s, t, FlightMode::Boundary);
     if (boundaryOnlyFour(in.stepX, in.stepY)) in.runsThisBall = 4;
@@ -163,8 +162,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   }
 
   // A shot into the field.
-  const Real r5 = s.randomUnit();
-  if (r5 >= shotIntoFieldThreshold(in.over, n)) {
+  if (shotIntoField(in.over, n, t.random)) {
     if (userBatting) {
       showDelivery(s, t);
       s.locate(22, 12);
@@ -191,11 +189,9 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
     } else if (userBatting) {
       fieldAndRun(s, t);
     } else {
-      in.runsThisBall = toInt16(2.0f * s.randomUnit());
-      if (s.randomUnit() < 0.1f) {
-        in.extrasThisBall = in.runsThisBall;
-        in.runsThisBall = 0;
-      }
+      const ComputerRuns taken = computerRunsOffShot(t.random);
+      in.runsThisBall = static_cast<Int16>(taken.runs);
+      in.extrasThisBall = static_cast<Int16>(taken.extras);
       if (in.ballEvent == kCatchDropped && in.pendingCatch == 0) waitForKey(s, KeyWait::AnyKey);
     }
     afterBall(s, t);
@@ -203,12 +199,12 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   }
 
   // No stroke: now and then an appeal, turned down.
-  if (s.randomUnit() < 0.03f) {
+  if (appealMade(t.random)) {
     showDelivery(s, t);
     panelPicture(s, t, 0);
     s.locate(22, 12);
     s.printText("HOWZAT!");
-    s.delay(toInt16(500.0f + 500.0f * s.randomUnit()));
+    s.delay(appealWait(t.random));
     panelPicture(s, t, 4);
     s.locate(20, 12);
     s.printText("Not Out");

@@ -9,7 +9,7 @@
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
-#include "match/rules/delivery_odds.h"
+#include "match/rules/ball_decisions.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -77,7 +77,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
   }
 
   // Gathering the ball.
-  const int gather = toInt16(3.0f * s.randomUnit() + 0.5f);
+  const int gather = gatherSteps(t.random);
   for (int i = 0; i < gather + 2; ++i) runningStepAfterDelay(s, t);
 
   // The throw at the stumps of the end the ball is nearer.
@@ -98,16 +98,14 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
     if (in.throwSteps == in.throwStep + 1) {
       // The ball reaches the stumps now.
       k = in.stepsInGround;
-      const Real r1 = s.randomUnit();
-      const Real r2 = s.randomUnit();
-      if (throwMisses(distance, fitnessSum, r1, r2)) {
+      if (throwMissesStumps(distance, fitnessSum, t.random)) {
         showCommentary(s, t, CommentaryMode::ThrowMisses);
       } else if (k == 0) {
         runOut = true;
       } else if (k <= 5) {
         // A close call: the decision picture, then the umpire's verdict.
         drawPanelPicture(s, 6, k, [&] { markMatchScreenForRepaint(t); });
-        runOut = runOutOnArrival(k, k == 2 || k == 3 ? s.randomUnit() : 0.0f);
+        runOut = runOutVerdict(k, t.random);
         if (!runOut) {
           in.ballEvent = kRunOutSurvived;
           showCommentary(s, t, CommentaryMode::CloseRunOut);

@@ -1,7 +1,6 @@
 // One fixture from the hand-over to the result: played ball by ball when the user's team
 // takes part, simulated over by over between two other teams in the World Cup, decided at once
 // otherwise; then the condition, the statistics and the result in the tables.
-#include "common/rules/random_draw.h"
 #include "match/match_flow.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
@@ -46,7 +45,7 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   }
   clearFixtureTables(m);
 
-  const RandomDraw random = programRandom(s);
+  const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
     decideQuickly(t, random);
     recordResult(t);

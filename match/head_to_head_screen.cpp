@@ -9,6 +9,7 @@
 #include "common/ui/text_screen.h"
 #include "match/match_play.h"
 #include "match/rules/head_to_head.h"
+#include "match/rules/toss.h"
 #include "tournament/rules/squad_condition.h"
 
 namespace kav {
@@ -60,7 +61,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
   printAt(s, 6, 41, 15, "Tossing Up...");
   s.delay(1000);
   // The user's team is sideA here: a toss of 0 goes to the computer.
-  if (floorInt16(2.0f * s.randomUnit()) == 0) std::swap(m.sideA, m.sideB);
+  if (computerWinsToss(t.random)) std::swap(m.sideA, m.sideB);
   printAt(s, 8, 41, 10, t.teamName(m.sideA) + " wins toss");
 
   if (m.sideA == t.userTeam) {
@@ -74,7 +75,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
     if (key == "F") std::swap(m.sideA, m.sideB);
   } else {
     s.locate(9, 54);
-    if (s.randomUnit() < 0.5f) {
+    if (computerElectsToBat(t.random)) {
       s.printText("and elects to bat first");
     } else {
       s.printText("and elects to field first");

@@ -33,7 +33,7 @@ void printBatsman(ScreenServices& s, const TournamentState& t, int row, int plac
 
 void drawScoreboard(ScreenServices& s, TournamentState& t) {
   const MatchState& m = t.match;
-  InningsState& in = t.innings;
+  const InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   const int batting = in.battingSide;
   const bool animate = in.listMode != kStrategyListMode;
@@ -79,9 +79,8 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
     s.locate(15, 2);
     s.printText("Req. Rate - ");
     // With no ball left there is no rate to chase (the overs left would divide by nothing): the
-    // figure stays blank and the rate the batting side's aggression reads is 0.
+    // figure stays blank.
     const std::optional<Real> rate = requiredRate(m.score[at(m.sideA)], m.score[at(m.sideB)], in.over, in.ball, n);
-    in.requiredRate = rate.value_or(Real{0});
     s.setColor(3);
     s.printText(rateText(rate));
   }

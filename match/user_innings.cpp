@@ -12,6 +12,7 @@
 #include "match/delivery.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
+#include "match/rules/bowling_rules.h"
 #include "match/rules/innings_length.h"
 #include "match/scorecards.h"
 
@@ -77,7 +78,7 @@ void playOvers(ScreenServices& s, TournamentState& t) {
     in.overRuns = 0;
     in.overBatRuns = 0;
     in.overWickets = 0;
-    if (userBats(t)) in.fieldSetting = floorInt16(5.0f * s.randomUnit());
+    if (userBats(t)) in.fieldSetting = static_cast<Int16>(computerFieldSetting(t.random));
     for (in.ball = 0; in.ball <= 5; ++in.ball) {
       bowlDelivery(s, t);
       if (in.inningsOver == 1) return;  // over and ball stay where the innings ended

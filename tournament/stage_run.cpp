@@ -45,7 +45,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
   t.userStage = stageOfUser(t);
   const int kind = t.tournamentKind;
   if (kind != kKindSouthAfrica) {
-    shuffleStageFixtures(t, programRandom(s));
+    shuffleStageFixtures(t, t.random);
     playBatch(s, t);
     rankTable(t);
   }

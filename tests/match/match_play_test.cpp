@@ -25,6 +25,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/page_text.h"
+#include "tests/support/saved_career.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/tournament_fixture.h"
 #include "tournament/rules/squad_condition.h"
@@ -100,8 +101,8 @@ struct MatchRun {
     backend = owned.get();
     HarnessSettings settings;
     settings.scriptText = script;
+    settings.seed = static_cast<std::int64_t>(seed);
     s = std::make_unique<ScreenServices>(std::move(owned), settings);
-    s->seedRandom(seed);
     s->setScreenMode(ScreenMode::Graphics);
     backend->services = s.get();
     backend->state = &t;
@@ -443,7 +444,8 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     auto s = test::makeScriptedServices("x", 1);
     s->setScreenMode(ScreenMode::Graphics);
     buildConstantTables(t);
-    prepareSquads(t, programRandom(*s));
+    t.random = test::generatorDraws(1);
+    prepareSquads(t, t.random);
     t.tournamentKind = kKindEngland;
     t.match.sideA = static_cast<Int16>(t.userTeam);
     t.match.sideB = 3;
@@ -480,6 +482,7 @@ struct QuickBatch {
   std::unique_ptr<ScreenServices> s;
   explicit QuickBatch(const std::string& script) : s(test::makeScriptedServices(script, 5)) {
     s->setScreenMode(ScreenMode::Graphics);
+    t.random = test::generatorDraws(5);
     t.tournamentKind = kKindSouthAfrica;
     t.week = 0;
   }
@@ -518,10 +521,9 @@ TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
   auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), HarnessSettings{});
   s->setScreenMode(ScreenMode::Graphics);
   constexpr double kSeed = 11;
-  s->seedRandom(kSeed);
-  ScreenServices twin(std::make_unique<HeadlessBackend>(), HarnessSettings{});
-  twin.seedRandom(kSeed);
-  const int g = toInt16(3.0f * twin.randomUnit() + 0.5f);
+  t.random = test::generatorDraws(kSeed);
+  const RandomDraw twin = test::generatorDraws(kSeed);
+  const int g = toInt16(3.0f * twin() + 0.5f);
 
   InningsState& in = t.innings;
   in.battingSide = static_cast<Int16>(t.userTeam);

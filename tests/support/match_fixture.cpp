@@ -1,6 +1,7 @@
 #include "tests/support/match_fixture.h"
 
 #include "common/rules/random_draw.h"
+#include "tests/support/saved_career.h"
 #include "tournament/grounds_map.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
@@ -36,7 +37,9 @@ std::string standingAnswers(const AnswerPolicy& p) {
 
 void prepareUserMatch(TournamentState& t, ScreenServices& s) {
   buildConstantTables(t);
-  prepareSquads(t, programRandom(s));
+  // The run's generator, seeded as the program body seeds it.
+  t.random = generatorDraws(s.startingSeed());
+  prepareSquads(t, t.random);
   setupStage(t, kKindEngland);
   t.tournamentKind = kKindEngland;
   t.currentMatch = 0;

@@ -20,6 +20,7 @@
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "common/rules/random_draw.h"
 #include "common/rules/tournament_kinds.h"
 #include "match/rules/match_state.h"
 
@@ -140,6 +141,9 @@ struct TournamentState {
   // The fixture being played.
   MatchState match;
   InningsState innings;
+
+  // The program's draws, as the match's rules take them; the program body owns the generator.
+  RandomDraw random;
 
   // The tournament menu, which the match shows before each of the user's matches. The program
   // body sets it; the match calls it, so the match needs nothing of the tournament's screens.
