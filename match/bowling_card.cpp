@@ -1,9 +1,10 @@
 // The bowling card: the six bowlers with their fitness, ability and figures, the part-over of
-// the current bowler, the last complete over and the fall of wickets.
+// the current bowler, the last complete over and the fall of wickets, drawn from the innings'
+// record.
 #include <string>
 
 #include "match/card_heading.h"
-#include "match/match_names.h"
+#include "match/fixture_record.h"
 #include "match/rules/card_figures.h"
 #include "match/scorecards.h"
 
@@ -11,75 +12,66 @@ namespace kav {
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
 constexpr int kFirstBowlerRow = 8;
 
 }  // namespace
 
 void showBowlingCard(ScreenServices& s, TournamentState& t) {
-  const MatchState& m = t.match;
   InningsState& in = t.innings;
-  const int team = in.fieldingSide;
-  const auto ti = at(team);
-  drawCardHeading(s, t, team);
-
-  s.setColor(14);
-  s.locate(7, 25);
-  s.printText("Bowler     Fitness  Ability  Overs  Mdns   Runs   Wkts");
-  int bowlerRow = 0;
-  for (std::size_t i = 0; i < kBowlingSlotOrder.size(); ++i) {
-    const int slot = kBowlingSlotOrder[i];
-    const int place = placeOfSlot(slot);
-    const int row = kFirstBowlerRow + static_cast<int>(i);
-    if (slot == in.bowler) bowlerRow = row;
-    s.setColor(slot == in.bowler ? 15 : 14);
-    s.locate(row, 24);
-    // The user types 1..5 for slots 1..5 and 6 for slot 7.
-    if (team == t.userTeam) s.printFormatted("#.", {double(slot == 7 ? 6 : slot)});
-    s.printText(bowlerName(t, team, slot));
-    const PlaceAttributes& attributes = t.placeAttributes[ti][at(place)];
-    s.locate(std::nullopt, 39);
-    s.printFormatted("##", {double(attributes.fitness)});
-    s.locate(std::nullopt, 48);
-    s.printFormatted("##", {double(attributes.bowling)});
-    const auto& figures = m.bowlerFigures[ti][at(slot)];
-    const int columns[] = {54, 61, 68, 75};
-    const int counters[] = {kFigureOvers, kFigureMaidens, kFigureRuns, kFigureWickets};
-    for (int k = 0; k < 4; ++k) {
-      s.locate(std::nullopt, columns[k]);
-      s.printFormatted("###", {double(figures[at(counters[k])])});
-    }
-  }
-
-  s.setColor(15);
-  if (std::optional<std::string> part = bowlingCardPartOver(in.ball)) {
-    if (bowlerRow > 0) {
-      s.locate(bowlerRow, 57);
-      s.printText(*part);
-    }
-  } else if (in.ball >= 5) {
+  if (!bowlingCardPartOver(in.ball) && in.ball >= 5) {
     // The over is complete: it becomes the last complete over.
     in.previousBowler = in.bowler;
     in.lastOverRuns = in.overRuns;
     in.lastOverWickets = in.overWickets;
   }
-  if (in.over > 0 || in.ball == 5 || in.ball == 6) {
+  const InningsRecord r = inningsRecordOf(t, false);
+  drawCardHeading(s, t, r.fieldingTeam);
+
+  s.setColor(14);
+  s.locate(7, 25);
+  s.printText("Bowler     Fitness  Ability  Overs  Mdns   Runs   Wkts");
+  int bowlerRow = 0;
+  for (std::size_t i = 0; i < r.bowling.size(); ++i) {
+    const BowlingLine& line = r.bowling[i];
+    const int row = kFirstBowlerRow + static_cast<int>(i);
+    if (line.bowling) bowlerRow = row;
+    s.setColor(line.bowling ? 15 : 14);
+    s.locate(row, 24);
+    // The user types 1..5 for slots 1..5 and 6 for slot 7.
+    if (r.userFielding) s.printFormatted("#.", {double(line.slot == 7 ? 6 : line.slot)});
+    s.printText(line.name);
+    s.locate(std::nullopt, 39);
+    s.printFormatted("##", {double(line.fitness)});
+    s.locate(std::nullopt, 48);
+    s.printFormatted("##", {double(line.ability)});
+    const int columns[] = {54, 61, 68, 75};
+    const int figures[] = {line.overs, line.maidens, line.runs, line.wickets};
+    for (int k = 0; k < 4; ++k) {
+      s.locate(std::nullopt, columns[k]);
+      s.printFormatted("###", {double(figures[k])});
+    }
+  }
+
+  s.setColor(15);
+  if (r.partOver && bowlerRow > 0) {
+    s.locate(bowlerRow, 57);
+    s.printText(*r.partOver);
+  }
+  if (r.lastOverText) {
     s.locate(19, 24);
-    s.printText(lastCompleteOverText(bowlerName(t, team, in.previousBowler), in.lastOverWickets, in.lastOverRuns));
+    s.printText(*r.lastOverText);
   }
 
   s.locate(15, 45);
   s.printText("Fall of Wickets");
-  const int wickets = m.wickets[at(in.battingSide)];
   for (int w = 1; w <= 10; ++w) {
     s.setColor(14);
     s.locate(16, 5 * w + 23);
     s.printFormatted("##", {double(w)});
-    if (w <= wickets) {
+    if (w <= r.wickets) {
       s.setColor(15);
       s.locate(17, 5 * w + 22);
-      s.printFormatted("###", {double(in.fallOfWickets[at(w)])});
+      s.printFormatted("###", {double(r.fallOfWickets[static_cast<std::size_t>(w - 1)])});
     }
   }
 }

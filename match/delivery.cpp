@@ -61,6 +61,8 @@ void afterBall(ScreenServices& s, TournamentState& t) {
   addTo(m.batsmanRuns[bat][0], in.extrasThisBall);
   addTo(in.overRuns, total);
   addTo(in.overBatRuns, in.runsThisBall);
+  const bool wicket = in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut;
+  tallyOver(m.overTally[bat], in.over, total, wicket ? 1 : 0);
 
   if (m.score[m.sideB] > m.score[m.sideA] || m.wickets[bat] >= 10) {
     in.inningsOver = 1;
@@ -70,7 +72,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
     if (in.overBatRuns == 0) addTo(m.bowlerFigures[fld][slot][kFigureMaidens], 1);  // byes keep a maiden
   }
 
-  if (in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut) {
+  if (wicket) {
     addTo(in.overWickets, 1);
     panelPicture(s, t, 3);
     printAt(s, 20, 12, 15, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");

@@ -1,6 +1,7 @@
 // One fixture from the hand-over to the result: played ball by ball when the user's team
 // takes part, simulated over by over between two other teams in the World Cup, decided at once
 // otherwise; then the condition, the statistics and the result in the tables.
+#include "match/fixture_record.h"
 #include "match/match_flow.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
@@ -24,6 +25,7 @@ void clearFixtureTables(MatchState& m) {
     for (auto& figures : team) figures.fill(0);
   }
   for (auto& totals : m.teamTotals) totals.fill(0);
+  m.overTally.fill(OverTally{});
 }
 
 }  // namespace
@@ -47,19 +49,25 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
 
   const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
+    beginFixtureRecord(t, MatchKind::Quick);
     decideQuickly(t, random);
+    fileFixtureRecord(t);
     recordResult(t);
     return;
   }
   if (!userPlays) {
+    beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t);
     simulateMatch(t, random);
+    fileFixtureRecord(t);
     showResultBox(s, t, summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
+    beginFixtureRecord(t, MatchKind::BallByBall);
     showHeadToHeadAndToss(s, t);
     computeMatchRatings(t);
     playUserInnings(s, t);
+    fileFixtureRecord(t);
     updateCondition(t, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
       drawOtherResultsHeader(s, t);

@@ -63,6 +63,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
   // The user's team is sideA here: a toss of 0 goes to the computer.
   if (computerWinsToss(t.random)) std::swap(m.sideA, m.sideB);
   printAt(s, 8, 41, 10, t.teamName(m.sideA) + " wins toss");
+  t.record.tossWinner = m.sideA;
 
   if (m.sideA == t.userTeam) {
     s.locate(9, 41);
@@ -72,13 +73,16 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
       key = s.waitKey();
       for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     } while (key != "B" && key != "F");
+    t.record.tossChoice = key == "F" ? "field" : "bat";
     if (key == "F") std::swap(m.sideA, m.sideB);
   } else {
     s.locate(9, 54);
     if (computerElectsToBat(t.random)) {
       s.printText("and elects to bat first");
+      t.record.tossChoice = "bat";
     } else {
       s.printText("and elects to field first");
+      t.record.tossChoice = "field";
       std::swap(m.sideA, m.sideB);
     }
     waitForKey(s, KeyWait::AnyKey);

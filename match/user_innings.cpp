@@ -10,6 +10,8 @@
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
+#include "match/fixture_record.h"
+#include "match/match_charts.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
 #include "match/rules/bowling_rules.h"
@@ -111,6 +113,19 @@ void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
   const auto bat = static_cast<std::size_t>(in.battingSide);
   t.match.oversDone[bat] = static_cast<Int16>(length.oversDone);
   t.match.ballsDone[bat] = static_cast<Int16>(length.ballsDone);
+  takeInInnings(t, firstInnings ? 0 : 1);
+}
+
+// The result waits for C. G first shows the match's charts from its record, both innings taken
+// in, and comes back to the result as it was.
+void waitAtResult(ScreenServices& s, const TournamentState& t) {
+  for (;;) {
+    const std::string key = s.waitKey();
+    if (key.size() != 1) continue;
+    const int letter = std::toupper(static_cast<unsigned char>(key[0]));
+    if (letter == 'C') return;
+    if (letter == 'G') viewMatchCharts(s, chartInputOf(t.record, t.oversPerInnings()));
+  }
 }
 
 }  // namespace
@@ -127,7 +142,7 @@ void playUserInnings(ScreenServices& s, TournamentState& t) {
   printResultLine(s, t);
   s.locate(22, 55);
   s.printText("Press 'C' to continue...");
-  waitForLetter(s, 'C');
+  waitAtResult(s, t);
   t.innings.pendingCatch = 0;
 }
 

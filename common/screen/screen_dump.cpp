@@ -205,6 +205,12 @@ bool writePng(const std::string& path, const RgbPage& rgb, int width, int height
   return host::writeWholeFile(path, bytes).ok();
 }
 
+bool encodePagePng(const Page& page, std::string& out) {
+  RgbPage rgb;
+  renderPage(page, rgb);
+  return encodePng(rgb, kPageWidth, kPageHeight, out);
+}
+
 bool writeDump(const std::string& directory, const std::string& name, const Page& page) {
   // A directory that cannot be made shows as the files that cannot be written.
   (void)host::makeDirectories(directory);

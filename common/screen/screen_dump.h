@@ -31,6 +31,10 @@ std::string formatTextDump(const ScreenText& text);
 // Writes an RGB image as PNG; returns false when the file cannot be written.
 bool writePng(const std::string& path, const RgbPage& rgb, int width, int height);
 
+// The page as shown, as the bytes of a PNG file (for a file written with others in one commit);
+// false when the encoder fails.
+bool encodePagePng(const Page& page, std::string& out);
+
 // Writes NAME.txt and NAME.png of the page into the directory (created if missing).
 bool writeDump(const std::string& directory, const std::string& name, const Page& page);
 

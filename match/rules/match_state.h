@@ -9,6 +9,7 @@
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "match/rules/over_tally.h"
 
 namespace kav {
 
@@ -56,6 +57,8 @@ struct MatchState {
   std::array<std::array<std::array<Int16, 4>, kBowlingSlots>, kTeamCount> bowlerFigures{};
   // [team][TeamTotal], each held within 1..220 by the toss screen.
   std::array<std::array<Int16, 4>, kTeamCount> teamTotals{};
+  // The runs and wickets of each over of each side's innings (the charts and the scorebook).
+  std::array<OverTally, kTeamCount> overTally{};
 };
 
 struct InningsState {

@@ -90,6 +90,7 @@ void playInnings(TournamentState& t, const RandomDraw& random, int battingSide, 
     m.batsmanRuns[bat][at(in.striker)] = static_cast<Int16>(m.batsmanRuns[bat][at(in.striker)] + in.overRuns);
     figures[kFigureRuns] = static_cast<Int16>(figures[kFigureRuns] + in.overRuns);
     score = static_cast<Int16>(score + in.overRuns);
+    tallyOver(m.overTally[bat], over, in.overRuns, in.ballEvent == kBatsmanOut ? 1 : 0);
 
     if (in.ballEvent == kBatsmanOut && wickets < kAllOut) {
       in.striker = static_cast<Int16>(wickets + 2);

@@ -14,7 +14,8 @@ std::string standingAnswers(const AnswerPolicy& p) {
   for (char c : p.running) runs += std::string(" ") + c;
   std::string batsmen = "\"" + p.firstOpener + "\" <Enter>";
   for (int position = 2; position <= kElevenSize; ++position) batsmen += " \"" + std::to_string(position) + "\" <Enter>";
-  return std::string("<answer>\n") +
+  const std::string open = p.until.empty() ? "<answer>\n" : "<answer until \"" + p.until + "\">\n";
+  return open +
          "  <on \"bat/field first\"> " + p.toss + "\n" +
          "  <on \"Enter Bowler Number\"> " + p.bowlers + "\n" +
          "  <on \"Enter New Batsman\"> " + batsmen + "\n" +

@@ -22,6 +22,9 @@ struct AnswerPolicy {
   // the caller must take with an enabled trap that does nothing. The waits of a ball with the
   // text still shown are answered by their own messages.
   bool quietBeforeTheShot = false;
+  // The text whose showing ends the block, so that the script goes on with its own tokens
+  // (empty: the block never ends).
+  std::string until;
 };
 
 // An <answer> block for a whole match. Tried in this order at every look at an empty keyboard:

@@ -17,11 +17,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
 #include "common/rules/random_draw.h"
 #include "common/rules/tournament_kinds.h"
+#include "match/rules/match_record.h"
 #include "match/rules/match_state.h"
 
 namespace kav {
@@ -141,6 +143,11 @@ struct TournamentState {
   // The fixture being played.
   MatchState match;
   InningsState innings;
+  // The record of the fixture being played, filled as it is played, and the records of the
+  // run's matches in playing order, which the save at the end of the year writes into the
+  // scorebook (a run that ends without that save keeps none of them).
+  MatchRecord record;
+  std::vector<MatchRecord> playedMatches;
 
   // The program's draws, as the match's rules take them; the program body owns the generator.
   RandomDraw random;

@@ -1,0 +1,124 @@
+#include "match/fixture_record.h"
+
+#include "match/match_names.h"
+#include "tournament/rules/tournament_structure.h"
+
+namespace kav {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// The tournament's title without the blanks that centre it on the screens (" WORLD CUP ").
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+RecordSide recordSideOf(const TournamentState& t, int team) {
+  RecordSide side;
+  if (!isTeamIndex(team)) return side;
+  const auto ti = at(team);
+  side.teamName = t.teamName(team);
+  side.user = team == t.userTeam;
+  for (int place = 0; place < kPlaces; ++place) {
+    side.placeNames[at(place)] = placeName(t, team, place);
+    side.fitness[at(place)] = t.placeAttributes[ti][at(place)].fitness;
+    side.bowlingAbility[at(place)] = t.placeAttributes[ti][at(place)].bowling;
+  }
+  side.battingOrder = t.battingOrder[ti];
+  return side;
+}
+
+InningsRecord inningsRecordOf(const TournamentState& t, bool closed) {
+  const InningsState& in = t.innings;
+  return recordInnings(t.match, in, recordSideOf(t, in.battingSide), recordSideOf(t, in.fieldingSide),
+                       t.oversPerInnings(), MatchKind::BallByBall, closed);
+}
+
+std::string stageText(const TournamentState& t) {
+  std::string stage;
+  const int m = t.currentMatch;
+  if (m == kFirstSemiFinal || m == kSecondSemiFinal) {
+    stage = "Semi-Final";
+  } else if (m == kFinal) {
+    stage = "Final";
+  } else if (t.tournamentKind == kKindEngland) {
+    stage = "Series";
+  } else if (t.tournamentKind == kKindIndiaPakistan) {
+    // Fixtures 0..5 are the first group's, 6..11 the second's.
+    stage = m < 6 ? "Group 1" : "Group 2";
+  } else {
+    stage = "League";
+  }
+  if (t.replayFlag != 0) stage += " Replay";
+  return stage;
+}
+
+void beginFixtureRecord(TournamentState& t, MatchKind kind) {
+  MatchRecord& r = t.record;
+  r = MatchRecord{};
+  r.kind = kind;
+  r.year = static_cast<Int16>(t.year);
+  r.tournamentKind = static_cast<Int16>(t.tournamentKind);
+  r.tournament = trimmed(t.save.master.venueNames[at(t.tournamentKind)][0]);
+  r.stage = stageText(t);
+  r.fixture = static_cast<Int16>(t.currentMatch);
+  r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(t);
+  r.userTeam = static_cast<Int16>(t.userTeam);
+  r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
+}
+
+void takeInInnings(TournamentState& t, int inningsIndex) {
+  if (inningsIndex < 0 || inningsIndex > 1) return;
+  t.record.innings[at(inningsIndex)] = inningsRecordOf(t, true);
+}
+
+void fileFixtureRecord(TournamentState& t) {
+  MatchRecord& r = t.record;
+  const MatchState& m = t.match;
+  r.sideA = m.sideA;
+  r.sideB = m.sideB;
+  r.nameA = t.teamName(m.sideA);
+  r.nameB = t.teamName(m.sideB);
+  if (r.kind == MatchKind::Simulated) {
+    // Both innings are over when the simulation ends; its tables hold each side's whole innings.
+    for (int k = 0; k < 2; ++k) {
+      InningsState in;
+      in.battingSide = k == 0 ? m.sideA : m.sideB;
+      in.fieldingSide = k == 0 ? m.sideB : m.sideA;
+      in.striker = 0;
+      in.nonStriker = 0;
+      r.innings[at(k)] = recordInnings(m, in, recordSideOf(t, in.battingSide), recordSideOf(t, in.fieldingSide),
+                                       t.oversPerInnings(), r.kind, true);
+    }
+  }
+  if (r.kind == MatchKind::Quick) {
+    r.totalsKept = true;
+    for (int k = 0; k < 2; ++k) {
+      const int team = k == 0 ? m.sideA : m.sideB;
+      InningsRecord& in = r.innings[at(k)];
+      in.team = static_cast<Int16>(team);
+      in.teamName = t.teamName(team);
+      in.total = m.score[at(team)];
+      in.overs = m.oversDone[at(team)];
+      in.balls = m.ballsDone[at(team)];
+    }
+    const int a = m.score[at(m.sideA)];
+    const int b = m.score[at(m.sideB)];
+    r.drawn = a == b;
+    r.winner = r.drawn ? Int16{-1} : (a > b ? m.sideA : m.sideB);
+    r.loser = r.drawn ? Int16{-1} : (a > b ? m.sideB : m.sideA);
+    r.resultLine = r.drawn ? r.nameA + " drew with " + r.nameB
+                           : t.teamName(r.winner) + " beat " + t.teamName(r.loser);
+    r.margin = r.drawn ? std::string() : std::to_string(a > b ? a - b : b - a) + " runs";
+  } else {
+    recordResultOf(r, m);
+  }
+  t.playedMatches.push_back(r);
+}
+
+}  // namespace kav

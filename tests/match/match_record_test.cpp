@@ -1,0 +1,245 @@
+// The record of a match: after a user's match played whole it equals the cards the screen showed
+// at the end of each innings, row by row, and its figures add up; after simulated matches its
+// figures add up and agree with the match's tables; its over tally sums to each innings.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "common/platform/headless_backend.h"
+#include "common/screen/screen_services.h"
+#include "match/fixture_record.h"
+#include "match/match_flow.h"
+#include "match/rules/simulated_match.h"
+#include "scorebook/scorecard_text.h"
+#include "tests/support/match_fixture.h"
+#include "tests/support/page_text.h"
+#include "tests/support/scripted_draws.h"
+#include "tests/support/scripted_services.h"
+#include "tests/support/tournament_fixture.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
+
+namespace kav {
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// The rows of a card as the screen shows them: columns 24..80, blanks at the end cut off, and
+// the match screen's frame where it shows in column 80 beside the card.
+std::vector<std::string> screenRows(const ScreenServices& s, int first, int last) {
+  const std::string frame = "\u2502";
+  std::vector<std::string> rows;
+  for (int row = first; row <= last; ++row) {
+    std::string part = test::screenLine(s, row).substr(kCardFirstColumn - 1);
+    part.erase(part.find_last_not_of(' ') + 1);
+    if (part.size() >= frame.size() && part.compare(part.size() - frame.size(), frame.size(), frame) == 0) {
+      part.erase(part.size() - frame.size());
+    }
+    part.erase(part.find_last_not_of(' ') + 1);
+    rows.push_back(part);
+  }
+  return rows;
+}
+
+// Keeps the batting card and the bowling card of each innings as the screen shows them when the
+// innings' end waits for its keys.
+class CardWatcher : public HeadlessBackend {
+ public:
+  const ScreenServices* services = nullptr;
+  const TournamentState* state = nullptr;
+  std::array<std::vector<std::string>, 2> batting;
+  std::array<std::vector<std::string>, 2> bowling;
+
+  void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override {
+    HeadlessBackend::pumpEvents(keys, close);
+    if (services == nullptr || state == nullptr) return;
+    const std::size_t k = state->innings.battingSide == state->match.sideA ? 0 : 1;
+    const std::string prompt = test::screenLine(*services, 22);
+    if (batting[k].empty() && prompt.find("End Of Innings.  Press 'B'") != std::string::npos) {
+      batting[k] = screenRows(*services, kBattingCardFirstRow, kBattingCardLastRow);
+    }
+    const bool bowlingShown = test::screenLine(*services, 15).find("Fall of Wickets") != std::string::npos;
+    if (bowling[k].empty() && bowlingShown && prompt.find("Press 'C'") != std::string::npos) {
+      bowling[k] = screenRows(*services, kBowlingCardFirstRow, kBowlingCardLastRow);
+    }
+  }
+};
+
+// The figures of one innings add up: runs are the batsmen's and the extras, wickets the
+// dismissals, the bowlers' runs and the extras the total, their wickets and the run-outs the
+// wickets; the over tally sums to the total and the wickets over the overs begun. A ball-by-ball
+// innings also has as many balls faced as the bowlers bowled and a fall of wickets that never
+// goes down.
+void expectInningsAddsUp(const InningsRecord& in, MatchKind kind, int oversPerInnings) {
+  SCOPED_TRACE(in.teamName);
+  int batsmen = 0;
+  int dismissals = 0;
+  int runOuts = 0;
+  int balls = 0;
+  for (const BattingLine& line : in.batting) {
+    batsmen += line.runs;
+    balls += line.balls;
+    const bool out = !line.bowledBy.empty() || line.howOut == "run out" || line.howOut == "OUT";
+    dismissals += out ? 1 : 0;
+    runOuts += line.howOut == "run out" ? 1 : 0;
+    if (line.runs > 0 || out) {
+      EXPECT_TRUE(line.figuresShown) << line.name;
+    }
+  }
+  EXPECT_EQ(in.total, batsmen + in.extras);
+  EXPECT_EQ(in.wickets, dismissals);
+  int bowlerRuns = 0;
+  int bowlerWickets = 0;
+  int bowlerOvers = 0;
+  for (const BowlingLine& line : in.bowling) {
+    bowlerRuns += line.runs;
+    bowlerWickets += line.wickets;
+    bowlerOvers += line.overs;
+  }
+  EXPECT_EQ(bowlerRuns + in.extras, in.total);
+  EXPECT_EQ(bowlerWickets + runOuts, in.wickets);
+  const bool stopped = in.overs < oversPerInnings;
+  if (kind == MatchKind::BallByBall) {
+    // A bowler's over counts once its sixth ball is bowled; the part-over is the innings' balls.
+    EXPECT_EQ(bowlerOvers, in.overs);
+    EXPECT_EQ(balls, 6 * in.overs + in.balls);
+    EXPECT_EQ(in.tally.overs, in.overs + (in.balls > 0 ? 1 : 0));
+    for (int w = 1; w < in.wickets; ++w) EXPECT_LE(in.fallOfWickets[at(w - 1)], in.fallOfWickets[at(w)]);
+    if (in.wickets > 0) {
+      EXPECT_LE(in.fallOfWickets[at(in.wickets - 1)], in.total);
+    }
+  } else {
+    // The over a simulated innings stops in is bowled whole and counts as begun, not done.
+    EXPECT_EQ(bowlerOvers, in.overs + (stopped ? 1 : 0));
+    EXPECT_EQ(in.tally.overs, in.overs + (stopped ? 1 : 0));
+  }
+  const auto overs = static_cast<std::ptrdiff_t>(in.tally.overs);
+  EXPECT_EQ(std::accumulate(in.tally.runs.begin(), in.tally.runs.begin() + overs, 0), in.total);
+  EXPECT_EQ(std::accumulate(in.tally.wickets.begin(), in.tally.wickets.begin() + overs, 0), in.wickets);
+  EXPECT_EQ(std::accumulate(in.tally.runs.begin() + overs, in.tally.runs.end(), 0), 0);
+}
+
+// The record's innings against the match's own tables, place by place.
+void expectInningsOfMatch(const InningsRecord& in, const MatchState& m, int team) {
+  const auto ti = at(team);
+  EXPECT_EQ(in.team, team);
+  EXPECT_EQ(in.total, m.score[ti]);
+  EXPECT_EQ(in.wickets, m.wickets[ti]);
+  EXPECT_EQ(in.extras, m.batsmanRuns[ti][0]);
+  EXPECT_EQ(in.overs, m.oversDone[ti]);
+  EXPECT_EQ(in.balls, m.ballsDone[ti]);
+  for (const BattingLine& line : in.batting) {
+    ASSERT_GE(line.place, 1);
+    EXPECT_EQ(line.runs, m.batsmanRuns[ti][at(line.place)]);
+    EXPECT_EQ(line.howOut, m.howOut[ti][at(line.place)]);
+  }
+}
+
+struct UserMatchCase {
+  const char* name;
+  char toss;
+  const char* running;
+};
+
+class UserMatchRecord : public ::testing::TestWithParam<UserMatchCase> {};
+
+TEST_P(UserMatchRecord, EqualsTheCardsShownAndAddsUp) {
+  TournamentState t = test::makeTournamentState({1, 1, 3});
+  auto owned = std::make_unique<CardWatcher>();
+  CardWatcher* watcher = owned.get();
+  test::AnswerPolicy policy;
+  policy.toss = GetParam().toss;
+  policy.running = GetParam().running;
+  HarnessSettings settings;
+  settings.scriptText = test::standingAnswers(policy);
+  settings.seed = 3;  // the toss goes the user's way
+  ScreenServices s(std::move(owned), settings);
+  s.setScreenMode(ScreenMode::Graphics);
+  watcher->services = &s;
+  watcher->state = &t;
+  test::prepareUserMatch(t, s);
+  ASSERT_EQ(test::runScreen([&] { playFixture(s, t, 12); }), -1) << test::screenText(s);
+
+  ASSERT_EQ(t.playedMatches.size(), 1u);
+  const MatchRecord& r = t.playedMatches[0];
+  EXPECT_EQ(r.kind, MatchKind::BallByBall);
+  EXPECT_EQ(r.year, 1);
+  EXPECT_EQ(r.tournamentKind, kKindEngland);
+  EXPECT_EQ(r.stage, "Series");
+  EXPECT_EQ(r.fixture, 0);
+  EXPECT_FALSE(r.ground.empty());
+  EXPECT_EQ(r.sideA, t.match.sideA);
+  EXPECT_EQ(r.tossWinner, t.userTeam);
+  EXPECT_EQ(r.tossChoice, GetParam().toss == 'b' ? "bat" : "field");
+  EXPECT_EQ(r.sideA == t.userTeam, GetParam().toss == 'b');
+  EXPECT_NE(test::screenText(s).find(r.resultLine), std::string::npos) << r.resultLine;
+  EXPECT_EQ(r.winner, t.match.winner);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE("innings " + std::to_string(k + 1));
+    const InningsRecord& in = r.innings[at(k)];
+    ASSERT_FALSE(watcher->batting[at(k)].empty());
+    ASSERT_FALSE(watcher->bowling[at(k)].empty());
+    EXPECT_EQ(battingCardRows(in), watcher->batting[at(k)]);
+    EXPECT_EQ(bowlingCardRows(in), watcher->bowling[at(k)]);
+    expectInningsOfMatch(in, t.match, k == 0 ? t.match.sideA : t.match.sideB);
+    expectInningsAddsUp(in, r.kind, t.oversPerInnings());
+  }
+  // The text scorecard holds both cards of both innings as the screen showed them.
+  const std::string text = scorecardText(r);
+  for (int k = 0; k < 2; ++k) {
+    for (const auto* rows : {&watcher->batting[at(k)], &watcher->bowling[at(k)]}) {
+      for (const std::string& row : *rows) {
+        if (!row.empty()) {
+          EXPECT_NE(text.find("\n  " + row + "\n"), std::string::npos) << row;
+        }
+      }
+    }
+  }
+  EXPECT_NE(text.find("\n" + r.resultLine + "\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserMatchRecord,
+                         ::testing::Values(UserMatchCase{"BattingFirst", 'b', "R"},
+                                           UserMatchCase{"FieldingFirstRunningGreedily", 'f', "RRRR"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
+  TournamentState base = test::tournamentStateFromData({4, 1, 3});
+  base.tournamentKind = kKindWorldCup;
+  base.year = 4;
+  prepareSquads(base, test::seededDraws(99));
+  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TournamentState t = base;
+    t.currentMatch = static_cast<int>(seed % 28);
+    t.match.sideA = static_cast<Int16>(2 + seed % 7);
+    t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
+    beginFixtureRecord(t, MatchKind::Simulated);
+    computeMatchRatings(t);
+    simulateMatch(t, test::seededDraws(seed));
+    fileFixtureRecord(t);
+    ASSERT_EQ(t.playedMatches.size(), 1u);
+    const MatchRecord& r = t.playedMatches[0];
+    EXPECT_EQ(r.stage, "League");
+    EXPECT_EQ(r.sideA, t.match.sideA);
+    for (int k = 0; k < 2; ++k) {
+      expectInningsOfMatch(r.innings[at(k)], t.match, k == 0 ? t.match.sideA : t.match.sideB);
+      expectInningsAddsUp(r.innings[at(k)], r.kind, t.oversPerInnings());
+      EXPECT_FALSE(r.innings[at(k)].fallKept);
+    }
+    const int a = t.match.score[at(t.match.sideA)];
+    const int b = t.match.score[at(t.match.sideB)];
+    EXPECT_EQ(r.drawn, a == b);
+    EXPECT_EQ(r.margin.empty(), a == b);
+    if (a != b) {
+      EXPECT_EQ(r.winner, a > b ? t.match.sideA : t.match.sideB);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kav
