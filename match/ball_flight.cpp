@@ -5,6 +5,7 @@
 
 #include "common/files/numbers.h"
 #include "match/delivery.h"
+#include "match/field_picture.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
 #include "match/rules/ball_decisions.h"
@@ -25,8 +26,8 @@ int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Re
 
 void drawBatsmenAtCreases(ScreenServices& s, TournamentState& t) {
   if (t.innings.batsmanY != 195) return;
-  drawMatchFigure(s, t, 400, 195, 1, false);
-  drawMatchFigure(s, t, 390, 140, 1, false);
+  drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
+  drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
     in.shotAngle = drawShotAngle(t.random);
     in.flightStep = kBoundaryFlightStep;
     in.flightSteps = kBoundarySteps;
-  } else if (in.replayPass == 0) {
+  } else if (in.replayPass == FlightPass::First) {
     in.shotAngle = drawShotAngle(t.random);
     in.flightSteps = static_cast<Int16>(drawFlightSteps(t.random));
   }
@@ -55,14 +56,14 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
     if (q % 3 == 0 && q > 4) runningStep(s, t);
     if (field) in.flightStep = static_cast<Int16>(q);
     s.delay(kFlightDelay);
-    if (q == 2 && (userBats(t) || in.replayPass == 1)) {
+    if (q == 2 && (userBats(t) || in.replayPass == FlightPass::Replay)) {
       s.drawMacro("C15 BM403,202 R8");
       drawBatsmenAtCreases(s, t);
     }
     in.ballX = static_cast<Int16>(in.ballX + in.stepX);
     in.ballY = static_cast<Int16>(in.ballY - in.stepY);
-    drawMatchFigure(s, t, in.ballX, in.ballY, 4, true);
-    drawMatchFigure(s, t, in.ballX - in.stepX, in.ballY + in.stepY, 2, true);
+    drawMatchFigure(s, t, in.ballX, in.ballY, kBallColour, true);
+    drawMatchFigure(s, t, in.ballX - in.stepX, in.ballY + in.stepY, kFieldColour, true);
     if (!field) continue;
 
     // Catching: the first fielder (bowler, keeper, then the nine) standing in the ball's cell.
@@ -87,7 +88,7 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
   }
 
   runningStep(s, t);
-  if (field && (userBats(t) || in.replayPass == 1)) showCommentary(s, t, CommentaryMode::FieldShot);
+  if (field && (userBats(t) || in.replayPass == FlightPass::Replay)) showCommentary(s, t, CommentaryMode::FieldShot);
 }
 
 }  // namespace kav

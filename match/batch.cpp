@@ -17,7 +17,7 @@ int summaryRowOf(const TournamentState& t) {
 }  // namespace
 
 void playBatch(ScreenServices& s, TournamentState& t) {
-  t.menuMode = 1;
+  t.menuMode = MenuMode::BeforeMatch;
   for (t.currentMatch = t.batchFirst; t.currentMatch <= t.batchLast; ++t.currentMatch) {
     do {
       const auto& fixture = t.fixtures()[t.currentMatch];

@@ -30,7 +30,7 @@ void showCommentary(ScreenServices& s, TournamentState& t, CommentaryMode mode) 
   call.flightStep = in.flightStep;
   drawCommentaryChoices(call, t.random);
   if (mode == CommentaryMode::DroppedCatch) {
-    drawPanelPicture(s, 4, 0, [&t] { markMatchScreenForRepaint(t); });
+    drawPanelPicture(s, PanelPicture::NotOut, 0, [&t] { markMatchScreenForRepaint(t); });
     in.catchFielder = static_cast<Int16>(drawDroppingFielder(in.catcher, placeOfSlot(in.bowler), t.random));
     call.fielder = placeName(t, in.fieldingSide, in.catchFielder);
   }

@@ -24,7 +24,7 @@ namespace {
 
 void repaintMark(TournamentState& t) { markMatchScreenForRepaint(t); }
 
-void panelPicture(ScreenServices& s, TournamentState& t, int picture) {
+void panelPicture(ScreenServices& s, TournamentState& t, PanelPicture picture) {
   drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
 }
 
@@ -74,7 +74,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
 
   if (wicket) {
     addTo(in.overWickets, 1);
-    panelPicture(s, t, 3);
+    panelPicture(s, t, PanelPicture::Wicket);
     printAt(s, 20, 12, 15, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");
     if (t.soundOn()) s.beep();
     waitForKey(s, KeyWait::AnyKey);
@@ -89,14 +89,16 @@ void afterBall(ScreenServices& s, TournamentState& t) {
       if (t.soundOn()) s.playTone(500, 18);
     }
     if (in.runsThisBall > 3) {
-      panelPicture(s, t, toInt16(4.0f - static_cast<Real>(in.runsThisBall) / 2.0f));
+      // A boundary (or four run): the six's picture and phrases for a six, the four's otherwise.
+      const bool six = in.runsThisBall == 6;
+      panelPicture(s, t, six ? PanelPicture::Six : PanelPicture::Four);
       const auto striker = static_cast<std::size_t>(in.strikerAtBall >= 0 && in.strikerAtBall <= kElevenSize ? in.strikerAtBall : 0);
       if (in.runsThisBall == 4) addTo(in.fours[striker], 1);
       if (in.runsThisBall == 6) addTo(in.sixes[striker], 1);
-      showCommentary(s, t, static_cast<CommentaryMode>(3 * in.runsThisBall - 12));
+      showCommentary(s, t, six ? CommentaryMode::Six : CommentaryMode::FieldShot);
     }
     if (in.extrasThisBall > 0) {
-      panelPicture(s, t, 5);
+      panelPicture(s, t, PanelPicture::Extras);
       if (in.extrasThisBall == 4) showCommentary(s, t, CommentaryMode::FourByes);
     }
     waitForKey(s, KeyWait::AnyKey);
@@ -116,7 +118,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   const int n = t.oversPerInnings();
   const bool userBatting = userBats(t);
 
-  in.listMode = 0;
+  in.listMode = ListMode::None;
   in.pendingCatch = 0;
   in.extrasThisBall = 0;
   in.runsThisBall = 0;
@@ -172,9 +174,9 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
     } else {
       in.pendingCatch = 1;  // decided out of sight; shown again only if there is a catch
     }
-    in.replayPass = 0;
+    in.replayPass = FlightPass::First;
     flyBall(s, t, FlightMode::Field);
-    in.replayPass = 1;
+    in.replayPass = FlightPass::Replay;
     if (in.ballEvent == kCatchDropped && userBatting) showCommentary(s, t, CommentaryMode::DroppedCatch);
     if (in.pendingCatch == 1 && (in.ballEvent == kBatsmanOut || in.ballEvent == kCatchDropped)) {
       // The computer's batsman gave a chance: now it is shown, along the same path.
@@ -203,11 +205,11 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   // No stroke: now and then an appeal, turned down.
   if (appealMade(t.random)) {
     showDelivery(s, t);
-    panelPicture(s, t, 0);
+    panelPicture(s, t, PanelPicture::Appeal);
     s.locate(22, 12);
     s.printText("HOWZAT!");
     s.delay(appealWait(t.random));
-    panelPicture(s, t, 4);
+    panelPicture(s, t, PanelPicture::NotOut);
     s.locate(20, 12);
     s.printText("Not Out");
     showCommentary(s, t, CommentaryMode::AppealDenied);

@@ -9,7 +9,7 @@ namespace kav {
 void bowlDelivery(ScreenServices& s, TournamentState& t);
 
 // The run-up and the ball travelling to the striker, after "<striker> takes strike to face
-// <bowler>" (the scoreboard ends with it unless listMode is 3).
+// <bowler>" (the scoreboard ends with it unless the strategy screen was the last shown).
 void showDeliveryAnimation(ScreenServices& s, TournamentState& t);
 
 // The ball figure of the match: nothing while a catch is decided out of sight; an unfilled

@@ -35,7 +35,7 @@ void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) 
       second = "b. " + bowlerName(t, in.fieldingSide, in.bowler);
       if (!lbwNotBowled(t.random)) break;
       first = "lbw";
-      drawPanelPicture(s, 0, 0, [&] { markMatchScreenForRepaint(t); });
+      drawPanelPicture(s, PanelPicture::Appeal, 0, [&] { markMatchScreenForRepaint(t); });
       s.locate(22, 12);
       s.printText("HOWZAT!");
       s.delay(appealWait(t.random));

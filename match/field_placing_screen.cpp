@@ -58,7 +58,7 @@ void changeField(ScreenServices& s, TournamentState& t) {
   t.listFirst = kFirstPlacing;
   t.listLast = kLastPlacing;
   t.listRow = t.innings.fieldSetting;
-  t.innings.listMode = 2;
+  t.innings.listMode = ListMode::AfterFieldScreen;
   drawMatchScreen(s, t);
   s.setColor(15, 1);
   s.locate(2, 28);

@@ -7,6 +7,7 @@
 #include "common/ui/panel_pictures.h"
 #include "common/ui/text_screen.h"
 #include "match/delivery.h"
+#include "match/field_picture.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
 #include "match/rules/ball_decisions.h"
@@ -19,12 +20,10 @@ namespace {
 constexpr int kFielderDelay = 80;
 constexpr int kThrowDelay = 17;
 constexpr int kLastFielder = 10;
-constexpr int kFieldColour = 2;
-
 int fielderColour(int position) {
-  if (position == 0) return 8;   // the bowler
-  if (position == 1) return 6;   // the wicket-keeper
-  return 15;
+  if (position == 0) return kBowlerColour;
+  if (position == 1) return kKeeperColour;
+  return kFielderColour;
 }
 
 void runningStepAfterDelay(ScreenServices& s, TournamentState& t) {
@@ -104,7 +103,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
         runOut = true;
       } else if (k <= 5) {
         // A close call: the decision picture, then the umpire's verdict.
-        drawPanelPicture(s, 6, k, [&] { markMatchScreenForRepaint(t); });
+        drawPanelPicture(s, PanelPicture::RunOutDecision, k, [&] { markMatchScreenForRepaint(t); });
         runOut = runOutVerdict(k, t.random);
         if (!runOut) {
           in.ballEvent = kRunOutSurvived;
@@ -121,13 +120,13 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
     if (in.throwStep > in.throwSteps - 1) {
       s.drawMacro("C15 BM403,137 R8 BD65 L8");
       if (in.batsmanY == 195) {
-        drawMatchFigure(s, t, 400, 195, 1, false);
-        drawMatchFigure(s, t, 390, 140, 1, false);
+        drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
+        drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
       }
     }
     const Real step = static_cast<Real>(in.throwStep);
     drawMatchFigure(s, t, toInt16((step + 1.0f) * stepDx + static_cast<Real>(in.ballX)),
-                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(in.ballY)), 4, true);
+                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(in.ballY)), kBallColour, true);
     drawMatchFigure(s, t, toInt16(step * stepDx + static_cast<Real>(in.ballX)),
                     toInt16(step * stepDy + static_cast<Real>(in.ballY)), kFieldColour, true);
   }
@@ -140,7 +139,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
   }
 
   if (in.ballEvent == kRunOutSurvived) {
-    drawPanelPicture(s, 4, 0, [&] { markMatchScreenForRepaint(t); });
+    drawPanelPicture(s, PanelPicture::NotOut, 0, [&] { markMatchScreenForRepaint(t); });
     printAt(s, 20, 12, 15, "IN");
     if (k == 2) {
       s.delay(1000);

@@ -15,7 +15,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t);
 void playUserInnings(ScreenServices& s, TournamentState& t);
 
 // The ball's flight from the striker's end: a boundary, or a shot into the field that a
-// fielder may stop, catch or drop (the path is kept from the first flight when replayPass is 1).
+// fielder may stop, catch or drop (the path is kept from the first flight on the replay pass).
 enum class FlightMode { Boundary, Field };
 void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode);
 

@@ -14,8 +14,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kStrategyListMode = 3;  // after the strategy screen: the text only, no animation
-
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 void printBatsman(ScreenServices& s, const TournamentState& t, int row, int place) {
@@ -36,7 +34,7 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
   const InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   const int batting = in.battingSide;
-  const bool animate = in.listMode != kStrategyListMode;
+  const bool animate = in.listMode != ListMode::AfterStrategyScreen;
 
   if (animate) {
     drawMatchScreen(s, t);

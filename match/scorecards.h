@@ -8,7 +8,7 @@
 namespace kav {
 
 void drawMatchScreen(ScreenServices& s, TournamentState& t);
-// Ends with the delivery animation unless listMode is 3.
+// Ends with the delivery animation unless the strategy screen was the last shown.
 void drawScoreboard(ScreenServices& s, TournamentState& t);
 void showBattingCard(ScreenServices& s, TournamentState& t);
 void showBowlingCard(ScreenServices& s, TournamentState& t);

@@ -38,7 +38,7 @@ void changeStrategy(ScreenServices& s, TournamentState& t) {
   t.listFirst = 0;
   t.listLast = kLastLevel;
   t.listRow = t.innings.riskLevel;
-  t.innings.listMode = 3;
+  t.innings.listMode = ListMode::AfterStrategyScreen;
   s.fillBox(5, 37, 170, 257, 1);
   s.setColor(15, 1);
   s.locate(5, 3);

@@ -16,7 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kMenuDrawOnly = 2;
 
 void playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
   t.batchFirst = first;
@@ -56,7 +55,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.championTeam = standing(t, 0, 0);
   }
   if (t.stageIndex == t.userStage) {
-    t.menuMode = kMenuDrawOnly;
+    t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (kind == kKindWestIndies) {
       waitForKey(s, KeyWait::AnyKey);
@@ -78,7 +77,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
 void finishStage(ScreenServices& s, TournamentState& t) {
   const int kind = t.tournamentKind;
   if (t.stageIndex == t.userStage && kind != kKindSouthAfrica) {
-    t.menuMode = kMenuDrawOnly;
+    t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
       if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey);

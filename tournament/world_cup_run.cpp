@@ -11,7 +11,6 @@ namespace kav {
 namespace {
 
 constexpr int kWeeks = 7;
-constexpr int kMenuAfterFinal = 3;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
   pairWorldCupSemiFinals(t);
   finishStage(s, t);
   waitForKey(s, KeyWait::AnyKey);
-  t.menuMode = kMenuAfterFinal;
+  t.menuMode = MenuMode::AfterFinal;
   showTournamentMenu(s, t);
   mergeRecords(t);
   recordChampion(t);

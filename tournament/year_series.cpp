@@ -21,7 +21,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   setupStage(t, kKindEngland);
   t.seriesWins = 0;
   t.seriesDraws = 0;
-  t.menuMode = 1;
+  t.menuMode = MenuMode::BeforeMatch;
   t.hasTableItem = 0;
   const int first = t.drawnTeam(1, 0);
   const int second = t.drawnTeam(1, 1);
@@ -38,7 +38,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   // After the series the panel's second figure, currentMatch - wins - draws, is the wins of
   // the team at position 1.
   t.currentMatch = kSeriesMatches;
-  t.menuMode = 2;
+  t.menuMode = MenuMode::DrawOnly;
   showTournamentMenu(s, t);
 
   const std::string& title = t.save.master.venueNames[kKindEngland][0];

@@ -54,10 +54,11 @@ Real drawShotAngle(const RandomDraw& random) { return 6.28f * random(); }
 
 int drawFlightSteps(const RandomDraw& random) { return toInt16(14.0f * random() + 0.5f); }
 
-FielderReach fielderReachesBall(int battingQuality, int replayPass, const RandomDraw& random) {
+FielderReach fielderReachesBall(int battingQuality, FlightPass replayPass, const RandomDraw& random) {
+  const bool replay = replayPass == FlightPass::Replay;
   FielderReach reach;
-  reach.stopped = random() < 0.7f || replayPass == 1;
-  if (reach.stopped) reach.caught = random() < catchChance(battingQuality, replayPass) || replayPass == 1;
+  reach.stopped = random() < 0.7f || replay;
+  if (reach.stopped) reach.caught = random() < catchChance(battingQuality, replayPass) || replay;
   return reach;
 }
 

@@ -6,6 +6,7 @@
 // match screens call them where the ball's animation needs the answer and only show it.
 #include "common/files/numbers.h"
 #include "common/rules/random_draw.h"
+#include "match/rules/match_state.h"
 
 namespace kav {
 
@@ -67,7 +68,7 @@ struct FielderReach {
   bool stopped = false;
   bool caught = false;
 };
-FielderReach fielderReachesBall(int battingQuality, int replayPass, const RandomDraw& random);
+FielderReach fielderReachesBall(int battingQuality, FlightPass replayPass, const RandomDraw& random);
 
 // After every step of the flight: two draws, always both, and whether the catch goes down.
 bool catchGoesDown(int ballEvent, int catcher, Real fitnessSum, const RandomDraw& random);

@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"flight steps", [](const RandomDraw& r) { return drawFlightSteps(r); }, {0.25f}, 4, 1},
         DecisionCase{"gather", [](const RandomDraw& r) { return gatherSteps(r); }, {0.5f}, 2, 1},
         // Stopped (below 0.7), then held below 1.3 - 0.5: the second draw only once stopped.
-        DecisionCase{"stopped and caught", [](const RandomDraw& r) { return asInt(fielderReachesBall(5, 0, r).caught); }, {0.69f, 0.79f}, 1, 2},
-        DecisionCase{"stopped, not caught", [](const RandomDraw& r) { return asInt(fielderReachesBall(5, 0, r).stopped); }, {0.69f, 0.8f}, 1, 2},
-        DecisionCase{"past him, one draw", [](const RandomDraw& r) { return asInt(fielderReachesBall(5, 0, r).stopped); }, {0.7f}, 0, 1},
+        DecisionCase{"stopped and caught", [](const RandomDraw& r) { return asInt(fielderReachesBall(5, FlightPass::First, r).caught); }, {0.69f, 0.79f}, 1, 2},
+        DecisionCase{"stopped, not caught", [](const RandomDraw& r) { return asInt(fielderReachesBall(5, FlightPass::First, r).stopped); }, {0.69f, 0.8f}, 1, 2},
+        DecisionCase{"past him, one draw", [](const RandomDraw& r) { return asInt(fielderReachesBall(5, FlightPass::First, r).stopped); }, {0.7f}, 0, 1},
         DecisionCase{"the replay always holds it, draws taken",
-                     [](const RandomDraw& r) { return asInt(fielderReachesBall(10, 1, r).caught); }, {0.99f, 0.99f}, 1, 2},
+                     [](const RandomDraw& r) { return asInt(fielderReachesBall(10, FlightPass::Replay, r).caught); }, {0.99f, 0.99f}, 1, 2},
         // A catch goes down above F / 200 = 0.5 for anyone but the keeper.
         DecisionCase{"dropped", [](const RandomDraw& r) { return asInt(catchGoesDown(1, 5, 100.0f, r)); }, {0.6f, 0.9f}, 1, 2},
         DecisionCase{"the keeper holds", [](const RandomDraw& r) { return asInt(catchGoesDown(1, 2, 100.0f, r)); }, {0.6f, 0.9f}, 0, 2},

@@ -248,7 +248,7 @@ class MatchScreens : public ::testing::Test {
     markMatchScreenForRepaint(t);
     drawMatchScreen(*s, t);
     drawFielders(*s, t.save.match.fieldPlacings[at(t.innings.fieldSetting)]);
-    t.innings.listMode = 3;
+    t.innings.listMode = ListMode::AfterStrategyScreen;
     drawScoreboard(*s, t);
   }
 
@@ -278,7 +278,7 @@ TEST_F(MatchScreens, TheScoreboardShowsTheChase) {
 TEST_F(MatchScreens, TheScoreboardBeforeADeliveryRepaintsTheScreenAndRunsTheBowlerIn) {
   s = test::makeScriptedServices("<wait 60000> x");
   s->setScreenMode(ScreenMode::Graphics);
-  t.innings.listMode = 0;
+  t.innings.listMode = ListMode::None;
   markMatchScreenForRepaint(t);
   const std::int64_t before = s->nowMicros();
   drawScoreboard(*s, t);

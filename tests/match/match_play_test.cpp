@@ -342,7 +342,7 @@ TEST(UserMatchScreens, FieldPlacingsMovedDownTwice) {
                kUserWinsToss);
   const Page& page = pageWhenScriptEnds(run);
   EXPECT_EQ(run.t.innings.fieldSetting, 2);
-  EXPECT_EQ(run.t.innings.listMode, 2);
+  EXPECT_EQ(run.t.innings.listMode, ListMode::AfterFieldScreen);
   const std::string text = test::screenText(*run.s);
   EXPECT_NE(text.find("CHANGE YOUR FIELD PLACINGS"), std::string::npos);
   EXPECT_NE(text.find(run.t.save.match.fieldPlacings[2].description), std::string::npos);
@@ -365,7 +365,7 @@ TEST(UserMatchScreens, StrategyRaisedOneLevel) {
                kUserWinsToss);
   const Page& page = pageWhenScriptEnds(run);
   EXPECT_EQ(run.t.innings.riskLevel, 4);
-  EXPECT_EQ(run.t.innings.listMode, 3);
+  EXPECT_EQ(run.t.innings.listMode, ListMode::AfterStrategyScreen);
   EXPECT_TRUE(test::matchesGoldenImage(page, "match_strategy"));
 }
 
@@ -388,14 +388,14 @@ TEST(UserMatchScreens, StrategyWhileFieldingSteersTheComputersBatsmenForTheInnin
 
 TEST(UserMatchScreens, StrategyDuringTheRunUpLeavesTheFieldAsItIs) {
   // S while the bowler runs in: the strategy screen, then the delivery goes on with the
-  // scoreboard's text only (listMode 3), up to "Press 'R' To Run".
+  // scoreboard's text only (the list mode after the strategy screen), up to "Press 'R' To Run".
   MatchRun run("<when \"bat/field\"> b <when \"Enter New Batsman\"> \"1\" <Enter> <when \"Enter New Batsman\"> \"2\" <Enter>"
                " <answer until \"takes strike to face\"> <on \"\"> x </answer> S <when \"CHANGE RISK FACTOR\"> <Down> C"
                " <when \"Press 'R' To Run\">",
                kUserWinsToss);
   run.play();
   EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut);
-  EXPECT_EQ(run.t.innings.listMode, 3);
+  EXPECT_EQ(run.t.innings.listMode, ListMode::AfterStrategyScreen);
   EXPECT_EQ(run.t.innings.riskLevel, 0);  // Down from "Auto" wraps to "Minimal"
   const std::string text = test::screenText(*run.s);
   EXPECT_NE(text.find("Press 'R' To Run"), std::string::npos);
@@ -504,7 +504,7 @@ TEST(Batch, DrawnSemiFinalIsReplayedAtOnceAfterAKey) {
   EXPECT_EQ(b.t.currentMatch, kFirstSemiFinal);
   EXPECT_EQ(b.t.match.drawn, 0);
   EXPECT_EQ(b.t.replayFlag, 0);
-  EXPECT_EQ(b.t.menuMode, 1);
+  EXPECT_EQ(b.t.menuMode, MenuMode::BeforeMatch);
   EXPECT_EQ(b.t.userQualifies, 1);
   EXPECT_THROW(b.s->waitKey(), ProgramExit);  // nothing left of the script
 }

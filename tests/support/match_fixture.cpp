@@ -64,8 +64,8 @@ void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {
     lastFlightStep_ = in.flightStep;
   }
   // The first flight of a shot into the field moves flightStep on step by step (a boundary sets
-  // it once); replayPass is 0 only then.
-  const bool shotInTheAir = in.replayPass == 0 && in.flightStep != lastFlightStep_;
+  // it once); the first pass only then.
+  const bool shotInTheAir = in.replayPass == FlightPass::First && in.flightStep != lastFlightStep_;
   lastFlightStep_ = in.flightStep;
   if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || in.flightSteps < minFlightSteps) return;
   if (fullFlightsOnly && in.flightStep != in.flightSteps) return;

@@ -23,6 +23,7 @@
 #include "common/files/numbers.h"
 #include "common/rules/random_draw.h"
 #include "common/rules/tournament_kinds.h"
+#include "common/screen_types.h"
 #include "match/rules/match_record.h"
 #include "match/rules/match_state.h"
 
@@ -40,10 +41,18 @@ constexpr int kSideZeroLost = 2;
 constexpr int kMatchDrawn = 3;
 
 // Roles on the team-selection screen (also the colour of the player's row).
-constexpr int kRoleOther = 5;
-constexpr int kRoleWicketKeeper = 2;
-constexpr int kRoleBowler = 3;
-constexpr int kRoleDropped = 7;
+constexpr int kRoleOther = kMagenta;
+constexpr int kRoleWicketKeeper = kGreen;
+constexpr int kRoleBowler = kCyan;
+constexpr int kRoleDropped = kLightGrey;
+
+// What the tournament menu screen is drawn for (`menuMode`).
+enum class MenuMode : int {
+  NotSet = 0,      // at start-up, before the first stage
+  BeforeMatch = 1, // the match driver is playing a batch: the menu before the user's match
+  DrawOnly = 2,    // a stage end draws the screen behind its messages, without items or waiting
+  AfterFinal = 3,  // after the World Cup final: "1. Continue"
+};
 
 // Highlight-list kinds.
 constexpr int kListTeamSelection = 1;
@@ -87,7 +96,7 @@ struct TournamentState {
   int week = 0;
   int batchFirst = 0;
   int batchLast = 0;
-  int menuMode = 0;
+  MenuMode menuMode = MenuMode::NotSet;
   int hasTableItem = 0;
   int knockoutKind = 0;
   int groupCount = 0;
