@@ -17,6 +17,7 @@
 #include "career_menu/rules/squad_list.h"
 #include "career_menu/squad_selection.h"
 #include "career_menu/this_years_tournaments.h"
+#include "career_menu/year_one_records.h"
 #include "career_menu/rules/tournaments_of_year.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
@@ -24,6 +25,7 @@
 #include "common/ui/damage_report.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
+#include "scorebook/scorebook_files.h"
 
 namespace kav {
 
@@ -121,7 +123,16 @@ void startNewYear(CareerState& state, const RandomDraw& random) {
 
 void saveCareer(CareerState& state, Int16 resumeFlag) {
   state.save.user.resumeFlag = resumeFlag;
-  if (saveMenuSaveSet(state.save, resumeFlag)) state.errorFlag = true;
+  // The scorebook goes in the same save: the matches the menu decided, the players' statistics
+  // and the career's name and start date.
+  UserRecord user = state.save.user;
+  user.userName = state.team(state.userTeam()).captainName;
+  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user);
+  if (saveMenuSaveSet(state.save, resumeFlag, scorebook.files)) {
+    state.errorFlag = true;
+    return;
+  }
+  state.playedMatches.clear();
 }
 
 bool takeSaveSet(ScreenServices& s, CareerState& state) {
@@ -171,7 +182,10 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
   YearOneResults yearOne{};
   Qualification qualification{};
   std::unique_ptr<CareerState> closingCycle;  // the cycle as the World Cup left it, for its screens
-  if (state.year() == 2) yearOne = simulateYearOne(state, random);
+  if (state.year() == 2) {
+    yearOne = simulateYearOne(state, random);
+    state.playedMatches = yearOneRecords(state, yearOne);
+  }
   if (state.year() == 4) {
     qualification = decideQualification(state);
     if (qualification.dismissed) {

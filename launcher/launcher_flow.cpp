@@ -17,6 +17,7 @@
 #include "launcher/squad_file_name.h"
 #include "launcher/team_choice.h"
 #include "launcher/title_screen.h"
+#include "scorebook/scorebook_files.h"
 
 namespace kav {
 
@@ -105,7 +106,15 @@ void writeNewCareer(DiskErrorHandler& handler, const LauncherState& state, const
   files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.user), false});
   // The previous generation belongs to the career given up.
   dropPreviousGeneration(files);
+  // So does the scorebook: once the new career is saved it is moved aside under the old
+  // career's start date, never deleted. Should the move fail, the new career's matches follow the
+  // old ones in the same scorebook.
+  UserRecord old;
+  RecordReader in = RecordReader::openFile(kUserRecordFile);
+  if (!readUserRecord(in, old).ok()) old.startDate.clear();
   writeSaveSet(handler, files);
+  FileError moveFailure;
+  (void)moveScorebookAside(old.startDate, moveFailure);
 }
 
 void writeResumedCareer(DiskErrorHandler& handler, const LauncherState& state) {

@@ -53,8 +53,11 @@ void addLine(std::string& out, const std::string& line) {
   out += '\n';
 }
 
+// A card's rows, without the empty ones at its end (a simulated innings has no fall of wickets).
 void addCardRows(std::string& out, const std::vector<std::string>& rows) {
-  for (const std::string& row : rows) addLine(out, row.empty() ? row : std::string(kIndent) + row);
+  std::size_t count = rows.size();
+  while (count > 0 && rows[count - 1].empty()) --count;
+  for (std::size_t i = 0; i < count; ++i) addLine(out, rows[i].empty() ? rows[i] : std::string(kIndent) + rows[i]);
 }
 
 std::string oversOf(const InningsRecord& in) {
@@ -127,7 +130,7 @@ std::string scorecardText(const MatchRecord& r) {
   if (!r.ground.empty()) addLine(out, "Ground: " + r.ground);
   if (r.tossWinner >= 0) {
     const std::string& winner = r.tossWinner == r.sideA ? r.nameA : r.nameB;
-    addLine(out, "Toss: " + winner + ", who chose to " + r.tossChoice + " first");
+    addLine(out, "Toss: " + winner + " won the toss and chose to " + r.tossChoice + " first");
   }
   if (r.kind == MatchKind::Quick) {
     addLine(out, "Decided at once: no scorecard is kept.");

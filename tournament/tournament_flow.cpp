@@ -9,6 +9,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/rules/random_generator.h"
 #include "common/ui/prompts.h"
+#include "scorebook/scorebook_files.h"
 #include "tournament/rules/position_check.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
@@ -67,7 +68,12 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   position.nonQualifier = static_cast<Int16>(t.nonQualifier);
   position.tableLeader = static_cast<Int16>(t.tableLeader);
   position.excludedCount = static_cast<Int16>(t.excludedCount);
-  if (FileError e = saveTournamentSaveSet(t.save)) endWithFileReport(s, "The tournament's results were not saved", e);
+  // The year's matches go into the scorebook in the same save, so that it holds exactly the
+  // matches the save set keeps.
+  const ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad);
+  if (FileError e = saveTournamentSaveSet(t.save, scorebook.files)) {
+    endWithFileReport(s, "The tournament's results were not saved", e);
+  }
   s.setScreenMode(ScreenMode::Text);
   s.setColor(14, 2);
   s.clearScreen();

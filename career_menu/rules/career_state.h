@@ -16,9 +16,11 @@
 //                                     save.squad[1..25]
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "match/rules/match_record.h"
 
 namespace kav {
 
@@ -42,6 +44,10 @@ struct CareerState {
 
   // Set when an operation failed and was skipped; the menu carries on and never consults it.
   bool errorFlag = false;
+
+  // The records of the matches the menu itself decided (the year-1 quick results), which its
+  // next save writes into the scorebook.
+  std::vector<MatchRecord> playedMatches;
 
   // Shorthands for the fields every screen needs.
   int year() const { return save.user.year; }

@@ -12,7 +12,7 @@ namespace kav {
 namespace {
 
 constexpr std::string_view kMarkerTitle = "KAVALLO SAVE SET";
-constexpr int kMaxSetFiles = 8;
+constexpr int kMaxSetFiles = kMaxSaveFiles;
 
 SaveStepHook& stepHook() {
   static SaveStepHook hook;
@@ -50,19 +50,51 @@ bool isPlainSaveName(std::string_view base) {
   return gameNameInSaves(base) != kCommitMarker;
 }
 
-// The part of a game name after "kavsaves\", or empty when it is not directly inside it.
-std::string baseNameInSaves(std::string_view gameName) {
+// A plain file name directly inside "scorebook\" or "scorebook\friendlies\" as a whole game name.
+bool isScorebookName(std::string_view gameName) {
+  for (std::string_view directory : {kFriendliesDirectory, kScorebookDirectory}) {
+    const std::string prefix = std::string(directory) + "\\";
+    if (gameName.size() > prefix.size() && gameName.substr(0, prefix.size()) == prefix) {
+      return isPlainSaveName(gameName.substr(prefix.size()));
+    }
+  }
+  return false;
+}
+
+// How the marker names a file: its plain name inside "kavsaves", or the whole game name of a
+// file of the scorebook; empty when it may not be saved.
+std::string markerName(std::string_view gameName) {
+  if (isScorebookName(gameName)) return std::string(gameName);
   std::string prefix = std::string(kSaveDirectory) + "\\";
   if (gameName.substr(0, prefix.size()) != prefix) return {};
   std::string base(gameName.substr(prefix.size()));
   return isPlainSaveName(base) ? base : std::string();
 }
 
+// The game name of a file the marker names.
+std::string gameNameOfMarked(std::string_view marked) {
+  return isScorebookName(marked) ? std::string(marked) : gameNameInSaves(marked);
+}
+
+bool isDirectory(std::string_view gameName) {
+  return host::fileKind(hostPath(gameName)) == host::FileKind::Directory;
+}
+
 bool exists(const std::string& hostName) { return host::nameKind(hostName) != host::FileKind::Missing; }
 
+FileError flushOneDirectory(std::string_view directory) {
+  if (host::FileOutcome flushed = host::syncDirectory(hostPath(directory))) {
+    return platformError(flushed.error, directory, "flushing the directory");
+  }
+  return {};
+}
+
+// Flushes "kavsaves" and the scorebook's directories that are there (a friendly match saves
+// its scorecard in a game directory that may have no "kavsaves").
 FileError flushDirectory() {
-  if (host::FileOutcome flushed = host::syncDirectory(hostPath(kSaveDirectory))) {
-    return platformError(flushed.error, kSaveDirectory, "flushing the directory");
+  for (std::string_view directory : {kSaveDirectory, kScorebookDirectory, kFriendliesDirectory}) {
+    if (!isDirectory(directory)) continue;
+    if (FileError e = flushOneDirectory(directory)) return e;
   }
   return {};
 }
@@ -119,7 +151,7 @@ bool parseMarker(std::string bytes, Marker& marker) {
     if (!readText(in, marker.entries[i].base, {"file #", i}) || !readText(in, action, {"action #", i})) {
       return false;
     }
-    if (!isPlainSaveName(marker.entries[i].base)) return false;
+    if (!isPlainSaveName(marker.entries[i].base) && !isScorebookName(marker.entries[i].base)) return false;
     if (action == "delete") {
       marker.entries[i].remove = true;
     } else if (action != "replace") {
@@ -132,7 +164,7 @@ bool parseMarker(std::string bytes, Marker& marker) {
 // Renames and deletes what a committed marker lists; a ".new" file already renamed is gone.
 FileError applyMarker(const Marker& marker) {
   for (int i = 0; i < marker.count; ++i) {
-    std::string game = gameNameInSaves(marker.entries[i].base);
+    std::string game = gameNameOfMarked(marker.entries[i].base);
     std::string host = hostPath(game);
     if (marker.entries[i].remove) {
       if (FileError e = removeFile(host, game)) return e;
@@ -143,23 +175,41 @@ FileError applyMarker(const Marker& marker) {
   return flushDirectory();
 }
 
-// Deletes every ".new" file in "kavsaves": the pieces of a save that never committed.
+// Deletes every ".new" file in "kavsaves" and the scorebook's directories: the pieces of a save
+// that never committed.
 FileError discardTemporaries() {
-  std::vector<std::string> names;
-  // Without a "kavsaves" there is nothing to discard.
-  if (host::listDirectory(hostPath(kSaveDirectory), names)) return {};
   FileError first;
   bool removed = false;
-  for (std::string_view base : names) {
-    if (base.size() <= kTempSuffix.size() || base.substr(base.size() - kTempSuffix.size()) != kTempSuffix) {
-      continue;
+  for (std::string_view directory : {kSaveDirectory, kScorebookDirectory, kFriendliesDirectory}) {
+    std::vector<std::string> names;
+    // Without the directory there is nothing to discard.
+    if (host::listDirectory(hostPath(directory), names)) continue;
+    for (std::string_view base : names) {
+      if (base.size() <= kTempSuffix.size() || base.substr(base.size() - kTempSuffix.size()) != kTempSuffix) {
+        continue;
+      }
+      std::string game = std::string(directory) + "\\" + std::string(base);
+      keepFirst(first, removeFile(hostPath(game), game));
+      removed = true;
     }
-    std::string game = gameNameInSaves(base);
-    keepFirst(first, removeFile(hostPath(game), game));
-    removed = true;
   }
   if (removed) keepFirst(first, flushDirectory());
   return first;
+}
+
+// Makes the scorebook's directories a save writes into, when they are missing.
+FileError makeScorebookDirectories(std::span<const SaveFile> files) {
+  for (const SaveFile& file : files) {
+    if (file.remove || !isScorebookName(file.name)) continue;
+    const std::string_view directory =
+        file.name.rfind(std::string(kFriendliesDirectory) + "\\", 0) == 0 ? kFriendliesDirectory : kScorebookDirectory;
+    if (isDirectory(directory)) continue;
+    if (host::FileOutcome made = host::makeDirectories(hostPath(directory))) {
+      return platformError(made.error, directory, "making the directory");
+    }
+    if (FileError e = flushOneDirectory(".")) return e;
+  }
+  return {};
 }
 
 }  // namespace
@@ -196,13 +246,13 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
   }
   Marker marker;
   for (const SaveFile& file : files) {
-    std::string base = baseNameInSaves(file.name);
+    std::string base = markerName(file.name);
     if (base.empty()) {
       FileError e;
       e.kind = FileErrorKind::Platform;
       e.code = kCodeBadFileName;
       e.file = file.name;
-      e.what = "bad file name for the save set (must be a plain name inside kavsaves)";
+      e.what = "bad file name for the save set (must be a plain name inside kavsaves or the scorebook)";
       return e;
     }
     for (int i = 0; i < marker.count; ++i) {
@@ -219,6 +269,7 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
   }
 
   if (FileError e = recoverSaveSet()) return e;
+  if (FileError e = makeScorebookDirectories(files)) return e;
   boundary.pass("recovered");
 
   // The new files beside the old ones; nothing of the old set changes yet.

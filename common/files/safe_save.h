@@ -21,6 +21,12 @@
 // to delete, then deletes the marker) and otherwise deletes every ".new" file. So whenever a
 // program is killed or the machine stops, the next start finds the whole old set or the whole
 // new set. The files keep exactly their formats; a save set without a marker loads as ever.
+//
+// The scorebook beside "kavsaves" is written in the same save as the set that keeps its
+// matches: a save may name files inside "scorebook\" and "scorebook\friendlies\" as well.
+// Their ".new" files stand beside them, their directories are made when missing and flushed with
+// "kavsaves", and the marker names them by their whole game name ("scorebook\matches.csv"),
+// where it names a file of "kavsaves" by its plain name as ever.
 #include <functional>
 #include <span>
 #include <string>
@@ -33,9 +39,14 @@ namespace kav {
 inline constexpr std::string_view kSaveDirectory = "kavsaves";
 inline constexpr std::string_view kCommitMarker = "kavsaves\\commit.kav";
 inline constexpr std::string_view kTempSuffix = ".new";
+inline constexpr std::string_view kScorebookDirectory = "scorebook";
+inline constexpr std::string_view kFriendliesDirectory = "scorebook\\friendlies";
+// The most files one save may name.
+inline constexpr int kMaxSaveFiles = 1024;
 
 // One file of a save: the game name of a file directly inside "kavsaves" ("kavsaves\user.sav")
-// and its new contents, or its deletion.
+// or inside the scorebook ("scorebook\matches.csv", "scorebook\friendlies\..."), and its new
+// contents, or its deletion.
 struct SaveFile {
   std::string name;
   std::string bytes;

@@ -259,7 +259,9 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed) {
   return first;
 }
 
-FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag) {
+FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag) { return saveMenuSaveSet(set, resumeFlag, {}); }
+
+FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag, std::span<const SaveFile> alongside) {
   UserRecord user = set.user;
   user.resumeFlag = resumeFlag;
   if (isTeamIndex(user.userTeam)) user.userName = set.teams[user.userTeam].captainName;
@@ -269,6 +271,7 @@ FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag) {
                writePosition(set.position, set.teams, set.squad, set.master), false},
   };
   keepPreviousGeneration(files);
+  files.insert(files.end(), alongside.begin(), alongside.end());
   return commitSaveFiles(files);
 }
 
@@ -290,7 +293,9 @@ FileError loadTournamentSaveSet(SaveSetContents& set) {
   return first;
 }
 
-FileError saveTournamentSaveSet(const SaveSetContents& set) {
+FileError saveTournamentSaveSet(const SaveSetContents& set) { return saveTournamentSaveSet(set, {}); }
+
+FileError saveTournamentSaveSet(const SaveSetContents& set, std::span<const SaveFile> alongside) {
   std::vector<SaveFile> files = {
       SaveFile{std::string(kUserTeamFile), writeSquad(set.squad), false},
       SaveFile{std::string(kStatsSaveFile), writeMasterStats(set.master, set.teams), false},
@@ -308,6 +313,7 @@ FileError saveTournamentSaveSet(const SaveSetContents& set) {
     files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(user), false});
   }
   keepPreviousGeneration(files);
+  files.insert(files.end(), alongside.begin(), alongside.end());
   return commitSaveFiles(files);
 }
 

@@ -26,6 +26,7 @@
 // "<name>.prev" beside each file, in the same all-or-nothing save. So there is always the set
 // before the last save to go back to when a file of the current one is found damaged.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,8 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed);
 // previous generation. With kResumeYearStands it is the save right after the start-up has taken
 // in a tournament: the year has moved on and must not move on again.
 FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag = kResumeAfterMenuSave);
+// The same with more files in the same all-or-nothing save: the scorebook's entries.
+FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag, std::span<const SaveFile> alongside);
 
 // Tournament program start: "user.sav" lines 1 and 2 (year 1..4), "kavteams.dat", "kav.sav" in
 // full, "kavmatch.dat", "userteam.dat", "kav.pos" with its LeagueTable values dropped.
@@ -124,6 +127,8 @@ FileError loadTournamentSaveSet(SaveSetContents& set);
 // resumeFlag 2 (left out when it cannot be read whole), as one save keeping the previous
 // generation.
 FileError saveTournamentSaveSet(const SaveSetContents& set);
+// The same with more files in the same all-or-nothing save: the scorebook's entries.
+FileError saveTournamentSaveSet(const SaveSetContents& set, std::span<const SaveFile> alongside);
 
 // Launcher, new career: `copyFile` "kav.dat" to "kavsaves\kav.sav" and the squad file (its game
 // name, "kavteams\westindi.dat") to "kavsaves\userteam.dat", and "user.sav" with resumeFlag 1, as

@@ -4,15 +4,21 @@
 // finishes last before the World Cup; the same seed and script give the same save set twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/harness/exit_codes.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
+#include "tests/support/saved_career.h"
+#include "scorebook/scorebook_csv.h"
 
 namespace kav {
 namespace {
@@ -41,11 +47,13 @@ std::string wholeCareer() {
 struct CareerRun {
   test::Run run;
   std::array<std::string, 4> files;
+  fs::path dir;
 };
 
 CareerRun runCareer(const std::string& hint) {
   CareerRun c;
   fs::path dir = test::makeGameDirectory(hint);
+  c.dir = dir;
   test::RunOptions options;
   options.gameDir = dir;
   options.seed = "5";
@@ -84,6 +92,128 @@ TEST(TournamentCareerEndToEnd, ANewNameThroughTheCycleTwiceAlike) {
   ASSERT_EQ(second.run.exitCode, kav::kExitNormal) << second.run.stderrText;
   for (std::size_t i = 0; i < first.files.size(); ++i) EXPECT_EQ(first.files[i], second.files[i]) << "file " << i;
   EXPECT_FALSE(first.files[3].empty());
+}
+
+// ---- the scorebook ----
+
+// The fields of a CSV row (the scorebook quotes no comma and no line end inside a field).
+std::vector<std::string> fieldsOf(const std::string& row) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const char c = row[i];
+    if (c == '"') {
+      if (quoted && i + 1 < row.size() && row[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+    } else if (c == ',' && !quoted) {
+      fields.push_back(field);
+      field.clear();
+    } else if (c != '\r') {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+std::vector<std::vector<std::string>> csvRows(const fs::path& file) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(test::readFile(file));
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) rows.push_back(fieldsOf(line));
+  return rows;
+}
+
+std::map<std::string, std::string> filesUnder(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = test::readFile(entry.path());
+  }
+  return files;
+}
+
+// A whole career keeps every match in the scorebook: one scorecard and one row of matches.csv
+// per match, numbered and named in playing order; each tournament's fixtures in order with every
+// fixture of the World Cup and of year 1 there; career.csv equal to the save set's statistics.
+// A tournament then ended with F9 and y adds nothing to it.
+TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOrder) {
+  CareerRun career = runCareer("tourn-career-scorebook");
+  ASSERT_EQ(career.run.exitCode, kav::kExitNormal) << career.run.stderrText;
+  ASSERT_FALSE(career.files[0].empty()) << "today's seed plays the whole cycle";
+  const fs::path book = career.dir / "scorebook";
+  const auto rows = csvRows(book / "matches.csv");
+  std::vector<std::string> scorecards;
+  for (const auto& entry : fs::directory_iterator(book)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".txt" && name != "career.txt") scorecards.push_back(name);
+  }
+  std::sort(scorecards.begin(), scorecards.end());
+  ASSERT_EQ(rows.size(), scorecards.size());
+  std::map<std::string, std::vector<int>> fixtures;  // "year tournament" -> fixtures in order
+  std::vector<std::string> order;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    ASSERT_EQ(row.size(), 21u) << i;
+    EXPECT_EQ(row[0], std::to_string(i + 1));
+    EXPECT_EQ(row[20], scorecards[i]) << "the files list in playing order";
+    const std::string key = row[1] + " " + row[2];
+    if (fixtures.find(key) == fixtures.end()) order.push_back(key);
+    std::vector<int>& list = fixtures[key];
+    const int fixture = std::stoi(row[4]);
+    const bool replay = row[3].find("Replay") != std::string::npos;
+    if (!list.empty()) {
+      EXPECT_TRUE(fixture > list.back() || (replay && fixture == list.back())) << key << " fixture " << fixture;
+    }
+    list.push_back(fixture);
+    // The scorecard holds the row's result and keeps to 80 columns.
+    const std::string card = test::readFile(book / scorecards[i]);
+    EXPECT_NE(card.find(row[18]), std::string::npos) << scorecards[i];
+    std::istringstream lines(card);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << scorecards[i];
+  }
+  // Years 1 to 4 in order, the year-1 tournaments of the other teams after the user's.
+  ASSERT_GE(order.size(), 6u);
+  EXPECT_EQ(order.front().substr(0, 2), "1 ");
+  EXPECT_EQ(order.back(), "4 WORLD CUP");
+  const std::vector<int>& worldCup = fixtures["4 WORLD CUP"];
+  for (int f = 0; f <= 30; ++f) EXPECT_NE(std::find(worldCup.begin(), worldCup.end(), f), worldCup.end()) << f;
+  int yearOne = 0;
+  for (const auto& [key, list] : fixtures) yearOne += key.substr(0, 2) == "1 " ? static_cast<int>(list.size()) : 0;
+  EXPECT_EQ(yearOne, 3 + 3 + 7) << "the England series, South Africa's and Australia's quick results";
+  // The batsmen who went in and the bowlers who bowled in both innings of every match with
+  // cards (at least the two openers and one bowler an innings), and none of a quick result.
+  std::map<std::string, int> batsmen;
+  std::map<std::string, int> bowlers;
+  for (const auto& row : csvRows(book / "innings.csv")) ++batsmen[row[0]];
+  for (const auto& row : csvRows(book / "bowling.csv")) ++bowlers[row[0]];
+  for (const auto& row : rows) {
+    const bool cards = row[6] != "quick";
+    EXPECT_EQ(batsmen[row[0]] >= 4, cards) << "match " << row[0];
+    EXPECT_EQ(bowlers[row[0]] >= 2, cards) << "match " << row[0];
+  }
+
+  const SaveSetContents saved = test::readSaveSet(career.dir);
+  EXPECT_EQ(test::readFile(book / "career.csv"), careerCsv(saved.squad));
+
+  // The next cycle's first tournament, ended with F9 and y after its first match.
+  const auto before = filesUnder(book);
+  test::RunOptions options;
+  options.gameDir = career.dir;
+  options.seed = "6";
+  options.date = "04-02-2026";
+  const std::string script = "<wait 100> x\n<when \"Enter Your Name Or Nothing\"> <Enter>\n<when \"MAIN MENU\"> 1\n" +
+                             test::wholeRunAnswers("Press 'C' to continue...", 300000) +
+                             "<shot played> C <when \"Begin Next Match\"> <F9> <when \"QUIT(Y/N)?\"> y\n";
+  const test::Run quit = test::runHeadless((career.dir / "kavstart").string(), script, options);
+  ASSERT_EQ(quit.exitCode, kav::kExitNormal) << quit.stderrText << quit.readDump("last.txt");
+  EXPECT_TRUE(test::parseDump(quit.readDump("played.txt")).contains("beat")) << quit.readDump("played.txt");
+  EXPECT_EQ(filesUnder(book), before);
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+// The scorebook on the disk: the names a save may write beside "kavsaves", the files a save
+// appends to and numbers on from, the quoting of its CSV, and a save of the year's results killed
+// at every step, after which the scorebook always goes with the save set that loads.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/files/data_files.h"
+#include "common/files/safe_save.h"
+#include "common/files/save_set.h"
+#include "scorebook/scorebook_csv.h"
+#include "scorebook/scorebook_files.h"
+#include "tests/support/game_directory.h"
+#include "tests/support/run_program.h"
+#include "tests/support/saved_career.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+
+// A match decided at once between two of the game's teams.
+MatchRecord quickMatch(int fixture, const std::string& a, const std::string& b, int totalA, int totalB) {
+  MatchRecord r;
+  r.kind = MatchKind::Quick;
+  r.year = 2;
+  r.tournamentKind = 4;
+  r.tournament = "India / Pakistan";
+  r.stage = "Group 1";
+  r.fixture = static_cast<Int16>(fixture);
+  r.sideA = 1;
+  r.sideB = 2;
+  r.nameA = a;
+  r.nameB = b;
+  r.totalsKept = true;
+  r.innings[0].total = static_cast<Int16>(totalA);
+  r.innings[0].overs = 50;
+  r.innings[1].total = static_cast<Int16>(totalB);
+  r.innings[1].overs = 50;
+  r.winner = totalA > totalB ? r.sideA : r.sideB;
+  r.resultLine = (totalA > totalB ? a : b) + " beat " + (totalA > totalB ? b : a);
+  r.margin = std::to_string(totalA > totalB ? totalA - totalB : totalB - totalA) + " runs";
+  return r;
+}
+
+// One innings a side with one batsman and one bowler each, for the innings and bowling rows.
+MatchRecord simulatedMatch(int fixture) {
+  MatchRecord r = quickMatch(fixture, "England", "India", 101, 99);
+  r.kind = MatchKind::Simulated;
+  r.totalsKept = false;
+  r.inningsCount = 2;
+  for (int k = 0; k < 2; ++k) {
+    InningsRecord& in = r.innings[static_cast<std::size_t>(k)];
+    in.teamName = k == 0 ? "England" : "India";
+    in.fieldingTeamName = k == 0 ? "India" : "England";
+    in.batting[0] = BattingLine{1, "A. \"Ace\" Quill", "OUT", "", in.total, 0, 0, 0, true, false};
+    in.bowling[0] = BowlingLine{1, "B. Dunmore", 0, 0, 10, 1, in.total, 1, false};
+  }
+  return r;
+}
+
+int rowsOf(const fs::path& file) { return fs::exists(file) ? csvRowCount(readFile(file)) : 0; }
+
+std::vector<std::string> scorecardsIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  if (!fs::exists(dir)) return names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.size() > 4 && name.substr(name.size() - 4) == ".txt" && name != "career.txt") {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ScorebookNames, ASaveWritesInsideTheScorebookAndNowhereElseBesideTheSaves) {
+  const fs::path dir = test::scratchDirectory("scorebook-names");
+  struct Case {
+    const char* name;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"scorebook\\matches.csv", true},
+      {"scorebook\\friendlies\\0001-friendly-a-v-b.txt", true},
+      {"scorebook\\..\\kavstart", false},
+      {"scorebook\\other\\x.txt", false},
+      {"scorebook\\", false},
+      {"scorebook\\x.txt.new", false},
+      {"scorebookx\\x.txt", false},
+      {"kavteams\\england.dat", false},
+  };
+  test::inDirectory(dir, [&] {
+    fs::create_directories("kavsaves");
+    for (const Case& c : cases) {
+      const std::vector<SaveFile> files = {SaveFile{c.name, "bytes", false}};
+      const FileError e = commitSaveFiles(files);
+      EXPECT_EQ(e.ok(), c.saved) << c.name << ": " << e.message();
+    }
+    EXPECT_EQ(readFile("scorebook/matches.csv"), "bytes");
+    EXPECT_EQ(readFile("scorebook/friendlies/0001-friendly-a-v-b.txt"), "bytes");
+    EXPECT_FALSE(fs::exists("scorebook/other"));
+  });
+}
+
+TEST(ScorebookSave, AppendsToTheFilesOnTheDiskAndNumbersOnFromThem) {
+  const fs::path dir = test::scratchDirectory("scorebook-append");
+  Squad squad{};
+  squad[1].name = "C. Varley";
+  squad[1].playerStats[kStatRuns] = 57;
+  squad[1].highScoreText[2] = " 57 not out ";
+  test::inDirectory(dir, [&] {
+    fs::create_directories("kavsaves");
+    const std::vector<MatchRecord> first = {quickMatch(0, "England", "India", 240, 201),
+                                            simulatedMatch(1)};
+    ScorebookSave save = scorebookSave(first, squad);
+    ASSERT_TRUE(save.ok);
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    ASSERT_EQ(save.numbers, (std::vector<int>{1, 2}));
+
+    const std::vector<MatchRecord> second = {quickMatch(5, "New Zealand", "Pakistan", 180, 199)};
+    save = scorebookSave(second, squad);
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    ASSERT_EQ(save.numbers, (std::vector<int>{3}));
+
+    EXPECT_EQ(scorecardsIn("scorebook"),
+              (std::vector<std::string>{"0001-y2-ip-f00-england-v-india.txt", "0002-y2-ip-f01-england-v-india.txt",
+                                        "0003-y2-ip-f05-new-zealand-v-pakistan.txt"}));
+    const std::string matches = readFile("scorebook/matches.csv");
+    EXPECT_EQ(matches.substr(0, kMatchesHeader.size() + 2), std::string(kMatchesHeader) + "\r\n");
+    EXPECT_EQ(csvRowCount(matches), 3);
+    EXPECT_NE(matches.find("\r\n3,2,\"India / Pakistan\",\"Group 1\",5,\"\",quick,\"New Zealand\",\"Pakistan\",\"\",\"\","
+                           "180,,50,199,,50,\"Pakistan\",\"Pakistan beat New Zealand\",\"19 runs\","
+                           "\"0003-y2-ip-f05-new-zealand-v-pakistan.txt\"\r\n"),
+              std::string::npos)
+        << matches;
+    // The quotes in a name are doubled; a simulated innings keeps no balls, fours or sixes.
+    const std::string innings = readFile("scorebook/innings.csv");
+    EXPECT_EQ(csvRowCount(innings), 2);
+    EXPECT_NE(innings.find("2,1,\"England\",1,\"A. \"\"Ace\"\" Quill\",\"OUT\",\"\",101,,,\r\n"), std::string::npos) << innings;
+    EXPECT_EQ(csvRowCount(readFile("scorebook/bowling.csv")), 2);
+    const std::string career = readFile("scorebook/career.csv");
+    EXPECT_EQ(csvRowCount(career), 3 * kSquadSize);
+    EXPECT_NE(career.find("\r\n1,\"C. Varley\",recent,0,0,57,0,0,0,0,0,0,0,\"\"\r\n"), std::string::npos) << career;
+    EXPECT_NE(career.find("\r\n1,\"C. Varley\",career,0,0,0,0,0,0,0,0,0,0,\"57 not out\"\r\n"), std::string::npos);
+  });
+}
+
+TEST(ScorebookSave, AScorebookFileThatCannotBeReadWholeIsNeverWrittenOver) {
+  const fs::path dir = test::scratchDirectory("scorebook-unreadable");
+  test::inDirectory(dir, [&] {
+    fs::create_directories("scorebook/innings.csv");  // a directory where a file should be
+    const std::vector<MatchRecord> matches = {quickMatch(0, "England", "India", 240, 201)};
+    const ScorebookSave save = scorebookSave(matches, Squad{});
+    EXPECT_FALSE(save.ok);
+    EXPECT_TRUE(save.files.empty());
+  });
+}
+
+// The year's results saved by the tournament program with its scorebook, over a career whose
+// scorebook already holds two matches; killed at every step boundary of the save, the next
+// start's recovery leaves either the old set with the old scorebook or the new with the new.
+TEST(ScorebookSave, KilledAtEveryStepOfTheTournamentsSaveTheScorebookGoesWithTheSaveSet) {
+  const fs::path origin = test::makeGameDirectory("scorebook-kill-origin");
+  SaveSetContents set = test::saveSetFromGameData(origin, 3);
+  set.user.year = 2;
+  const std::vector<MatchRecord> earlier = {quickMatch(0, "England", "India", 240, 201), simulatedMatch(1)};
+  const std::vector<MatchRecord> year = {simulatedMatch(2), quickMatch(3, "India", "Pakistan", 150, 151),
+                                         simulatedMatch(4)};
+  std::string oldCareer;
+  std::string newCareer;
+  test::inDirectory(origin, [&] {
+    test::writeSaveSet(origin, set);
+    const ScorebookSave before = scorebookSave(earlier, set.squad);
+    ASSERT_TRUE(saveMenuSaveSet(set, kResumeAfterMenuSave, before.files).ok());
+    oldCareer = careerCsv(set.squad);
+  });
+  SaveSetContents after = set;
+  after.squad[1].playerStats[2 * kStatsPerBlock + kStatRuns] += 75;  // the career runs of player 1
+  newCareer = careerCsv(after.squad);
+  ASSERT_NE(oldCareer, newCareer);
+  const std::string newSquad = writeSquad(after.squad);
+
+  const fs::path dir = test::scratchDirectory("scorebook-kill");
+  int kills = 0;
+  int oldSets = 0;
+  int newSets = 0;
+  for (int step = 0;; ++step) {
+    fs::remove_all(dir);
+    fs::copy(origin, dir, fs::copy_options::recursive);
+    const int status = test::exitCodeInChild(dir, [&] {
+      static int passed = 0;
+      passed = 0;
+      setSaveStepHook([step](int, std::string_view) {
+        if (passed++ == step) ::_exit(42);
+      });
+      const ScorebookSave book = scorebookSave(year, after.squad);
+      return saveTournamentSaveSet(after, book.files).ok() ? 0 : 1;
+    });
+    if (status == 0) break;
+    ASSERT_EQ(status, 42) << "step " << step;
+    ++kills;
+    test::inDirectory(dir, [&] { ASSERT_TRUE(recoverSaveSet().ok()); });
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    const bool newSet = readFile(dir / "kavsaves" / "userteam.dat") == newSquad;
+    (newSet ? newSets : oldSets)++;
+    EXPECT_EQ(rowsOf(dir / "scorebook" / "matches.csv"), newSet ? 5 : 2);
+    EXPECT_EQ(scorecardsIn(dir / "scorebook").size(), newSet ? 5u : 2u);
+    EXPECT_EQ(rowsOf(dir / "scorebook" / "innings.csv"), newSet ? 6 : 2);
+    EXPECT_EQ(readFile(dir / "scorebook" / "career.csv"), newSet ? newCareer : oldCareer);
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+    }
+  }
+  std::printf("tournament's save with its scorebook: %d kills, %d left the old set, %d the new\n", kills, oldSets, newSets);
+  EXPECT_GT(oldSets, 0);
+  EXPECT_GT(newSets, 0);
+  EXPECT_GE(kills, 20) << "every file of the set and of the scorebook, step by step";
+}
+
+}  // namespace
+}  // namespace kav
