@@ -11,7 +11,7 @@
 
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/tournament_fixture.h"
 

@@ -24,7 +24,7 @@ constexpr int kLastFielder = 10;
 
 int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Real>(kCell)); }
 
-void drawBatsmenAtCreases(ScreenServices& s, TournamentState& t) {
+void drawBatsmenAtCreases(ScreenServices& s, const MatchContext& t) {
   if (t.innings.batsmanY != 195) return;
   drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
   drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
@@ -32,7 +32,7 @@ void drawBatsmenAtCreases(ScreenServices& s, TournamentState& t) {
 
 }  // namespace
 
-void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
+void flyBall(ScreenServices& s, const MatchContext& t, FlightMode mode) {
   InningsState& in = t.innings;
   const bool field = mode == FlightMode::Field;
   in.catcher = 0;
@@ -49,7 +49,7 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
   in.ballX = 404;
   in.ballY = 195;
 
-  const auto& placing = t.save.match.fieldPlacings[in.fieldSetting];
+  const auto& placing = t.data.fieldPlacings[in.fieldSetting];
   const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
 
   for (int q = 0; q <= in.flightSteps; ++q) {

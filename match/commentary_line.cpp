@@ -19,7 +19,7 @@ constexpr int kLineColumn = 2;
 
 }  // namespace
 
-void showCommentary(ScreenServices& s, TournamentState& t, CommentaryMode mode) {
+void showCommentary(ScreenServices& s, const MatchContext& t, CommentaryMode mode) {
   InningsState& in = t.innings;
   in.flightStep = static_cast<Int16>(std::min<int>(in.flightStep, kMaxFlightStep));
 
@@ -35,7 +35,7 @@ void showCommentary(ScreenServices& s, TournamentState& t, CommentaryMode mode) 
     call.fielder = placeName(t, in.fieldingSide, in.catchFielder);
   }
 
-  std::string line = assembleCommentary(t.save.match, call);
+  std::string line = assembleCommentary(t.data, call);
   const std::size_t width = kLastColumn - kLineColumn + 1;
   if (line.size() < width) line.append(width - line.size(), ' ');
   s.setColor(15);

@@ -22,15 +22,15 @@ namespace kav {
 
 namespace {
 
-void repaintMark(TournamentState& t) { markMatchScreenForRepaint(t); }
+void repaintMark(const MatchContext& t) { markMatchScreenForRepaint(t); }
 
-void panelPicture(ScreenServices& s, TournamentState& t, PanelPicture picture) {
+void panelPicture(ScreenServices& s, const MatchContext& t, PanelPicture picture) {
   drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
 }
 
 // Show the delivery: the chase's rate is settled for the next ball, then the scoreboard, which
 // ends with the run-up and the ball unless the strategy screen was the last one shown.
-void showDelivery(ScreenServices& s, TournamentState& t) {
+void showDelivery(ScreenServices& s, const MatchContext& t) {
   settleRequiredRate(t.match, t.innings, t.oversPerInnings());
   drawScoreboard(s, t);
 }
@@ -38,7 +38,7 @@ void showDelivery(ScreenServices& s, TournamentState& t) {
 void addTo(Int16& field, int amount) { field = static_cast<Int16>(field + amount); }
 
 // What is booked and shown once the ball is decided.
-void afterBall(ScreenServices& s, TournamentState& t) {
+void afterBall(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -110,7 +110,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
 
 }  // namespace
 
-void bowlDelivery(ScreenServices& s, TournamentState& t) {
+void bowlDelivery(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -141,8 +141,8 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   in.aggression = static_cast<Int16>(deliveryAggression(odds));
   const int strikerPlace = in.striker >= 1 && in.striker <= kElevenSize ? in.striker : 0;
   const int slot = in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0;
-  const int batRating = t.batRating[bat][strikerPlace];
-  const int bowlRating = t.bowlRating[fld][slot];
+  const int batRating = t.sides.batRating[bat][strikerPlace];
+  const int bowlRating = t.sides.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
   in.batsmanY = 195;
 

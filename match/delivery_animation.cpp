@@ -27,7 +27,7 @@ std::string upper(std::string key) {
 
 }  // namespace
 
-void showDeliveryAnimation(ScreenServices& s, TournamentState& t) {
+void showDeliveryAnimation(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   printAt(s, 24, 2, 15,
           placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));

@@ -22,7 +22,7 @@ const std::string kCaughtAndBowled = "c &";
 
 }  // namespace
 
-void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) {
+void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kind) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);

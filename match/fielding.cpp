@@ -26,17 +26,17 @@ int fielderColour(int position) {
   return kFielderColour;
 }
 
-void runningStepAfterDelay(ScreenServices& s, TournamentState& t) {
+void runningStepAfterDelay(ScreenServices& s, const MatchContext& t) {
   s.delay(kFielderDelay);
   runningStep(s, t);
 }
 
 }  // namespace
 
-void fieldAndRun(ScreenServices& s, TournamentState& t) {
+void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   in.throwEnd = in.ballY > 170 ? 0 : 65;
-  const auto& placing = t.save.match.fieldPlacings[in.fieldSetting];
+  const auto& placing = t.data.fieldPlacings[in.fieldSetting];
 
   // The nearest fielder (the bowler counted from the end of his follow-through).
   Real dmin = 600;

@@ -5,7 +5,7 @@
 
 namespace kav {
 
-void drawMatchFigure(ScreenServices& s, TournamentState& t, int x, int y, int colour, bool filled) {
+void drawMatchFigure(ScreenServices& s, const MatchContext& t, int x, int y, int colour, bool filled) {
   InningsState& in = t.innings;
   // While the computer bats, a shot into the field is decided out of sight first.
   if (in.pendingCatch == 1 && !userBats(t)) return;

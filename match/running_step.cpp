@@ -21,7 +21,7 @@ constexpr int kMostRunsRun = 4;
 
 }  // namespace
 
-void runningStep(ScreenServices& s, TournamentState& t) {
+void runningStep(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   if (in.batsmanY < kInsideFarCrease || in.batsmanY == kAtStrikersCrease) {
     ++in.stepsInGround;

@@ -16,7 +16,7 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void printBatsman(ScreenServices& s, const TournamentState& t, int row, int place) {
+void printBatsman(ScreenServices& s, const MatchContext& t, int row, int place) {
   const int team = t.innings.battingSide;
   s.setColor(4);
   s.locate(row, 4);
@@ -29,7 +29,7 @@ void printBatsman(ScreenServices& s, const TournamentState& t, int row, int plac
 
 }  // namespace
 
-void drawScoreboard(ScreenServices& s, TournamentState& t) {
+void drawScoreboard(ScreenServices& s, const MatchContext& t) {
   const MatchState& m = t.match;
   const InningsState& in = t.innings;
   const int n = t.oversPerInnings();
@@ -39,7 +39,7 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
   if (animate) {
     drawMatchScreen(s, t);
     if (in.fieldSetting >= 0 && in.fieldSetting < kFieldPlacingCount)
-      drawFielders(s, t.save.match.fieldPlacings[at(in.fieldSetting)]);
+      drawFielders(s, t.data.fieldPlacings[at(in.fieldSetting)]);
   }
 
   s.setColor(15, 1);
@@ -48,7 +48,7 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
   s.setColor(11);
   s.printText("  (");
   s.printFormatted("##", {double(n)});
-  s.printText(" overs) at " + fixtureGroundName(t));
+  s.printText(" overs) at " + t.label.ground);
   printStageLabel(s, t, true);
 
   const std::string& battingName = t.teamName(batting);

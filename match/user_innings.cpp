@@ -10,7 +10,7 @@
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
-#include "match/fixture_record.h"
+#include "match/innings_record.h"
 #include "match/match_charts.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
@@ -29,7 +29,7 @@ void waitForLetter(ScreenServices& s, char letter) {
   }
 }
 
-void resetInnings(TournamentState& t, int battingSide) {
+void resetInnings(const MatchContext& t, int battingSide) {
   InningsState& in = t.innings;
   in.battingSide = static_cast<Int16>(battingSide);
   in.fieldingSide = battingSide == t.match.sideA ? t.match.sideB : t.match.sideA;
@@ -49,7 +49,7 @@ void resetInnings(TournamentState& t, int battingSide) {
   in.ball = 7;
 }
 
-void openInnings(ScreenServices& s, TournamentState& t) {
+void openInnings(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   if (userBats(t)) {
     in.striker = -1;
@@ -73,7 +73,7 @@ void openInnings(ScreenServices& s, TournamentState& t) {
   }
 }
 
-void playOvers(ScreenServices& s, TournamentState& t) {
+void playOvers(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   for (in.over = 0; in.over < n; ++in.over) {
@@ -96,7 +96,7 @@ void playOvers(ScreenServices& s, TournamentState& t) {
   }
 }
 
-void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
+void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
@@ -118,7 +118,7 @@ void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
 
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
-void waitAtResult(ScreenServices& s, const TournamentState& t) {
+void waitAtResult(ScreenServices& s, const MatchContext& t) {
   for (;;) {
     const std::string key = s.waitKey();
     if (key.size() != 1) continue;
@@ -130,7 +130,7 @@ void waitAtResult(ScreenServices& s, const TournamentState& t) {
 
 }  // namespace
 
-void playUserInnings(ScreenServices& s, TournamentState& t) {
+void playUserInnings(ScreenServices& s, const MatchContext& t) {
   markMatchScreenForRepaint(t);
   for (int innings = 0; innings < 2; ++innings) {
     resetInnings(t, innings == 0 ? t.match.sideA : t.match.sideB);

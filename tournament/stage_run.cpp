@@ -7,7 +7,7 @@
 #include "common/rules/random_draw.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tournament/menu_panels.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/tournament_menu.h"

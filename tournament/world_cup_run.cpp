@@ -1,6 +1,6 @@
 // Year 4: the World Cup's seven weeks of four matches, the semi-finals and the final.
 #include "common/ui/prompts.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/stage_run.h"
 #include "tournament/tournament_menu.h"

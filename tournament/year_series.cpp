@@ -4,7 +4,7 @@
 
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/tournament_menu.h"
 #include "tournament/year_stages.h"

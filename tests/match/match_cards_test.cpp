@@ -11,8 +11,9 @@
 
 #include "common/screen/page_drawing.h"
 #include "match/field_picture.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "match/result_lines.h"
+#include "tournament/other_results_header.h"
 #include "match/rules/card_figures.h"
 #include "match/rules/simulated_match.h"
 #include "match/scorecards.h"

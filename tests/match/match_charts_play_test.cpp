@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/screen/screen_services.h"
-#include "match/fixture_record.h"
+#include "tournament/fixture_record.h"
 #include "match/match_charts.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "match/rules/simulated_match.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"

@@ -19,7 +19,7 @@
 #include "common/screen/screen_services.h"
 #include "match/bowling_decisions.h"
 #include "match/fielding.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"
 #include "tests/support/golden.h"

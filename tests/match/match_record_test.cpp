@@ -11,8 +11,8 @@
 
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
-#include "match/fixture_record.h"
-#include "match/match_flow.h"
+#include "tournament/fixture_record.h"
+#include "tournament/play_fixture.h"
 #include "match/rules/simulated_match.h"
 #include "scorebook/scorecard_text.h"
 #include "tests/support/match_fixture.h"

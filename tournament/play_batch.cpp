@@ -1,7 +1,7 @@
 // A batch of fixtures handed over by the tournament: each played in turn, a drawn semi-final or
 // final replayed at once with the same sides.
 #include "common/ui/prompts.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 
 namespace kav {
 
