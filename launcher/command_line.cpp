@@ -18,6 +18,16 @@ std::string commandLineTail(const std::vector<std::string>& args) {
   return tail;
 }
 
+namespace {
+
+constexpr const char* kOptionsText =
+    "  SPEED      delay-loop steps per millisecond (1-30000) instead of measuring the\n"
+    "             machine; larger numbers slow every animation down, smaller speed it up\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n";
+
+}  // namespace
+
 std::string usageText(std::string_view program) {
   std::string text = "Usage: ";
   text += program;
@@ -25,11 +35,20 @@ std::string usageText(std::string_view program) {
       " [SPEED]\n"
       "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
       "directory with kav.dat, kavteams.dat and kavteams).\n"
-      "\n"
-      "  SPEED      delay-loop steps per millisecond (1-30000) instead of measuring the\n"
-      "             machine; larger numbers slow every animation down, smaller speed it up\n"
-      "  --help     show this text and end\n"
-      "  --version  show the version and end\n";
+      "\n";
+  text += kOptionsText;
+  return text;
+}
+
+std::string installedUsageText() {
+  std::string text =
+      "Usage: kavallo [SPEED]\n"
+      "Starts KAVALLO, the one-day cricket career game. The career is kept in the player's\n"
+      "game directory, $XDG_DATA_HOME/kavallo (~/.local/share/kavallo when XDG_DATA_HOME is\n"
+      "not set), made at the first start; one game at a time plays it.\n"
+      "\n";
+  text += kOptionsText;
+  text += "\nHow to play: man 6 kavallo\n";
   return text;
 }
 

@@ -21,4 +21,8 @@ std::string commandLineTail(const std::vector<std::string>& args);
 // The short usage that --help prints.
 std::string usageText(std::string_view program);
 
+// The usage of the installed command, kavallo, which starts the game in the player's own game
+// directory instead of the current one.
+std::string installedUsageText();
+
 }  // namespace kav

@@ -122,5 +122,23 @@ TEST(HostFilesTest, LinksAreSeenAsThemselvesOrAsWhatTheyPointTo) {
   }
 }
 
+TEST(HostFilesTest, ASymbolicLinkIsMadeOnceAndReadBackAsItWasWritten) {
+  test::ScratchGameDir dir;
+  test::writeFile("kavsaves/kav.dat", "1\r\n");
+  ASSERT_TRUE(host::makeSymbolicLink("kavsaves/kav.dat", "kav.dat").ok());
+  std::string target;
+  ASSERT_TRUE(host::readLinkTarget("kav.dat", target).ok());
+  EXPECT_EQ(target, "kavsaves/kav.dat");
+  EXPECT_EQ(host::fileKind("kav.dat"), FileKind::Regular);
+  const FileOutcome again = host::makeSymbolicLink("elsewhere", "kav.dat");
+  EXPECT_EQ(again.error, EEXIST);
+  ASSERT_TRUE(host::readLinkTarget("kav.dat", target).ok());
+  EXPECT_EQ(target, "kavsaves/kav.dat") << "a name already there is left as it was";
+  // A file that is not a link has no target.
+  const FileOutcome notALink = host::readLinkTarget("kavsaves/kav.dat", target);
+  EXPECT_EQ(notALink.error, EINVAL);
+  EXPECT_TRUE(target.empty());
+}
+
 }  // namespace
 }  // namespace kav

@@ -59,7 +59,7 @@ bool inPlatformRoom(const fs::path& file) {
 TEST(PlatformBoundaryTest, GameCodeCallsTheOperatingSystemOnlyThroughTheHost) {
   std::vector<std::string> found;
   int filesRead = 0;
-  for (const char* room : {"common", "launcher", "career_menu", "tournament", "match"}) {
+  for (const char* room : {"common", "launcher", "career_menu", "tournament", "match", "player_home"}) {
     for (const fs::path& file : sourcesUnder(fs::path(KAV_SOURCE_DIR) / room)) {
       if (inPlatformRoom(file)) continue;
       std::ifstream in(file);

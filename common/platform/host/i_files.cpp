@@ -169,6 +169,26 @@ std::string pathInDirectory(const std::string& directory, const std::string& nam
   return (std::filesystem::path(directory) / name).string();
 }
 
+FileOutcome makeSymbolicLink(const std::string& target, const std::string& path) {
+  if (::symlink(target.c_str(), path.c_str()) != 0) return failed(errno, FileStep::Creating);
+  return {};
+}
+
+FileOutcome readLinkTarget(const std::string& path, std::string& target) {
+  target.clear();
+  std::error_code ec;
+  std::filesystem::path read = std::filesystem::read_symlink(path, ec);
+  if (ec) return failed(ec.value(), FileStep::Inspecting);
+  target = read.string();
+  return {};
+}
+
+std::string absolutePath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
 FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names) {
   names.clear();
   DIR* listing = ::opendir(path.c_str());

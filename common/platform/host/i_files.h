@@ -92,6 +92,17 @@ FileOutcome makeDirectories(const std::string& path);
 // whole path of its own stands for itself).
 std::string pathInDirectory(const std::string& directory, const std::string& name);
 
+// Makes `path` a symbolic link to `target` (the text of the link, kept as it is); a name already
+// there fails with EEXIST.
+FileOutcome makeSymbolicLink(const std::string& target, const std::string& path);
+
+// The text of the symbolic link `path` (what it points to, as it was made). A name that is not a
+// link fails at Inspecting with EINVAL and leaves `target` empty.
+FileOutcome readLinkTarget(const std::string& path, std::string& target);
+
+// `path` made absolute against the current directory (an absolute path stands for itself).
+std::string absolutePath(const std::string& path);
+
 // The names in a directory ("." and ".." left out), in the order the host gives them. A
 // directory that cannot be opened fails at Listing and leaves `names` empty.
 FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace kav::host {
 
@@ -21,10 +22,21 @@ std::string programBesideThisOne(std::string_view name) {
 }
 
 int replaceProcess(const std::string& path, const std::string& argv0) {
-  std::string name = argv0;
-  char* argv[] = {name.data(), nullptr};
-  ::execv(path.c_str(), argv);
+  return replaceProcess(path, std::vector<std::string>{argv0});
+}
+
+int replaceProcess(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<std::string> copies = args;
+  std::vector<char*> argv;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  ::execv(path.c_str(), argv.data());
   return errno;
+}
+
+int changeDirectory(const std::string& path) {
+  if (::chdir(path.c_str()) != 0) return errno;
+  return 0;
 }
 
 }  // namespace kav::host

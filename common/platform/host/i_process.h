@@ -3,6 +3,7 @@
 // running program's file is, and the start of the next program in its place.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav::host {
 
@@ -17,5 +18,14 @@ std::string programBesideThisOne(std::string_view name);
 // `argv0` (its own name) and the current environment. Returns only when that failed, with the
 // system's error number.
 int replaceProcess(const std::string& path, const std::string& argv0);
+
+// Replaces the running process with the program at `path`, started with `args` (its own name
+// first) and the current environment. Returns only when that failed, with the system's error
+// number.
+int replaceProcess(const std::string& path, const std::vector<std::string>& args);
+
+// Makes `path` the current directory of this program and of the programs it starts; 0 when done,
+// else the system's error number.
+int changeDirectory(const std::string& path);
 
 }  // namespace kav::host
