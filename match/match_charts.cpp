@@ -27,6 +27,25 @@ std::string chartPng(const ChartInput& input, ChartKind kind) {
   return bytes;
 }
 
+std::vector<SaveFile> chartSaveFiles(std::span<const MatchRecord> matches, std::span<const std::string> scorecards,
+                                     const std::array<Int16, kKindCount>& oversOfKind) {
+  std::vector<SaveFile> files;
+  for (std::size_t i = 0; i < matches.size() && i < scorecards.size(); ++i) {
+    const MatchRecord& record = matches[i];
+    if (!recordHasCharts(record)) continue;
+    const int kind = record.tournamentKind >= 0 && record.tournamentKind < kKindCount ? record.tournamentKind : 0;
+    const ChartInput input = chartInputOf(record, oversOfKind[static_cast<std::size_t>(kind)]);
+    std::string base = scorecards[i];
+    if (base.size() > 4 && base.compare(base.size() - 4, 4, ".txt") == 0) base.resize(base.size() - 4);
+    for (ChartKind chart : {ChartKind::Worm, ChartKind::Manhattan}) {
+      std::string png = chartPng(input, chart);
+      // A picture the encoder could not make is left out; the match's scorecard and rows stand.
+      if (!png.empty()) files.push_back(SaveFile{chartFileName(base, chart), std::move(png), false});
+    }
+  }
+  return files;
+}
+
 std::string chartFileName(const std::string& scorecardBase, ChartKind kind) {
   return scorecardBase + (kind == ChartKind::Worm ? "-worm.png" : "-manhattan.png");
 }

@@ -111,6 +111,18 @@ std::string inningsRows(const MatchRecord& r, int number) {
   return out;
 }
 
+std::string oversRows(const MatchRecord& r, int number) {
+  std::string out;
+  for (int k = 0; k < r.inningsCount; ++k) {
+    const OverTally& tally = r.innings[static_cast<std::size_t>(k)].tally;
+    for (int over = 0; over < tally.overs && over < kMaxOvers; ++over) {
+      const auto o = static_cast<std::size_t>(over);
+      out += Row().number(number).number(k + 1).number(over + 1).number(tally.runs[o]).number(tally.wickets[o]).done();
+    }
+  }
+  return out;
+}
+
 std::string bowlingRows(const MatchRecord& r, int number) {
   std::string out;
   for (int k = 0; k < r.inningsCount; ++k) {

@@ -5,6 +5,8 @@
 //   matches.csv  one row per match: where and when, the sides, the toss, both totals, the result
 //   innings.csv  one row per batsman who went in, in batting order, both innings
 //   bowling.csv  one row per bowler who bowled, in the card's order, both innings
+//   overs.csv    one row per over begun, in order, both innings: its runs (extras included) and
+//                wickets, the figures the worm and the Manhattan are drawn from
 //   career.csv   the user's 25 players, one row per block of their statistics
 #include <string>
 
@@ -20,6 +22,7 @@ inline constexpr std::string_view kInningsHeader =
     "match,innings,team,position,batsman,how_out,bowler,runs,balls,fours,sixes";
 inline constexpr std::string_view kBowlingHeader =
     "match,innings,team,bowler,overs,maidens,runs,wickets";
+inline constexpr std::string_view kOversHeader = "match,innings,over,runs,wickets";
 inline constexpr std::string_view kCareerHeader =
     "player,name,block,innings,times_out,runs,fifties,overs,runs_conceded,wickets,five_wickets,"
     "best_wickets,best_runs,high_score";
@@ -34,6 +37,8 @@ std::string oversField(int overs, int balls);
 std::string matchRow(const MatchRecord& record, int number, const std::string& scorecardName);
 std::string inningsRows(const MatchRecord& record, int number);
 std::string bowlingRows(const MatchRecord& record, int number);
+// The overs counted from 1; a match decided at once has none.
+std::string oversRows(const MatchRecord& record, int number);
 
 // The whole career.csv: the header and the three blocks of each of the players 1..25.
 std::string careerCsv(const Squad& squad);

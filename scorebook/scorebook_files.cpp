@@ -68,8 +68,9 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   std::string matchesCsv;
   std::string inningsCsv;
   std::string bowlingCsv;
+  std::string oversCsv;
   if (!readExisting(kMatchesCsvFile, matchesCsv) || !readExisting(kInningsCsvFile, inningsCsv) ||
-      !readExisting(kBowlingCsvFile, bowlingCsv)) {
+      !readExisting(kBowlingCsvFile, bowlingCsv) || !readExisting(kOversCsvFile, oversCsv)) {
     save.ok = false;
     return save;
   }
@@ -77,6 +78,7 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   std::string matchRows;
   std::string inningsNew;
   std::string bowlingNew;
+  std::string oversNew;
   for (const MatchRecord& record : matches) {
     ++number;
     const std::string fileName = scorecardFileName(record, number);
@@ -87,11 +89,13 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
     matchRows += matchRow(record, number, fileName);
     inningsNew += inningsRows(record, number);
     bowlingNew += bowlingRows(record, number);
+    oversNew += oversRows(record, number);
   }
   if (!matches.empty()) {
     save.files.push_back(SaveFile{std::string(kMatchesCsvFile), appended(matchesCsv, kMatchesHeader, matchRows), false});
     save.files.push_back(SaveFile{std::string(kInningsCsvFile), appended(inningsCsv, kInningsHeader, inningsNew), false});
     save.files.push_back(SaveFile{std::string(kBowlingCsvFile), appended(bowlingCsv, kBowlingHeader, bowlingNew), false});
+    save.files.push_back(SaveFile{std::string(kOversCsvFile), appended(oversCsv, kOversHeader, oversNew), false});
   }
   save.files.push_back(SaveFile{std::string(kCareerCsvFile), careerCsv(squad), false});
   if (user != nullptr) {

@@ -3,7 +3,8 @@
 //   scorebook\NNNN-yY-KIND-fFF-TEAM-v-TEAM.txt  one text scorecard per match, NNNN its number
 //                                               in the career, so that `ls` lists them in
 //                                               playing order
-//   scorebook\matches.csv, innings.csv, bowling.csv  the matches' rows (scorebook_csv.h)
+//   scorebook\matches.csv, innings.csv, bowling.csv, overs.csv  the matches' rows
+//                                               (scorebook_csv.h)
 //   scorebook\career.csv                        the user's players' statistics, rewritten at
 //                                               every save
 //   scorebook\career.txt                        the career's name and start date (the menu's
@@ -26,14 +27,15 @@ namespace kav {
 inline constexpr std::string_view kMatchesCsvFile = "scorebook\\matches.csv";
 inline constexpr std::string_view kInningsCsvFile = "scorebook\\innings.csv";
 inline constexpr std::string_view kBowlingCsvFile = "scorebook\\bowling.csv";
+inline constexpr std::string_view kOversCsvFile = "scorebook\\overs.csv";
 inline constexpr std::string_view kCareerCsvFile = "scorebook\\career.csv";
 inline constexpr std::string_view kCareerNoteFile = "scorebook\\career.txt";
 
 // The scorebook's part of one save.
 struct ScorebookSave {
   // The entries for the save's commit. Other writers of the scorebook add theirs here before
-  // the commit: the charts' pictures and overs.csv beside each scorecard (`scorecards` names
-  // them, in the order of the matches).
+  // the commit: the charts' pictures beside each scorecard (`scorecards` names them, in the
+  // order of the matches).
   std::vector<SaveFile> files;
   std::vector<std::string> scorecards;  // the game name of each new match's scorecard
   std::vector<int> numbers;             // the number in the career of each new match

@@ -9,6 +9,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/rules/random_generator.h"
 #include "common/ui/prompts.h"
+#include "match/match_charts.h"
 #include "scorebook/scorebook_files.h"
 #include "tournament/rules/position_check.h"
 #include "tournament/rules/squad_condition.h"
@@ -70,7 +71,10 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   position.excludedCount = static_cast<Int16>(t.excludedCount);
   // The year's matches go into the scorebook in the same save, so that it holds exactly the
   // matches the save set keeps.
-  const ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad);
+  ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad);
+  for (SaveFile& chart : chartSaveFiles(t.playedMatches, scorebook.scorecards, t.save.master.oversOfKind)) {
+    scorebook.files.push_back(std::move(chart));
+  }
   if (FileError e = saveTournamentSaveSet(t.save, scorebook.files)) {
     endWithFileReport(s, "The tournament's results were not saved", e);
   }

@@ -104,8 +104,9 @@ for f in kav.sav kav.pos userteam.dat; do [ -f "$game/kavsaves/$f" ] || fail "ka
 [ -L "$game/kavteams/westindi.dat" ] || fail "the squads are not linked"
 [ -z "$(ls -A "$elsewhere")" ] || fail "something was written in the directory the player started from"
 
-# The next start resumes it.
-play 0 "$scratch/resume.keys"
+# The next start resumes it; a key script named relative to the directory the player started
+# from is still found once the game runs in its own directory.
+play 0 ../resume.keys
 dumpHas resumed "MAIN MENU"
 dumpHas resumed "YEAR 1"
 
@@ -126,10 +127,10 @@ play 0 "$scratch/new.keys" XDG_DATA_HOME="$scratch/xdg"
 [ -f "$scratch/xdg/kavallo/kavsaves/user.sav" ] || fail "XDG_DATA_HOME was not used"
 [ "$(sha256sum "$game/kavsaves/user.sav")" = "$saved" ] || fail "the career in ~/.local/share changed"
 
-# Two games on one career: the first is held in the career menu and then in the tournament
-# program (each program reads its key script from a pipe, and waits until the test writes it);
-# a second kavallo in each of those moments is refused, and after the first has ended (normally,
-# or killed) the career can be played again.
+# Two games on one career: the first is held in the launcher, in the career menu and then in the
+# tournament program (each program reads its key script from a pipe, and waits until the test
+# writes it); a second kavallo in each of those moments is refused, and after the first has ended
+# (normally, or killed) the career can be played again.
 fifo=$scratch/keys.fifo
 mkfifo "$fifo"
 waitForProgram() {  # waitForProgram PID NAME: until the process runs the program NAME
@@ -145,7 +146,8 @@ refusedNow() {
   grep -qF "already running" "$scratch/stderr" || { cat "$scratch/stderr" >&2; fail "no clear message"; }
 }
 startHeld() {
-  (cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" KAV_VIDEO=headless KAV_KEYS="$fifo" \
+  # exec: the background process is the game itself, whose program the test can watch.
+  (cd "$elsewhere" && exec env -u XDG_DATA_HOME HOME="$home" KAV_VIDEO=headless KAV_KEYS="$fifo" \
      KAV_DUMP="$dumps" KAV_SEED=3 KAV_DATE=06-15-1999 "$prefix/bin/kavallo" 250) 2>"$scratch/held.err" &
   held=$!
 }
@@ -153,6 +155,8 @@ part1='<wait 100> x <when "Enter Your Name Or Nothing To Restore Saved Position"
 part2="$part1 <when \"MAIN MENU\"> 1"
 part3="$part2 <F9> y"
 startHeld
+waitForProgram "$held" kavstart
+refusedNow
 printf '%s' "$part1" >"$fifo"
 waitForProgram "$held" kavmenu.bin
 refusedNow

@@ -9,10 +9,12 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career_menu/rules/career_state.h"
@@ -25,7 +27,9 @@
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "match/match_charts.h"
 #include "tests/support/answer_scripts.h"
+#include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
@@ -798,6 +802,76 @@ TEST(TournamentEndToEnd, TheRunEndsReturningHomeInTextModeAfterItsSave) {
   const SavedFiles after = savedFiles(dir);
   EXPECT_NE(after.position, before.position);
   EXPECT_NE(after.stats, before.stats);
+}
+
+// ---- the scorebook's charts ----
+
+// The overs of a scorebook row ("12.3", "50") as complete overs and balls.
+std::pair<Int16, Int16> oversAndBalls(const std::string& field) {
+  const std::size_t point = field.find('.');
+  const int overs = std::stoi(field.substr(0, point));
+  const int balls = point == std::string::npos ? 0 : std::stoi(field.substr(point + 1));
+  return {static_cast<Int16>(overs), static_cast<Int16>(balls)};
+}
+
+// The England series played to its end: overs.csv holds every over begun of both innings of
+// each of its matches, adding up to the innings' totals and wickets in matches.csv, and beside
+// each scorecard stand the worm and the Manhattan drawn from exactly those overs.
+TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-charts");
+  CareerState start = careerBeforeTournament(dir, 1, 3, 2);
+  test::writeSaveSet(dir, start.save);
+  test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  const fs::path book = dir / "scorebook";
+  const auto matches = test::csvRows(book / "matches.csv");
+  ASSERT_EQ(matches.size(), 3u) << "the three matches of the series";
+  // [match][innings] -> the tally read back from overs.csv
+  std::map<std::string, std::array<OverTally, 2>> tallies;
+  for (const auto& row : test::csvRows(book / "overs.csv")) {
+    ASSERT_EQ(row.size(), 5u);
+    const int innings = std::stoi(row[1]);
+    ASSERT_TRUE(innings == 1 || innings == 2) << row[1];
+    OverTally& tally = tallies[row[0]][static_cast<std::size_t>(innings - 1)];
+    EXPECT_EQ(std::stoi(row[2]), tally.overs + 1) << "the overs of an innings in order, from 1";
+    tallyOver(tally, std::stoi(row[2]) - 1, std::stoi(row[3]), std::stoi(row[4]));
+  }
+  const int oversOfKind = test::readSaveSet(dir).master.oversOfKind[kKindEngland];
+  const std::string user = kTeamNames[3];
+  for (const auto& row : matches) {
+    SCOPED_TRACE("match " + row[0]);
+    ASSERT_EQ(row.size(), 21u);
+    ASSERT_EQ(row[6], "ball-by-ball");
+    ChartInput input;
+    input.oversOfKind = oversOfKind;
+    for (std::size_t k = 0; k < 2; ++k) {
+      const OverTally& tally = tallies[row[0]][k];
+      const auto [overs, balls] = oversAndBalls(row[13 + 3 * k]);
+      EXPECT_EQ(tallyRuns(tally), std::stoi(row[11 + 3 * k]));
+      EXPECT_EQ(tallyWickets(tally), std::stoi(row[12 + 3 * k]));
+      EXPECT_EQ(tally.overs, overs + (balls > 0 ? 1 : 0));
+      input.innings[k] = {row[7 + k], row[8] == user ? (k == 0 ? kChartRed : kChartCyan) : (k == 0 ? kChartCyan : kChartRed),
+                          tally, overs, balls};
+    }
+    const std::string base = row[20].substr(0, row[20].size() - 4);
+    EXPECT_EQ(test::readFile(book / (base + "-worm.png")), chartPng(input, ChartKind::Worm));
+    EXPECT_EQ(test::readFile(book / (base + "-manhattan.png")), chartPng(input, ChartKind::Manhattan));
+  }
+}
+
+// A tournament left with F9 and y after a match whose charts were looked at writes no
+// scorebook, and so no chart.
+TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNoChart) {
+  fs::path dir = test::makeGameDirectoryWithMenuStandIn("tourn-charts-quit");
+  CareerState start = careerBeforeTournament(dir, 1, 3, 2);
+  test::writeSaveSet(dir, start.save);
+  const std::string script = wholeRun("Press 'C' to continue...") +
+                             "G <when \"G - The Manhattan\"> <shot worm> C <when \"Press 'C' to continue\"> C\n"
+                             "<when \"Begin Next Match\"> <F9> <when \"QUIT(Y/N)?\"> y";
+  test::Run run = runProgram(dir, "kavtourn.bin", script);
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_TRUE(parseDump(run.readDump("worm.txt")).contains("T H E   W O R M")) << "the match was played to its charts";
+  EXPECT_FALSE(fs::exists(dir / "scorebook"));
 }
 
 // ---- the quit prompt, a closed window, damaged save sets ----

@@ -78,9 +78,16 @@ echo "measured speedCount: $speed"
 
 # The career menu's stand-in has the window now (the launcher's closed at the hand-over and the
 # stand-in opened its own, which is waiting for a key); a key ends it.
-menu=$(find_window "$window") || fail "the career menu's stand-in shows no window"
-focus_window "$menu"
-xdotool key --window "$menu" x
+# Under load the window found may still be one that is closing (the launcher's, or a first window
+# of the stand-in that SDL replaces); a key that cannot be sent to it is sent again to the window
+# found next.
+for attempt in 1 2 3 4 5; do
+  menu=$(find_window "$window") || fail "the career menu's stand-in shows no window"
+  focus_window "$menu"
+  xdotool key --window "$menu" x 2>/dev/null && break
+  [ "$attempt" -lt 5 ] || fail "no key reached the career menu's stand-in"
+  sleep 0.5
+done
 code=0
 wait_for_exit "$game" 60 || code=$?
 [ "$code" = 0 ] || fail "the run ended with $code ($(cat "$dir/out.txt"))"
