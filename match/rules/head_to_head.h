@@ -5,7 +5,6 @@
 #include <array>
 
 #include "common/files/numbers.h"
-#include "match/rules/match_state.h"
 #include "match/rules/match_context.h"
 
 namespace kav {
