@@ -6,6 +6,7 @@ CommandLineAction commandLineAction(const std::vector<std::string>& args) {
   if (args.empty()) return CommandLineAction::Play;
   if (args.front() == "--help" || args.front() == "-h") return CommandLineAction::ShowUsage;
   if (args.front() == "--version") return CommandLineAction::ShowVersion;
+  if (args.front() == "--friendly") return CommandLineAction::Friendly;
   return CommandLineAction::Play;
 }
 
@@ -23,6 +24,12 @@ namespace {
 constexpr const char* kOptionsText =
     "  SPEED      delay-loop steps per millisecond (1-30000) instead of measuring the\n"
     "             machine; larger numbers slow every animation down, smaller speed it up\n"
+    "  --friendly TEAM TEAM [OVERS]\n"
+    "             play one friendly match between two of the nine teams with their\n"
+    "             own elevens, you in charge of the first, of OVERS overs a side (1-50,\n"
+    "             50 if left out); a name of two words is quoted or written as one\n"
+    "             (\"New Zealand\", new-zealand). Its scorecard is kept in\n"
+    "             scorebook/friendlies; no saved career is touched\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n";
 
@@ -33,6 +40,10 @@ std::string usageText(std::string_view program) {
   text += program;
   text +=
       " [SPEED]\n"
+      "       ";
+  text += program;
+  text +=
+      " --friendly TEAM TEAM [OVERS]\n"
       "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
       "directory with kav.dat, kavteams.dat and kavteams).\n"
       "\n";
@@ -43,6 +54,7 @@ std::string usageText(std::string_view program) {
 std::string installedUsageText() {
   std::string text =
       "Usage: kavallo [SPEED]\n"
+      "       kavallo --friendly TEAM TEAM [OVERS]\n"
       "Starts KAVALLO, the one-day cricket career game. The career is kept in the player's\n"
       "game directory, $XDG_DATA_HOME/kavallo (~/.local/share/kavallo when XDG_DATA_HOME is\n"
       "not set), made at the first start; one game at a time plays it.\n"

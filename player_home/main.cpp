@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     case kav::CommandLineAction::ShowVersion:
       std::printf("%s\n", std::string(kav::kVersionText).c_str());
       return 0;
+    case kav::CommandLineAction::Friendly:  // kavstart plays it, in the player's game directory
     case kav::CommandLineAction::Play:
       break;
   }

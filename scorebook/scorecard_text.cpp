@@ -119,6 +119,7 @@ std::vector<std::string> bowlingCardRows(const InningsRecord& in) {
 }
 
 std::string fixtureLabel(const MatchRecord& r) {
+  if (r.year == 0) return "Friendly match";
   return "Year " + std::to_string(r.year) + ", " + r.tournament + ", " + r.stage + ", fixture " +
          std::to_string(r.fixture);
 }

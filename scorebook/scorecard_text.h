@@ -23,7 +23,7 @@ std::vector<std::string> bowlingCardRows(const InningsRecord& innings);
 // The whole scorecard, lines of at most 80 characters, each closed by a new line.
 std::string scorecardText(const MatchRecord& record);
 
-// "Year 2, India / Pakistan, Group 1, fixture 3".
+// "Year 2, MONSOON TROPHY, Group 1, fixture 3"; "Friendly match" for a friendly (year 0).
 std::string fixtureLabel(const MatchRecord& record);
 
 }  // namespace kav

@@ -1,9 +1,12 @@
 // The record of a match: after a user's match played whole it equals the cards the screen showed
 // at the end of each innings, row by row, and its figures add up; after simulated matches its
-// figures add up and agree with the match's tables; its over tally sums to each innings.
+// figures add up, agree with the match's tables and are those of the result box on the screen;
+// its over tally sums to each innings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -11,9 +14,11 @@
 
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
+#include "match/rules/card_figures.h"
 #include "tournament/fixture_record.h"
 #include "tournament/play_fixture.h"
 #include "match/rules/simulated_match.h"
+#include "match/scorecards.h"
 #include "scorebook/scorecard_text.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/page_text.h"
@@ -238,6 +243,78 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     if (a != b) {
       EXPECT_EQ(r.winner, a > b ? t.match.sideA : t.match.sideB);
     }
+  }
+}
+
+// A text cell range of the screen without the blanks at either end.
+std::string trimmedAt(const ScreenServices& s, int row, int column, std::size_t length) {
+  std::string text = test::textAt(s, row, column, length);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The record of a simulated World Cup match against its result box on the other-results
+// screen: each side's name, total and wickets, its overs, and the batsmen and bowlers the box
+// names with their figures are the record's, the first batsman the side's top scorer and the
+// first bowler the one with most wickets.
+TEST(SimulatedMatchRecord, EqualsItsResultBox) {
+  TournamentState base = test::makeTournamentState({4, 1, 3});
+  base.tournamentKind = kKindWorldCup;
+  prepareSquads(base, test::seededDraws(5));
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TournamentState t = base;
+    t.currentMatch = 1;
+    t.match.sideA = t.fixtures()[1][0];
+    t.match.sideB = t.fixtures()[1][1];
+    ASSERT_NE(t.match.sideA, t.userTeam);
+    beginFixtureRecord(t, MatchKind::Simulated);
+    computeMatchRatings(t);
+    simulateMatch(t, test::seededDraws(seed));
+    fileFixtureRecord(t);
+    auto s = test::makeScriptedServices("");
+    showResultBox(*s, t, 12);
+    const MatchRecord& r = t.playedMatches.at(0);
+    for (int k = 0; k < 2; ++k) {
+      const InningsRecord& in = r.innings[at(k)];
+      const int f = k == 0 ? 0 : 38;
+      EXPECT_EQ(trimmedAt(*s, 12, f + 5, 13), in.teamName);
+      EXPECT_EQ(test::textAt(*s, 12, f + 18, 10).substr(0, 3), formatUsing("###", {double(in.total)}));
+      EXPECT_NE(test::textAt(*s, 12, f + 21, 8).find(in.wickets >= 10 ? "a/o" : "for " + std::to_string(in.wickets)),
+                std::string::npos);
+      EXPECT_EQ(trimmedAt(*s, 12, f + 28, 3), "(" + std::to_string(in.overs));
+      if (in.balls > 0) {
+        EXPECT_EQ(test::textAt(*s, 12, f + 31, 2), "." + std::to_string(in.balls));
+      }
+      int topScore = 0;
+      int mostWickets = 0;
+      for (const BattingLine& line : in.batting) topScore = std::max<int>(topScore, line.runs);
+      for (const BowlingLine& line : in.bowling) {
+        if (line.overs > 0) mostWickets = std::max<int>(mostWickets, line.wickets);
+      }
+      for (int line = 0; line < 2; ++line) {
+        const int row = 13 + line;
+        const std::string batsman = trimmedAt(*s, row, f + 6, 11);
+        const auto b = std::find_if(in.batting.begin(), in.batting.end(),
+                                    [&](const BattingLine& l) { return l.name.substr(0, 11) == batsman; });
+        ASSERT_NE(b, in.batting.end()) << batsman;
+        EXPECT_EQ(test::textAt(*s, row, f + 17, b->howOut == "not out" ? 5 : 3), resultBoxRuns(b->runs, b->howOut == "not out"));
+        if (line == 0) {
+          EXPECT_EQ(b->runs, topScore);
+        }
+        const std::string bowler = trimmedAt(*s, row, f + 23, 12);
+        if (bowler.empty()) continue;
+        const auto w = std::find_if(in.bowling.begin(), in.bowling.end(),
+                                    [&](const BowlingLine& l) { return l.name.substr(0, 12) == bowler; });
+        ASSERT_NE(w, in.bowling.end()) << bowler;
+        EXPECT_EQ(test::textAt(*s, row, f + 35, 4), formatUsing("#/##", {double(w->wickets), double(w->runs)}));
+        if (line == 0) {
+          EXPECT_EQ(w->wickets, mostWickets);
+        }
+      }
+    }
+    EXPECT_NE(test::screenLine(*s, 16).find(r.resultLine), std::string::npos) << r.resultLine;
   }
 }
 

@@ -1,0 +1,120 @@
+// The friendly match, `kavstart --friendly TEAM TEAM [OVERS]`, through the real program: a match
+// played whole by standing answers keeps its scorecard in scorebook/friendlies, numbered on from
+// the ones there, and leaves a saved career byte for byte as it was; a request the game cannot
+// play is refused before any window opens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/harness/exit_codes.h"
+#include "tests/support/answer_scripts.h"
+#include "tests/support/dump_text.h"
+#include "tests/support/game_directory.h"
+#include "tests/support/run_program.h"
+#include "tests/support/saved_career.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> filesUnder(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(dir)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = test::readFile(entry.path());
+  }
+  return files;
+}
+
+test::Run friendly(const fs::path& dir, const std::vector<std::string>& args, const std::string& script) {
+  test::RunOptions options;
+  options.gameDir = dir;
+  options.seed = "3";
+  options.args = args;
+  options.args.insert(options.args.begin(), "--friendly");
+  return test::runHeadless((dir / "kavstart").string(), script, options);
+}
+
+TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
+  const fs::path dir = test::makeGameDirectory("friendly-match");
+  test::writeSaveSet(dir, test::saveSetFromGameData(dir, 3));
+  const auto savesBefore = filesUnder(dir / "kavsaves");
+  test::writeFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt", "kept\n");
+
+  const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "<shot result> C\n";
+  const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"}, script);
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+
+  const test::Dump result = test::parseDump(run.readDump("result.txt"));
+  const fs::path card = dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka.txt";
+  ASSERT_TRUE(fs::exists(card)) << run.readDump("result.txt");
+  const std::string text = test::readFile(card);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "New Zealand v. Sri Lanka") << "the user's side batted first, or not";
+  EXPECT_NE(text.find("Friendly match"), std::string::npos);
+  EXPECT_NE(text.find("New Zealand innings"), std::string::npos);
+  EXPECT_NE(text.find("Sri Lanka innings"), std::string::npos);
+  EXPECT_NE(text.find("Fall of Wickets"), std::string::npos);
+  // Three overs a side: neither innings goes past them.
+  EXPECT_EQ(text.find("Overs  4"), std::string::npos) << text;
+  const std::string resultLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
+  EXPECT_TRUE(result.contains(resultLine.substr(0, resultLine.size() - 1))) << resultLine << run.readDump("result.txt");
+
+  // Beside it, its two charts as pictures.
+  const std::string worm = test::readFile(dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka-worm.png");
+  const std::string manhattan =
+      test::readFile(dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka-manhattan.png");
+  EXPECT_EQ(worm.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(manhattan.substr(0, 4), "\x89PNG");
+  EXPECT_NE(worm, manhattan);
+
+  EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
+  EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
+  EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
+}
+
+// In a game directory that holds no career the scorecard and its charts are kept all the same,
+// and no "kavsaves" is made for them.
+TEST(FriendlyMatch, WithoutACareerKeepsItsScorecardAndChartsAndMakesNoSaves) {
+  const fs::path dir = test::makeGameDirectory("friendly-no-career");
+  const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "C\n";
+  const test::Run run = friendly(dir, {"India", "Zimbabwe", "2"}, script);
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  const fs::path book = dir / "scorebook" / "friendlies";
+  for (const char* name : {"0001-friendly-india-v-zimbabwe.txt", "0001-friendly-india-v-zimbabwe-worm.png",
+                           "0001-friendly-india-v-zimbabwe-manhattan.png"}) {
+    EXPECT_TRUE(fs::exists(book / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(dir / "kavsaves"));
+}
+
+TEST(FriendlyMatch, ARequestThatCannotBePlayedIsRefusedBeforeAnyWindow) {
+  const fs::path dir = test::makeGameDirectory("friendly-refused");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {{"England"}, "two teams"},
+      {{"England", "Mars"}, "no team is called \"Mars\""},
+      {{"england", "ENGLAND"}, "cannot play itself"},
+      {{"England", "India", "0"}, "1 to 50"},
+      {{"England", "India", "51"}, "1 to 50"},
+      {{"England", "India", "ten"}, "1 to 50"},
+      {{"England", "India", "20", "more"}, "two teams"},
+  };
+  for (const Case& c : cases) {
+    const test::Run run = friendly(dir, c.args, "");
+    EXPECT_EQ(run.exitCode, kav::kExitFailure) << c.says;
+    EXPECT_NE(run.stderrText.find(c.says), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("--friendly TEAM TEAM [OVERS]"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists(dir / "scorebook"));
+  EXPECT_FALSE(fs::exists(dir / "kavsaves"));
+}
+
+}  // namespace
+}  // namespace kav

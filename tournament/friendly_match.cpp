@@ -1,0 +1,133 @@
+#include "tournament/friendly_match.h"
+
+#include <cctype>
+#include <iostream>
+#include <span>
+
+#include "common/files/data_files.h"
+#include "common/files/squad_marks.h"
+#include "common/harness/exit_codes.h"
+#include "common/platform/host/i_files.h"
+#include "common/rules/random_generator.h"
+#include "common/ui/prompts.h"
+#include "match/match_charts.h"
+#include "scorebook/scorebook_files.h"
+#include "tournament/grounds_map.h"
+#include "tournament/play_fixture.h"
+#include "tournament/rules/squad_condition.h"
+#include "tournament/rules/tournament_structure.h"
+#include "tournament/team_selection.h"
+
+namespace kav {
+
+namespace {
+
+// Letters and digits only, in lower case.
+std::string squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u)) out += static_cast<char>(std::tolower(u));
+  }
+  return out;
+}
+
+[[noreturn]] void endWithFailure(ScreenServices& s, const std::string& doing, const FileError& error) {
+  std::cerr << "kavstart --friendly: " << doing << ": " << error.message() << "\n";
+  s.endProgram(kExitFailure);
+}
+
+}  // namespace
+
+int teamNamed(const Teams& teams, const std::string& word) {
+  const std::string wanted = squeezed(word);
+  if (wanted.empty()) return -1;
+  for (int team = 0; team < kTeamCount; ++team) {
+    if (squeezed(teams[static_cast<std::size_t>(team)].teamName) == wanted) return team;
+  }
+  return -1;
+}
+
+std::string readFriendlyRequest(const Teams& teams, const std::vector<std::string>& words, FriendlyRequest& request) {
+  if (words.size() < 2 || words.size() > 3) return "a friendly match takes two teams and, if you like, the overs";
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int team = teamNamed(teams, words[i]);
+    if (team < 0) return "no team is called \"" + words[i] + "\"";
+    (i == 0 ? request.userTeam : request.otherTeam) = team;
+  }
+  if (request.userTeam == request.otherTeam) return "a team cannot play itself";
+  request.overs = kFriendlyDefaultOvers;
+  if (words.size() == 3) {
+    const std::string& overs = words[2];
+    const bool digits = !overs.empty() && overs.size() <= 2 &&
+                        std::all_of(overs.begin(), overs.end(), [](char c) { return c >= '0' && c <= '9'; });
+    request.overs = digits ? std::stoi(overs) : 0;
+    if (request.overs < 1 || request.overs > kFriendlyMostOvers) {
+      return "the overs of a friendly match are 1 to " + std::to_string(kFriendlyMostOvers);
+    }
+  }
+  return {};
+}
+
+void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
+  TournamentState t;
+  if (FileError e = loadTeamList(t.save.teams)) endWithFailure(s, "the teams cannot be read", e);
+  if (FileError e = loadMasterStats(kMasterStatsFile, t.save.master, t.save.teams)) {
+    endWithFailure(s, "the statistics cannot be read", e);
+  }
+  if (FileError e = loadMatchData(t.save.match, t.save.teams)) endWithFailure(s, "the match data cannot be read", e);
+  if (FileError e = loadSquad(request.squadFile, t.save.squad)) endWithFailure(s, "the squad cannot be read", e);
+  markDefaultSquad(t.save.squad);
+  t.save.position.squadList = squadListFromMarks(t.save.squad);
+  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
+
+  // The first named team is at home: the grounds of its own tournament, the first of them.
+  const auto home = static_cast<std::size_t>(request.userTeam);
+  const int kind = std::clamp<int>(t.save.teams[home].worldCupVenues, 0, kVenueKindCount - 1);
+  t.year = 1;
+  t.userTeam = request.userTeam;
+  t.level = 3;
+  t.save.user.soundOn = -1;
+  t.tournamentKind = kind;
+  t.save.master.oversOfKind[static_cast<std::size_t>(kind)] = static_cast<Int16>(request.overs);
+  t.currentMatch = 0;
+  t.save.position.groundOfMatch[0] = 1;
+  t.fixtures()[0] = {static_cast<Int16>(request.userTeam), static_cast<Int16>(request.otherTeam)};
+  buildConstantTables(t);
+  // The friendly's one generator, seeded once here: the squads' condition and the match take
+  // its draws.
+  RandomGenerator generator;
+  generator.seed(s.startingSeed());
+  t.random = drawsOf(generator);
+  prepareSquads(t, t.random);
+
+  s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
+  s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
+  s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
+  s.enableKeyTrap(TrapKey::F9, true);
+  s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
+  // The head-to-head screen stands in the frame of the tournament menu, as in a career.
+  t.showTournamentMenu = [&s] { drawMenuFrame(s); };
+  s.setScreenMode(ScreenMode::Graphics);
+
+  t.match.sideA = static_cast<Int16>(request.userTeam);
+  t.match.sideB = static_cast<Int16>(request.otherTeam);
+  playFixture(s, t, 12);
+
+  if (t.playedMatches.empty()) s.endProgram(kExitNormal);
+  MatchRecord record = t.playedMatches.back();
+  record.tournament = "Friendly";
+  record.stage = "Friendly";
+  record.year = 0;
+  const ScorebookSave scorebook = friendlySave(record);
+  if (FileError e = commitSaveFiles(scorebook.files)) endWithFailure(s, "the scorecard was not kept", e);
+  // The two charts beside it, each a save of one file: a save of several needs its commit
+  // marker in "kavsaves", which a friendly match outside a career may not have and never makes.
+  for (const SaveFile& chart : chartSaveFiles(std::span(&record, 1), scorebook.scorecards, t.save.master.oversOfKind)) {
+    if (FileError e = commitSaveFiles(std::span(&chart, 1))) endWithFailure(s, "the charts were not kept", e);
+  }
+  std::cout << host::absolutePath(hostPath(scorebook.scorecards.front())) << "\n";
+  s.endProgram(kExitNormal);
+}
+
+}  // namespace kav
