@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
@@ -34,6 +35,7 @@ void moveRiskHighlight(ScreenServices& s, const MatchContext& t, int delta) {
 }
 
 void changeStrategy(ScreenServices& s, const MatchContext& t) {
+  HelpScope help(s, HelpScreen::Strategy);
   t.list.listKind = kListRiskLevels;
   t.list.listFirst = 0;
   t.list.listLast = kLastLevel;

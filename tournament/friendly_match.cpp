@@ -9,6 +9,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/platform/host/i_files.h"
 #include "common/rules/random_generator.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "match/match_charts.h"
 #include "scorebook/scorebook_files.h"
@@ -105,6 +106,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
   s.enableKeyTrap(TrapKey::F9, true);
+  installHelpKey(s, true);
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
   t.showTournamentMenu = [&s] { drawMenuFrame(s); };

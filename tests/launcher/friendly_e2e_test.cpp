@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/harness/exit_codes.h"
+#include "common/ui/help_pages.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
@@ -74,6 +75,17 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
   EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
+}
+
+TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
+  const fs::path dir = test::makeGameDirectory("friendly-help");
+  const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"},
+                                 "<when \"wins toss\"> <wait 1500> <shot toss> <F1> <shot help> x <shot after>");
+  ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
+  const test::Dump help = test::parseDump(run.readDump("help.txt"));
+  EXPECT_TRUE(help.contains(std::string(kav::kHelpFooter))) << run.readDump("help.txt");
+  EXPECT_TRUE(help.contains(std::string(kav::kHelpQuitLine)));
+  EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png"));
 }
 
 // In a game directory that holds no career the scorecard and its charts are kept all the same,
