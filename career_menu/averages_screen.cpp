@@ -8,6 +8,7 @@
 #include "career_menu/box_text.h"
 #include "career_menu/rules/high_score.h"
 #include "career_menu/rules/player_order.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/text_screen.h"
 
 namespace kav {
@@ -117,6 +118,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
 }  // namespace
 
 void showAveragesScreen(ScreenServices& s, CareerState& state) {
+  HelpScope help(s, HelpScreen::CareerAverages);
   FigureKind kind = FigureKind::Batting;
   bool recent = false;
   openTitledTextScreen(s, {1, 2}, 21, " " + inCapitals(state.teamName(state.userTeam())) + "'S BATTING AVERAGES : ");

@@ -22,6 +22,7 @@
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
 #include "common/ui/damage_report.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "scorebook/scorebook_files.h"
@@ -57,6 +58,7 @@ int numericValue(const std::string& key) {
 
 // The key loop of one drawing of the menu: animates, answers L, S and Q, returns a digit 1..6.
 int readMenuChoice(ScreenServices& s, CareerState& state) {
+  HelpScope help(s, HelpScreen::CareerMainMenu);
   Real phase = 0.0f;
   for (;;) {
     const std::string key = lowerCase(s.pollKey());
@@ -246,6 +248,7 @@ void runMainMenu(ScreenServices& s, CareerState& state) {
 
 void runCareerMenu(ScreenServices& s) {
   CareerState state;  // the whole run's state, owned by the program body
+  installHelpKey(s, false);
   defineArrowKeyEvents(s, state);
   // Until the menu is reached, closing the window ends the program without a save: whatever the
   // start-up changes in the career is saved before its first screen, and a report of a damaged

@@ -11,6 +11,7 @@
 #include "career_menu/rules/player_order.h"
 #include "career_menu/rules/squad_categories.h"
 #include "career_menu/rules/squad_list.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 
@@ -221,6 +222,7 @@ void moveCursor(ScreenServices& s, CareerState& state, int d) {
 }
 
 void runSquadSelection(ScreenServices& s, CareerState& state) {
+  HelpScope help(s, HelpScreen::SquadSelection);
   openTitledTextScreen(s, {1, 2}, 18, " SELECT YOUR SQUAD FOR THE NEXT TOURNAMENT ");
   drawFrame(s);
   drawInstructions(s);

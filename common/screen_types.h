@@ -75,8 +75,11 @@ struct Page {
   PageDamage damage;
 };
 
-// The standard 16-colour PC palette as 0xRRGGBB.
-constexpr std::array<std::uint32_t, 16> kPalette = {
+// The 16 colours a page is shown in, as 0xRRGGBB.
+using Palette = std::array<std::uint32_t, 16>;
+
+// The standard 16-colour PC palette as 0xRRGGBB: the colours of the game, its dumps and goldens.
+constexpr Palette kPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
@@ -95,9 +98,10 @@ struct KeyEvent {
   bool capsLock = false;
 };
 
-// Keys that can be trapped: a trap's handler runs between two steps of the running code.
-enum class TrapKey : std::uint8_t { Up, Down, F9 };
-constexpr int kTrapKeyCount = 3;
+// Keys that can be trapped: a trap's handler runs between two steps of the running code. F1
+// brings up the help of the screen in front of the player when a program enables it.
+enum class TrapKey : std::uint8_t { Up, Down, F9, F1 };
+constexpr int kTrapKeyCount = 4;
 
 // Texts returned by pollKey for the extended keys: a zero byte followed by the scan code.
 namespace keys {

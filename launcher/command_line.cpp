@@ -31,7 +31,11 @@ constexpr const char* kOptionsText =
     "             (\"New Zealand\", new-zealand). Its scorecard is kept in\n"
     "             scorebook/friendlies; no saved career is touched\n"
     "  --help     show this text and end\n"
-    "  --version  show the version and end\n";
+    "  --version  show the version and end\n"
+    "\n"
+    "In the game: F1 shows the keys of the screen in front of you (any key goes back),\n"
+    "F11 switches the window to a readable palette and back (kept for the next start),\n"
+    "F12 writes a screenshot, Alt+Enter toggles fullscreen.\n";
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "common/platform/host/i_files.h"
 #include "common/screen/screen_services.h"
 #include "common/ui/damage_report.h"
+#include "common/ui/help_pages.h"
 #include "launcher/command_line.h"
 #include "launcher/disk_error_handler.h"
 #include "launcher/launcher_files.h"
@@ -134,6 +135,7 @@ bool saveSetComplete(DiskErrorHandler& handler) {
 std::string enterName(ScreenServices& s, const LauncherState& state) {
   const std::string_view prompt = state.user.year > 0 ? "Enter Your Name Or Nothing To Restore Saved Position: "
                                                  : "Enter Your Name (Maximum 13 Characters):";
+  HelpScope help(s, HelpScreen::NameEntry);
   for (;;) {
     s.setColor(14);
     s.locate(kNameRow, kNameColumn);
@@ -145,6 +147,7 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
 }
 
 void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
+  installHelpKey(s, false);
   DiskErrorHandler handler(s);
   LauncherState state;
   state.user.versionText = std::string(kVersionText);

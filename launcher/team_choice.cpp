@@ -2,6 +2,7 @@
 
 #include "common/files/data_files.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "launcher/disk_error_handler.h"
@@ -57,6 +58,7 @@ int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
   s.printText("Use 'Up' and 'Down' Keys To Change The Selected Team And Then Press Space");
 
   list.selection = 0;
+  HelpScope help(s, HelpScreen::TeamChoice);
   setArrowKeyEvents(s, true);
   while (s.pollKey() != " ") {
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
@@ -31,6 +32,7 @@ void chooseBowler(ScreenServices& s, TournamentState& t) {
   InningsState& in = t.innings;
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   in.previousBowler = in.bowler;
+  HelpScope help(s, HelpScreen::BowlerPrompt);
   int slot = 0;
   for (;;) {
     showBowlingCard(s, t);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/files/numbers.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/panel_pictures.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
@@ -40,6 +41,10 @@ void afterBall(ScreenServices& s, TournamentState& t) {
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   const auto slot = static_cast<std::size_t>(in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0);
   const bool userBatting = userBats(t);
+  // The ball is being booked: a shot the computer's batsman played out of sight is over, and
+  // the screens that follow (the bowler prompt, the field placings, the strategy) show the
+  // field with its fielders and creases again.
+  in.pendingCatch = 0;
 
   // Runs off a fine edge behind the wicket may be byes (the last flight's direction counts,
   // even that of an earlier ball).
@@ -111,6 +116,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   const int n = t.oversPerInnings();
   const bool userBatting = userBats(t);
+  HelpScope help(s, HelpScreen::Delivery);
 
   in.listMode = 0;
   in.pendingCatch = 0;

@@ -21,6 +21,8 @@ constexpr int kDeliveryDelay = 30;
 constexpr int kBowlerColour = 8;
 constexpr int kBallColour = 4;
 constexpr int kFieldColour = 2;
+constexpr int kStrategyPromptColumn = 57;
+constexpr int kStripLastColumn = 79;
 
 std::string upper(std::string key) {
   for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -33,7 +35,7 @@ void showDeliveryAnimation(ScreenServices& s, TournamentState& t) {
   InningsState& in = t.innings;
   printAt(s, 24, 2, 15,
           placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));
-  s.locate(24, 57);
+  s.locate(24, kStrategyPromptColumn);
   s.printText("Press 'S' For Strategy");
 
   for (int i = 0; i < kRunUpSteps; ++i) {
@@ -50,6 +52,11 @@ void showDeliveryAnimation(ScreenServices& s, TournamentState& t) {
 
   s.setColor(15);
   if (userBats(t)) {
+    // The strategy prompt at column 57 is longer: the row is blanked from there to the end of
+    // the bottom strip (column 79; column 80 holds the frame) first, so that it reads
+    // "Press 'R' To Run" alone.
+    s.locate(24, kStrategyPromptColumn);
+    s.printText(std::string(kStripLastColumn - kStrategyPromptColumn + 1, ' '));
     s.locate(24, 63);
     s.printText("Press 'R' To Run");
   }

@@ -1,5 +1,8 @@
 // The field-placing screen: the five placings listed over the match screen, Up and Down to
 // move the highlight with the field repainted for each, the space bar to leave.
+#include <string>
+
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/bowling_decisions.h"
@@ -15,6 +18,9 @@ namespace {
 constexpr int kFirstPlacing = 0;
 constexpr int kLastPlacing = kFieldPlacingCount - 1;
 constexpr int kLastFielder = 10;  // figures 11 and 12 are drawn but never field
+// The description of a placing on row 24: from column 2 to column 79, inside the bottom strip.
+constexpr int kDescriptionColumn = 2;
+constexpr std::size_t kDescriptionWidth = 78;
 
 const FieldPlacing& currentPlacing(const TournamentState& t) {
   return t.save.match.fieldPlacings[t.innings.fieldSetting];
@@ -47,13 +53,18 @@ void moveFieldHighlight(ScreenServices& s, TournamentState& t, int delta) {
   printAt(s, next + 10, 3, 11, placings[next].name);
   in.fieldSetting = static_cast<Int16>(next);
   t.listRow = next;
-  printAt(s, 24, 2, 4, placings[next].description);
+  // The descriptions differ in length: the rest of the row is blanked so that no tail of a
+  // longer one is left behind this one.
+  std::string description = placings[next].description;
+  if (description.size() < kDescriptionWidth) description.append(kDescriptionWidth - description.size(), ' ');
+  printAt(s, 24, kDescriptionColumn, 4, description);
   s.fillBox(175, 37, 634, 313, 2);
   s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
   drawFieldersOfSetting(s, t);
 }
 
 void changeField(ScreenServices& s, TournamentState& t) {
+  HelpScope help(s, HelpScreen::FieldPlacings);
   t.listKind = kListFieldPlacings;
   t.listFirst = kFirstPlacing;
   t.listLast = kLastPlacing;

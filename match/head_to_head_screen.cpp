@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/files/numbers.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/match_play.h"
@@ -67,6 +68,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
   if (m.sideA == t.userTeam) {
     s.locate(9, 41);
     s.printText("Do you wish to bat/field first (b/f)?");
+    HelpScope help(s, HelpScreen::Toss);
     std::string key;
     do {
       key = s.waitKey();

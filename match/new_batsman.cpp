@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
@@ -31,6 +32,7 @@ void chooseNewBatsman(ScreenServices& s, TournamentState& t) {
   auto& order = t.battingOrder[bat];
 
   showBattingCard(s, t);
+  HelpScope help(s, HelpScreen::BatsmanPrompt);
   int position = 0;
   int player = 0;
   for (;;) {
@@ -83,6 +85,7 @@ void showComputerNewBatsman(ScreenServices& s, TournamentState& t) {
   // The computer's batsmen come in team-sheet order, and its man out is always the striker.
   in.striker = static_cast<Int16>(m.wickets[bat] + 2);
   if (in.striker >= 1 && in.striker <= kElevenSize) m.howOut[bat][in.striker] = "not out";
+  HelpScope help(s, HelpScreen::ComputerBatsman);
   for (;;) {
     showBattingCard(s, t);
     printAt(s, 21, 25, 15, "New Batsman: " + placeName(t, in.battingSide, in.striker));

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
@@ -34,6 +35,7 @@ void moveRiskHighlight(ScreenServices& s, TournamentState& t, int delta) {
 }
 
 void changeStrategy(ScreenServices& s, TournamentState& t) {
+  HelpScope help(s, HelpScreen::Strategy);
   t.listKind = kListRiskLevels;
   t.listFirst = 0;
   t.listLast = kLastLevel;

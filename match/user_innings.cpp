@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/files/numbers.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
@@ -21,7 +22,8 @@ namespace kav {
 
 namespace {
 
-void waitForLetter(ScreenServices& s, char letter) {
+void waitForLetter(ScreenServices& s, char letter, HelpScreen screen) {
+  HelpScope help(s, screen);
   for (;;) {
     const std::string key = s.waitKey();
     if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter) return;
@@ -100,12 +102,12 @@ void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
   in.inningsClosed = 1;
   showBattingCard(s, t);
   printAt(s, 22, 24, 14, "End Of Innings.  Press 'B' To View Bowling Figures...");
-  waitForLetter(s, 'B');
+  waitForLetter(s, 'B', HelpScreen::InningsEnd);
   showBowlingCard(s, t);
   if (firstInnings) {
     s.locate(22, 23);
     s.printText(" Press 'C' To Continue...");
-    waitForLetter(s, 'C');
+    waitForLetter(s, 'C', HelpScreen::PressC);
   }
   if (in.inningsOver == 0) in.ball = -1;
   const InningsLength length = inningsLength(in.over, in.ball, in.inningsOver);
@@ -118,6 +120,7 @@ void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
 void waitAtResult(ScreenServices& s, const TournamentState& t) {
+  HelpScope help(s, HelpScreen::MatchResult);
   for (;;) {
     const std::string key = s.waitKey();
     if (key.size() != 1) continue;

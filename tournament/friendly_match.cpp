@@ -2,13 +2,16 @@
 
 #include <cctype>
 #include <iostream>
+#include <span>
 
 #include "common/files/data_files.h"
 #include "common/files/squad_marks.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/host/i_files.h"
 #include "common/rules/random_draw.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
+#include "match/match_charts.h"
 #include "match/match_flow.h"
 #include "scorebook/scorebook_files.h"
 #include "tournament/grounds_map.h"
@@ -98,6 +101,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
   s.enableKeyTrap(TrapKey::F9, true);
+  installHelpKey(s, true);
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
   t.showTournamentMenu = [&s] { drawMenuFrame(s); };
@@ -114,6 +118,11 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
   if (FileError e = commitSaveFiles(scorebook.files)) endWithFailure(s, "the scorecard was not kept", e);
+  // The two charts beside it, each a save of one file: a save of several needs its commit
+  // marker in "kavsaves", which a friendly match outside a career may not have and never makes.
+  for (const SaveFile& chart : chartSaveFiles(std::span(&record, 1), scorebook.scorecards, t.save.master.oversOfKind)) {
+    if (FileError e = commitSaveFiles(std::span(&chart, 1))) endWithFailure(s, "the charts were not kept", e);
+  }
   std::cout << host::absolutePath(hostPath(scorebook.scorecards.front())) << "\n";
   s.endProgram(kExitNormal);
 }

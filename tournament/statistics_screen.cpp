@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/text_screen.h"
 #include "tournament/rules/statistics_ranking.h"
 
@@ -94,6 +95,7 @@ void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
 void showStatistics(ScreenServices& s, TournamentState& t) {
   const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
   bool allTeams = true;
+  HelpScope help(s, HelpScreen::WorldCupStatistics);
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(15, 0);
   printAt(s, 3, 25, title + "STATISTICS : ");

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "tournament/rules/statistics_ranking.h"
@@ -162,6 +163,7 @@ void showTeamSelection(ScreenServices& s, TournamentState& t) {
     t.roleBackup[row] = t.role[row];
   }
   drawPlayerRow(s, t, t.listRow, true, true);
+  HelpScope help(s, HelpScreen::TeamSelection);
   setArrowKeyEvents(s, true);
 
   for (;;) {

@@ -8,6 +8,7 @@
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
 #include "common/rules/random_draw.h"
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "match/match_charts.h"
 #include "scorebook/scorebook_files.h"
@@ -93,6 +94,7 @@ void runTournamentProgram(ScreenServices& s) {
   // Closing the window leaves the run as the quit prompt does: nothing is saved.
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   defineKeyTraps(s, t);
+  installHelpKey(s, true);
   buildConstantTables(t);
   s.seedRandomFromClock();
   const RandomDraw random = programRandom(s);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "tournament/menu_panels.h"
@@ -72,6 +73,7 @@ int drawMenuItems(ScreenServices& s, const TournamentState& t) {
 }
 
 int readMenuChoice(ScreenServices& s, int highest) {
+  HelpScope help(s, HelpScreen::TournamentMenu);
   for (;;) {
     const int value = numericValue(s.waitKey());
     if (value >= 1 && value <= highest) return value;

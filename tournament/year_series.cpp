@@ -25,16 +25,11 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   t.hasTableItem = 0;
   const int first = t.drawnTeam(1, 0);
   const int second = t.drawnTeam(1, 1);
-  for (int m = 0; m < kSeriesMatches; ++m) {
-    t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
-    // One match at a time, so the fixtures panel before the next shows the score so far.
-    t.batchFirst = m;
-    t.batchLast = m;
-    playBatch(s, t);
-    const int result = t.matchResult[m];
-    if (result == kMatchDrawn) ++t.seriesDraws;
-    if (result == kSideZeroWon) ++t.seriesWins;
-  }
+  for (int m = 0; m < kSeriesMatches; ++m) t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
+  // The three matches are one batch (0..2 from the stage table), so the fixtures panel lists
+  // all three from the first menu on; the result of each match counts towards the series'
+  // wins and draws as it is booked, and the panel before the next match shows the score.
+  playBatch(s, t);
   // After the series the panel's second figure, currentMatch - wins - draws, is the wins of
   // the team at position 1.
   t.currentMatch = kSeriesMatches;

@@ -64,19 +64,19 @@ AxisMap mapAxis(int pageSize, int multiple, int boxSize) {
   return m;
 }
 
-void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out) {
+void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out, const Palette& palette) {
   out.resize(static_cast<std::size_t>(kPageWidth * kPageHeight));
   const int x0 = std::max(area.x, 0);
   const int y0 = std::max(area.y, 0);
   const int x1 = std::min(area.x + area.w, kPageWidth);
   const int y1 = std::min(area.y + area.h, kPageHeight);
   if (page.mode == ScreenMode::Graphics) {
-    const std::uint32_t zero = kPalette[page.background & 15];
+    const std::uint32_t zero = palette[page.background & 15];
     for (int y = y0; y < y1; ++y) {
       const std::size_t base = static_cast<std::size_t>(y * kPageWidth);
       for (int x = x0; x < x1; ++x) {
         std::uint8_t v = page.pixels[base + static_cast<std::size_t>(x)];
-        out[base + static_cast<std::size_t>(x)] = v == 0 ? zero : kPalette[v & 15];
+        out[base + static_cast<std::size_t>(x)] = v == 0 ? zero : palette[v & 15];
       }
     }
     return;
@@ -89,7 +89,7 @@ void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out) {
     for (int x = x0; x < x1; ++x) {
       const TextCell& cell = page.cells[row * kTextCols + x / kCellWidth];
       bool on = (font[cell.ch][r] & (0x80 >> (x % kCellWidth))) != 0;
-      out[base + static_cast<std::size_t>(x)] = kPalette[(on ? cell.fg : cell.bg) & 15];
+      out[base + static_cast<std::size_t>(x)] = palette[(on ? cell.fg : cell.bg) & 15];
     }
   }
 }

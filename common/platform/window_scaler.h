@@ -39,7 +39,8 @@ struct PixelLayout {
 };
 
 // The colours of a rectangle of the page (as renderPage gives them) into a 640 x 350 array.
-void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out);
+// In the window's palette: the design's, or the readable one the player may switch to.
+void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out, const Palette& palette = kPalette);
 
 class PageScaler {
  public:

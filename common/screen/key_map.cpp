@@ -36,6 +36,7 @@ MappedKey mapKey(const KeyEvent& key) {
       if (key.numLock) return {std::nullopt, "2"};
       return {TrapKey::Down, keys::kDown};
     case KeyCode::F9: return {TrapKey::F9, keys::kF9};
+    case KeyCode::F1: return {TrapKey::F1, keys::functionKey(1)};
     default: break;
   }
   int n = static_cast<int>(key.code) - static_cast<int>(KeyCode::F1) + 1;

@@ -1,5 +1,5 @@
 #pragma once
-// How a key press becomes what the program sees: a trap key (Up, Down, F9) or the text that
+// How a key press becomes what the program sees: a trap key (Up, Down, F9, F1) or the text that
 // pollKey returns, with the lock states applied.
 #include <optional>
 #include <string>

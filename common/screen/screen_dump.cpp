@@ -29,13 +29,13 @@ std::string characterToUtf8(std::uint8_t ch) {
   return " ";
 }
 
-void renderPage(const Page& page, RgbPage& out) {
+void renderPage(const Page& page, RgbPage& out, const Palette& palette) {
   out.resize(static_cast<std::size_t>(kPageWidth * kPageHeight));
   if (page.mode == ScreenMode::Graphics) {
-    std::uint32_t zero = kPalette[page.background & 15];
+    std::uint32_t zero = palette[page.background & 15];
     for (std::size_t i = 0; i < out.size(); ++i) {
       std::uint8_t v = page.pixels[i];
-      out[i] = v == 0 ? zero : kPalette[v & 15];
+      out[i] = v == 0 ? zero : palette[v & 15];
     }
     return;
   }
@@ -44,8 +44,8 @@ void renderPage(const Page& page, RgbPage& out) {
     for (int col = 0; col < kTextCols; ++col) {
       const TextCell& cell = page.cells[row * kTextCols + col];
       const Glyph& g = font[cell.ch];
-      std::uint32_t fg = kPalette[cell.fg & 15];
-      std::uint32_t bg = kPalette[cell.bg & 15];
+      std::uint32_t fg = palette[cell.fg & 15];
+      std::uint32_t bg = palette[cell.bg & 15];
       for (int r = 0; r < kCellHeight; ++r) {
         std::size_t base = static_cast<std::size_t>((row * kCellHeight + r) * kPageWidth + col * kCellWidth);
         for (int b = 0; b < kCellWidth; ++b)

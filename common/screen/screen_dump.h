@@ -14,7 +14,8 @@ using RgbPage = std::vector<std::uint32_t>;  // 640 x 350, 0xRRGGBB
 
 // The page as shown: pixel value 0 in graphics shows the background colour; text mode cells
 // are drawn with the game's glyphs.
-void renderPage(const Page& page, RgbPage& out);
+// In another palette (the readable one of the window) when one is given.
+void renderPage(const Page& page, RgbPage& out, const Palette& palette = kPalette);
 
 // The visible text: 25 lines of 80 characters (UTF-8 for box drawing) and each cell's text
 // colour as a hex digit, or '.' for a cell that shows no character. On the graphics page a cell

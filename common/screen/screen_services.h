@@ -80,6 +80,13 @@ class ScreenServices {
     return page_;
   }
   const Page& page() const { return page_; }
+  // Access to a rectangle of the page's pixels (inclusive, clipped): only its cells are marked
+  // for the window, so an overlay drawn there and taken away again costs that area alone.
+  Page& pageArea(int x0, int y0, int x1, int y1) {
+    page_.damage.markArea(x0, y0, x1, y1);
+    markDirty();
+    return page_;
+  }
   void markDirty() {
     dirty_ = true;
     ++pageVersion_;
@@ -89,10 +96,20 @@ class ScreenServices {
   std::string pollKey();           // "" when no key is waiting
   std::string waitKey();           // the next key, waiting for it
   void flushKeys();                // takes every waiting key
+  // The prompt (and "? " when asked), then an edited line up to Enter, outer blanks stripped.
+  // The line stays on the prompt's row: it takes no more characters than fit there, and
+  // Backspace puts back what was under the character it erases.
   std::string readLine(std::string_view prompt, bool questionMark = false);
   void setKeyTrap(TrapKey key, std::function<void()> handler);
   void enableKeyTrap(TrapKey key, bool on);
   bool keyTrapEnabled(TrapKey key) const { return trapEnabled_[static_cast<std::size_t>(key)]; }
+  // The next key of any kind, a trapped one included, taken and dropped: the wait of a trap's
+  // handler that any key ends (a trap key pressed then does not run its own handler).
+  void waitAnyPress();
+  // The screen in front of the player, as the help of the program numbers its screens; set by
+  // each screen while it waits for its keys.
+  void setHelpScreen(int screen) { helpScreen_ = screen; }
+  int helpScreen() const { return helpScreen_; }
   // What closing the window does (the default ends the program).
   void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
@@ -132,6 +149,9 @@ class ScreenServices {
   void checkStall();
   void keyTakenNow();
   void putChar(std::uint8_t ch);
+  // One text cell as it stands (its character and its 8 x 14 pixels), and put back.
+  void saveCell(int row, int col, TextCell& cell, std::uint8_t* pixels) const;
+  void restoreCell(int row, int col, const TextCell& cell, const std::uint8_t* pixels);
   void newLine();
   void scrollUp();
 
@@ -154,6 +174,7 @@ class ScreenServices {
   std::array<bool, kTrapKeyCount> trapEnabled_{};
   std::deque<TrapKey> pendingTraps_;
   bool inTrap_ = false;
+  int helpScreen_ = 0;
   bool closeRequested_ = false;
   std::function<void()> closeHandler_;
   RandomGenerator random_;  // the program's one generator

@@ -169,6 +169,29 @@ std::string ScreenServices::pollKey() {
   return {};
 }
 
+void ScreenServices::waitAnyPress() {
+  for (;;) {
+    pumpEvents();
+    if (!keyBuffer_.empty()) {
+      keyBuffer_.pop_front();
+      emptyPolls_ = 0;
+      keyTakenNow();
+      return;
+    }
+    if (!pendingTraps_.empty()) {
+      pendingTraps_.pop_front();
+      keyTakenNow();
+      return;
+    }
+    typistLook();
+    if (!keyBuffer_.empty() || !pendingTraps_.empty()) continue;
+    checkStall();
+    std::int64_t now = backend_->nowMicros();
+    if (backend_->isHeadless()) backend_->sleepUntil(now + 1000);
+    else backend_->sleepUntil(now + 20'000);
+  }
+}
+
 std::string ScreenServices::waitKey() {
   for (;;) {
     std::string key = pollKey();
@@ -184,9 +207,14 @@ void ScreenServices::flushKeys() {
 std::string ScreenServices::readLine(std::string_view prompt, bool questionMark) {
   printText(prompt);
   if (questionMark) printText("? ");
+  // A line cannot wrap: it takes no more characters than fit on the row it starts on, and each
+  // typed character keeps what was under it, so Backspace puts the row back as it was.
+  struct Under {
+    TextCell cell;
+    std::array<std::uint8_t, kCellWidth * kCellHeight> pixels{};
+  };
+  std::vector<Under> under;
   std::string line;
-  int startRow = row_;
-  int startCol = col_;
   page_.cursorVisible = true;
   for (;;) {
     page_.cursorRow = row_;
@@ -196,25 +224,21 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark)
     if (key == keys::kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
-      if (col_ > 1) --col_;
-      else if (row_ > startRow) { --row_; col_ = kTextCols; }
-      int r = row_;
-      int c = col_;
-      putChar(' ');
-      row_ = r;
-      col_ = c;
+      --col_;
+      restoreCell(row_, col_, under.back().cell, under.back().pixels.data());
+      under.pop_back();
       continue;
     }
     if (key.size() != 1) continue;
     unsigned char ch = static_cast<unsigned char>(key[0]);
     if (ch < 32 || ch > 126) continue;
-    // The line may run to the end of the screen's last row and no further.
-    if (row_ == kTextRows && col_ > kTextCols) continue;
-    if (line.size() >= 255) continue;
+    if (col_ > kTextCols || line.size() >= 255) continue;
+    Under saved;
+    saveCell(row_, col_, saved.cell, saved.pixels.data());
+    under.push_back(saved);
     line += static_cast<char>(ch);
     putChar(ch);
   }
-  (void)startCol;
   page_.cursorVisible = false;
   markDirty();
   newLine();
@@ -222,6 +246,22 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark)
   if (first == std::string::npos) return {};
   std::size_t last = line.find_last_not_of(' ');
   return line.substr(first, last - first + 1);
+}
+
+void ScreenServices::saveCell(int row, int col, TextCell& cell, std::uint8_t* pixels) const {
+  cell = page_.cells[(row - 1) * kTextCols + col - 1];
+  for (int y = 0; y < kCellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x)
+      pixels[y * kCellWidth + x] = page_.pixels[((row - 1) * kCellHeight + y) * kPageWidth + (col - 1) * kCellWidth + x];
+}
+
+void ScreenServices::restoreCell(int row, int col, const TextCell& cell, const std::uint8_t* pixels) {
+  page_.cells[(row - 1) * kTextCols + col - 1] = cell;
+  for (int y = 0; y < kCellHeight; ++y)
+    for (int x = 0; x < kCellWidth; ++x)
+      page_.pixels[((row - 1) * kCellHeight + y) * kPageWidth + (col - 1) * kCellWidth + x] = pixels[y * kCellWidth + x];
+  page_.damage.markCell(row, col);
+  markDirty();
 }
 
 }  // namespace kav

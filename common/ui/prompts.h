@@ -4,6 +4,8 @@
 // are in common/ui/panel_pictures.h; the clamp for ratings is clampValue in
 // common/files/numbers.h; the career menu's quit, which saves first, is askQuitSavingCareer in
 // career_menu/quit_saving_career.h.
+#include <string_view>
+
 #include "common/screen/screen_services.h"
 
 namespace kav {
@@ -12,8 +14,11 @@ namespace kav {
 // other key clears the question (10 blanks) and gives false.
 bool askQuitQuestion(ScreenServices& s, int row);
 
-// The tournament program's quit: the question at row 24. On yes the program ends at once with
-// nothing saved; otherwise it returns.
+// The tournament program's quit: the question at row 24, and under it, ending at column 80,
+// the warning that the tournament's matches so far are not kept. On yes the program ends at
+// once with nothing saved; otherwise the question is cleared, the warning's row is put back as
+// it was, and it returns.
+inline constexpr std::string_view kQuitWarning = "The matches of this tournament so far are not kept.";
 void askQuit(ScreenServices& s);
 
 // How waitForKey waits once the keyboard has been emptied of keys typed before it.

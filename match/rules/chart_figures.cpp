@@ -34,7 +34,7 @@ bool recordHasCharts(const MatchRecord& record) {
 }
 
 std::array<int, 2> chartColours(int teamSecond, int userTeam) {
-  if (teamSecond == userTeam) return {kChartRed, kChartCyan};
+  if (userTeam >= 0 && teamSecond == userTeam) return {kChartRed, kChartCyan};
   return {kChartCyan, kChartRed};
 }
 
@@ -55,7 +55,7 @@ RunScale runScale(int highest, int maxSteps) {
   int step = 1;
   for (;;) {
     const int top = (value / step + 1) * step;
-    if (top / step <= maxSteps || step >= 1'000'000'000 / 10) return {top, step};
+    if (top / step <= maxSteps || step >= 100'000'000) return {top, step};
     step = nextRoundStep(step);
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/harness/exit_codes.h"
+#include "common/ui/help_pages.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
@@ -64,9 +65,43 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   const std::string resultLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
   EXPECT_TRUE(result.contains(resultLine.substr(0, resultLine.size() - 1))) << resultLine << run.readDump("result.txt");
 
+  // Beside it, its two charts as pictures.
+  const std::string worm = test::readFile(dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka-worm.png");
+  const std::string manhattan =
+      test::readFile(dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka-manhattan.png");
+  EXPECT_EQ(worm.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(manhattan.substr(0, 4), "\x89PNG");
+  EXPECT_NE(worm, manhattan);
+
   EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
   EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
+}
+
+TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
+  const fs::path dir = test::makeGameDirectory("friendly-help");
+  const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"},
+                                 "<when \"wins toss\"> <wait 1500> <shot toss> <F1> <shot help> x <shot after>");
+  ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
+  const test::Dump help = test::parseDump(run.readDump("help.txt"));
+  EXPECT_TRUE(help.contains(std::string(kav::kHelpFooter))) << run.readDump("help.txt");
+  EXPECT_TRUE(help.contains(std::string(kav::kHelpQuitLine)));
+  EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png"));
+}
+
+// In a game directory that holds no career the scorecard and its charts are kept all the same,
+// and no "kavsaves" is made for them.
+TEST(FriendlyMatch, WithoutACareerKeepsItsScorecardAndChartsAndMakesNoSaves) {
+  const fs::path dir = test::makeGameDirectory("friendly-no-career");
+  const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "C\n";
+  const test::Run run = friendly(dir, {"India", "Zimbabwe", "2"}, script);
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  const fs::path book = dir / "scorebook" / "friendlies";
+  for (const char* name : {"0001-friendly-india-v-zimbabwe.txt", "0001-friendly-india-v-zimbabwe-worm.png",
+                           "0001-friendly-india-v-zimbabwe-manhattan.png"}) {
+    EXPECT_TRUE(fs::exists(book / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(dir / "kavsaves"));
 }
 
 TEST(FriendlyMatch, ARequestThatCannotBePlayedIsRefusedBeforeAnyWindow) {

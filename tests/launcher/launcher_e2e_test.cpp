@@ -446,6 +446,9 @@ TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   EXPECT_EQ(code, kav::kExitNormal);
   EXPECT_EQ(usage.rfind("Usage: kavstart [SPEED]", 0), 0u) << usage;
   EXPECT_NE(usage.find("--version"), std::string::npos);
+  // The keys the game's own screens do not name.
+  EXPECT_NE(usage.find("F1 shows the keys of the screen"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("F11 switches the window to a readable palette"), std::string::npos);
 }
 
 // ---- an interrupted start ----

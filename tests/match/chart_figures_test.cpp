@@ -124,6 +124,7 @@ TEST(ChartFigures, ASideReadsAsTheResultBoxGivesIt) {
   EXPECT_EQ(chartColours(4, 4), (std::array<int, 2>{kChartRed, kChartCyan}));   // the user batted second
   EXPECT_EQ(chartColours(5, 4), (std::array<int, 2>{kChartCyan, kChartRed}));
   EXPECT_EQ(chartColours(5, -1), (std::array<int, 2>{kChartCyan, kChartRed}));  // no user's side
+  EXPECT_EQ(chartColours(-1, -1), (std::array<int, 2>{kChartCyan, kChartRed}));
 }
 
 }  // namespace

@@ -192,10 +192,29 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
   std::map<std::string, int> bowlers;
   for (const auto& row : csvRows(book / "innings.csv")) ++batsmen[row[0]];
   for (const auto& row : csvRows(book / "bowling.csv")) ++bowlers[row[0]];
+  // The overs of every match with cards, ball by ball or simulated, add up to each innings'
+  // total and wickets, and both its charts stand beside its scorecard; a quick result has
+  // neither.
+  std::map<std::string, std::array<int, 4>> overs;  // match -> runs and wickets of innings 1, 2
+  for (const auto& row : csvRows(book / "overs.csv")) {
+    const std::size_t innings = row[1] == "2" ? 1 : 0;
+    overs[row[0]][2 * innings] += std::stoi(row[3]);
+    overs[row[0]][2 * innings + 1] += std::stoi(row[4]);
+  }
   for (const auto& row : rows) {
     const bool cards = row[6] != "quick";
     EXPECT_EQ(batsmen[row[0]] >= 4, cards) << "match " << row[0];
     EXPECT_EQ(bowlers[row[0]] >= 2, cards) << "match " << row[0];
+    EXPECT_EQ(overs.count(row[0]) == 1, cards) << "match " << row[0];
+    const std::string base = row[20].substr(0, row[20].size() - 4);
+    EXPECT_EQ(fs::exists(book / (base + "-worm.png")), cards) << row[20];
+    EXPECT_EQ(fs::exists(book / (base + "-manhattan.png")), cards) << row[20];
+    if (!cards) continue;
+    const std::array<int, 4> sums = overs[row[0]];
+    EXPECT_EQ(sums[0], std::stoi(row[11])) << "match " << row[0];
+    EXPECT_EQ(sums[1], std::stoi(row[12])) << "match " << row[0];
+    EXPECT_EQ(sums[2], std::stoi(row[14])) << "match " << row[0];
+    EXPECT_EQ(sums[3], std::stoi(row[15])) << "match " << row[0];
   }
 
   const SaveSetContents saved = test::readSaveSet(career.dir);

@@ -345,6 +345,36 @@ TEST(TournamentEndToEnd, TheSeriesFromTheCareerMenuAndBack) {
   EXPECT_EQ(series.line(21).substr(39, line1.size()), line1) << run.readDump("series.txt");
   EXPECT_EQ(trimmed(series.line(22)), line2);
 
+  // The three matches are one batch: the fixtures panel before each match lists all three,
+  // those played with their result, and the series score as it stands.
+  int firstWins = 0;
+  int secondWins = 0;
+  for (int m = 0; m < 3; ++m) {
+    const std::string shot = "m" + std::to_string(m + 1) + "-menu.txt";
+    SCOPED_TRACE(shot);
+    Dump menu = parseDump(run.readDump(shot));
+    for (int fixture = 0; fixture < 3; ++fixture) {
+      const std::string& row = menu.line(14 + fixture);
+      EXPECT_EQ(trimmed(row.substr(41, 13)), first) << run.readDump(shot);
+      EXPECT_EQ(trimmed(row.substr(66, 13)), second);
+      std::string word = "v.";
+      if (fixture < m) {
+        const PlayedMatch& played = matches[static_cast<std::size_t>(fixture)];
+        const int firstTotal = played.first.side == first ? played.first.total : played.second.total;
+        const int secondTotal = played.first.side == first ? played.second.total : played.first.total;
+        word = firstTotal > secondTotal ? "beat" : (firstTotal < secondTotal ? "lost to" : "drew with");
+      }
+      EXPECT_EQ(trimmed(row.substr(54, 12)), word) << "fixture " << fixture;
+    }
+    EXPECT_EQ(trimmed(menu.line(18).substr(44)),
+              first + "   " + std::to_string(firstWins) + "     " + second + "   " + std::to_string(secondWins));
+    const PlayedMatch& played = matches[static_cast<std::size_t>(m)];
+    const int firstTotal = played.first.side == first ? played.first.total : played.second.total;
+    const int secondTotal = played.first.side == first ? played.second.total : played.first.total;
+    firstWins += firstTotal > secondTotal ? 1 : 0;
+    secondWins += firstTotal < secondTotal ? 1 : 0;
+  }
+
   // The two screens as pictures: the first menu with the champions panel, the series result.
   for (const std::string shot : {"champions", "series"}) {
     EXPECT_TRUE(test::pngMatchesGoldenImage(run.dumpDir / (shot + ".png"), "tournament_menu_" + shot));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/help_pages.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
 #include "tests/support/scripted_services.h"
@@ -219,6 +220,30 @@ TEST_F(StatisticsScreen, TheUsersTeamAndBack) {
   const std::string first = screenText(*s);
   EXPECT_EQ(run("R R"), 3);
   EXPECT_EQ(screenText(*s), first);
+}
+
+TEST_F(StatisticsScreen, F1ShowsItsKeysAndAnyKeyPutsThePageBack) {
+  // The x is typed only once the help's last line shows; the help is the statistics screen's.
+  s = makeScriptedServices("<F1> <when \"" + std::string(kHelpFooter) + "\"> x <wait 1>");
+  s->setScreenMode(ScreenMode::Graphics);
+  drawMenuFrame(*s);
+  int screen = -1;
+  std::unique_ptr<Page> under;
+  std::unique_ptr<Page> after;
+  s->setKeyTrap(TrapKey::F1, [&] {
+    screen = s->helpScreen();
+    under = std::make_unique<Page>(static_cast<const ScreenServices&>(*s).page());
+    showHelp(*s, static_cast<HelpScreen>(screen), true);
+    after = std::make_unique<Page>(static_cast<const ScreenServices&>(*s).page());
+  });
+  s->enableKeyTrap(TrapKey::F1, true);
+  EXPECT_EQ(runScreen([this] { showStatistics(*s, t); }), 3);
+  ASSERT_TRUE(under && after);
+  EXPECT_EQ(screen, static_cast<int>(HelpScreen::WorldCupStatistics));
+  EXPECT_TRUE(after->pixels == under->pixels);
+  EXPECT_TRUE(after->cells == under->cells);
+  // After the statistics the screen named is the one before it again.
+  EXPECT_EQ(s->helpScreen(), static_cast<int>(HelpScreen::AnyKey));
 }
 
 TEST_F(StatisticsScreen, OnlyCLeaves) {

@@ -46,9 +46,19 @@ TEST_P(PromptAskQuit, EndsOnYesAndOtherwiseClearsThePrompt) {
   if (c.quits) {
     EXPECT_EQ(test::runScreen([&] { askQuit(*s); }), kav::kExitNormal) << "the program ended after " << c.answer;
     EXPECT_EQ(textAt(*s, 24, 70, 10), "QUIT(Y/N)?");
+    // The warning stood under the question, ending at the last column.
+    EXPECT_EQ(textAt(*s, 25, 30, 51), "The matches of this tournament so far are not kept.");
   } else {
+    // Something on the warning's row, to be put back after the answer.
+    s->setColor(4, 1);
+    s->locate(25, 20);
+    s->printText("a row that the warning covers and gives back");
+    const auto before = std::make_unique<Page>(static_cast<const ScreenServices&>(*s).page());
     askQuit(*s);
     EXPECT_EQ(textAt(*s, 24, 70, 11), std::string(11, ' '));
+    const Page& after = static_cast<const ScreenServices&>(*s).page();
+    EXPECT_TRUE(after.pixels == before->pixels);
+    EXPECT_TRUE(after.cells == before->cells);
     EXPECT_EQ(s->cursorRow(), 24);
     EXPECT_EQ(s->cursorColumn(), 80);
   }

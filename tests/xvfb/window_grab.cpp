@@ -6,8 +6,13 @@
 //                                        reach); fails when the bars around the 4:3 box are
 //                                        not black
 //   window_grab compare A.png B.png      fails when two 640 x 350 images differ in any pixel
+//   window_grab readable DUMP.png OUT.png  a dump (in the game's colours) in the readable
+//                                        palette, as the window shows it after F11
 //
 // Exit 0 on success, 1 on a difference, 2 on an error.
+// The game's palettes before the X11 headers, whose macros (None) would clash with the key names.
+#include "common/screen/readable_palette.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -128,9 +133,35 @@ int grab(const char* id, const char* out) {
   return bars == 0 ? 0 : 1;
 }
 
+int readable(const char* in, const char* out) {
+  std::vector<unsigned char> rgb;
+  if (!readPage(in, rgb)) {
+    std::fprintf(stderr, "cannot read %s as a 640 x 350 image\n", in);
+    return 2;
+  }
+  for (std::size_t i = 0; i < rgb.size(); i += 3) {
+    const std::uint32_t colour = (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+    for (std::size_t c = 0; c < kav::kPalette.size(); ++c) {
+      if (kav::kPalette[c] != colour) continue;
+      const std::uint32_t shown = kav::kReadablePalette[c];
+      rgb[i] = static_cast<unsigned char>(shown >> 16);
+      rgb[i + 1] = static_cast<unsigned char>(shown >> 8);
+      rgb[i + 2] = static_cast<unsigned char>(shown);
+      break;
+    }
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = kWidth;
+  png.height = kHeight;
+  png.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&png, out, 0, rgb.data(), 0, nullptr) ? 0 : 2;
+}
+
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "grab") == 0) return grab(argv[2], argv[3]);
   if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return compare(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: window_grab grab WINDOW_ID OUT.png | window_grab compare A.png B.png\n");
+  if (argc == 4 && std::strcmp(argv[1], "readable") == 0) return readable(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: window_grab grab WINDOW_ID OUT.png | compare A.png B.png | readable DUMP.png OUT.png\n");
   return 2;
 }

@@ -56,6 +56,13 @@ void recordResult(TournamentState& t) {
     }
   }
 
+  // A match of the three-match series counts for the series at once: a draw, or a win of the
+  // team at draw position 0 (always on side 0).
+  if (t.tournamentKind == kKindEngland && m < kLeagueFixtureCount) {
+    if (drawn) ++t.seriesDraws;
+    else if (t.matchResult[ms] == kSideZeroWon) ++t.seriesWins;
+  }
+
   // A drawn knock-out match is replayed at once; the count lets a run of draws be settled.
   if (m > kLeagueFixtureCount - 1) t.drawnReplays = drawn ? t.drawnReplays + 1 : 0;
 }

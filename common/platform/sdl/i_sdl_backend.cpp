@@ -1,7 +1,10 @@
 // The SDL2 backend: a resizable window showing the 640 x 350 page stretched to 4:3 and
 // letterboxed, sharp (nearest-neighbour to an integer multiple, then smooth to the window);
-// keys with their lock states; tones from an audio callback; Alt+Enter for fullscreen and F12
-// for a screenshot.
+// keys with their lock states; tones from an audio callback; Alt+Enter for fullscreen, F12 for
+// a screenshot and F11 for the readable palette (the page's colours shown lighter or darker so
+// that every text stands out; the page itself keeps the game's colours). The palette chosen is
+// handed to the next program with the window's place and kept in the game directory's
+// "kavwindow.cfg" for the next start.
 //
 // The page reaches the window one of two ways. Without a graphics card the cells drawn since
 // the last present are scaled in software straight into the window's own pixels and only those
@@ -25,10 +28,12 @@
 #include <string>
 #include <thread>
 
+#include "common/platform/host/i_files.h"
 #include "common/platform/sdl/i_sdl_sound.h"
 #include "common/platform/sdl/x11_wakeup_errors.h"
 #include "common/platform/window_scaler.h"
 #include "common/screen/page_damage.h"
+#include "common/screen/readable_palette.h"
 #include "common/screen/screen_dump.h"
 
 namespace kav {
@@ -44,21 +49,46 @@ struct WindowPlacement {
   int w = 0;
   int h = 0;
   bool fullscreen = false;
+  bool paletteHandedOver = false;
+  PaletteChoice palette = PaletteChoice::Game;
 };
 
+// The window as the program before this one left it: "x,y,w,h,fullscreen[,palette]".
 WindowPlacement placementFromEnvironment() {
   WindowPlacement p;
   if (const char* env = std::getenv("KAV_WINDOW")) {
-    int x, y, w, h, fs;
-    if (std::sscanf(env, "%d,%d,%d,%d,%d", &x, &y, &w, &h, &fs) == 5 && w > 0 && h > 0 && w < 20000 && h < 20000) {
+    int x, y, w, h, fs, pal = 0;
+    const int fields = std::sscanf(env, "%d,%d,%d,%d,%d,%d", &x, &y, &w, &h, &fs, &pal);
+    if (fields >= 5 && w > 0 && h > 0 && w < 20000 && h < 20000) {
       p.x = x;
       p.y = y;
       p.w = w;
       p.h = h;
       p.fullscreen = fs != 0;
     }
+    if (fields == 6) {
+      p.paletteHandedOver = true;
+      p.palette = pal == 1 ? PaletteChoice::Readable : PaletteChoice::Game;
+    }
   }
   return p;
+}
+
+// The palette a player chose in an earlier game, kept in the game directory.
+constexpr const char* kWindowSettingsFile = "kavwindow.cfg";
+constexpr std::string_view kReadableSetting = "palette readable\n";
+constexpr std::string_view kGameSetting = "palette game\n";
+
+PaletteChoice rememberedPalette() {
+  std::string text;
+  if (!host::readWholeFile(kWindowSettingsFile, 256, text).ok()) return PaletteChoice::Game;
+  return text.rfind("palette readable", 0) == 0 ? PaletteChoice::Readable : PaletteChoice::Game;
+}
+
+void rememberPalette(PaletteChoice choice) {
+  const auto written =
+      host::writeWholeFile(kWindowSettingsFile, choice == PaletteChoice::Readable ? kReadableSetting : kGameSetting);
+  if (!written.ok()) std::fprintf(stderr, "the palette chosen is not kept for the next start (%s)\n", kWindowSettingsFile);
 }
 
 enum class RenderPath { Software, Renderer };
@@ -116,6 +146,7 @@ class SdlBackend : public Backend {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     place_ = placementFromEnvironment();
+    palette_ = place_.paletteHandedOver ? place_.palette : rememberedPalette();
     if (place_.w == 0) {
       // The largest whole multiple of 640 x 480 that fits the desktop.
       SDL_Rect usable{0, 0, 1280, 960};
@@ -193,6 +224,7 @@ class SdlBackend : public Backend {
 
   void present(const Page& page) override {
     if (!window_) return;
+    shownPage_ = &page;
     std::vector<PixelRect> areas;
     if (rgb_.empty()) {
       areas.push_back(PixelRect{0, 0, kPageWidth, kPageHeight});
@@ -207,7 +239,7 @@ class SdlBackend : public Backend {
       drawnCursor_ = cursor;
     }
     if (areas.empty()) return;
-    for (const PixelRect& area : areas) renderPageArea(page, area, rgb_);
+    for (const PixelRect& area : areas) renderPageArea(page, area, rgb_, paletteOf(palette_));
     if (cursor.visible) drawCursor(cursor);
     if (firstFrame_) logFirstFrame();
     if (path_ == RenderPath::Software) {
@@ -236,7 +268,8 @@ class SdlBackend : public Backend {
       h = windowedH_ ? windowedH_ : h;
     }
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%d", x, y, w, h, fs ? 1 : 0);
+    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%d,%d", x, y, w, h, fs ? 1 : 0,
+                  palette_ == PaletteChoice::Readable ? 1 : 0);
     sound_.reset();
     closeWindow();
     SDL_Quit();
@@ -319,7 +352,7 @@ class SdlBackend : public Backend {
   void drawCursor(const CursorCell& cursor) {
     int x0 = (cursor.col - 1) * kCellWidth;
     int y0 = (cursor.row - 1) * kCellHeight + kCellHeight - 2;
-    std::uint32_t colour = kPalette[15];
+    std::uint32_t colour = paletteOf(palette_)[15];
     for (int y = y0; y < y0 + 2; ++y)
       for (int x = x0; x < x0 + kCellWidth; ++x) rgb_[y * kPageWidth + x] = colour;
   }
@@ -411,6 +444,22 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
   }
 
+  // F11: the other palette, the whole page shown again in it, and the choice kept.
+  void togglePalette() {
+    palette_ = palette_ == PaletteChoice::Readable ? PaletteChoice::Game : PaletteChoice::Readable;
+    rememberPalette(palette_);
+    if (!shownPage_) return;
+    const PixelRect whole{0, 0, kPageWidth, kPageHeight};
+    renderPageArea(*shownPage_, whole, rgb_, paletteOf(palette_));
+    if (drawnCursor_.visible) drawCursor(drawnCursor_);
+    if (path_ == RenderPath::Software) {
+      showAreas({whole});
+    } else {
+      SDL_UpdateTexture(page_, nullptr, rgb_.data(), kPageWidth * 4);
+      redraw();
+    }
+  }
+
   void toggleFullscreen() {
     bool fs = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!fs) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
@@ -450,6 +499,10 @@ class SdlBackend : public Backend {
       if (!key.repeat) screenshot();
       return;
     }
+    if (sc == SDL_SCANCODE_F11) {
+      if (!key.repeat) togglePalette();
+      return;
+    }
     KeyEvent k;
     k.numLock = (mod & KMOD_NUM) != 0;
     k.capsLock = (mod & KMOD_CAPS) != 0;
@@ -475,7 +528,7 @@ class SdlBackend : public Backend {
       case SDL_SCANCODE_KP_4: if (k.numLock) return; k.code = KeyCode::Left; break;
       case SDL_SCANCODE_KP_6: if (k.numLock) return; k.code = KeyCode::Right; break;
       default:
-        if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F11) {
+        if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) {
           k.code = static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sc - SDL_SCANCODE_F1));
           break;
         }
@@ -485,6 +538,8 @@ class SdlBackend : public Backend {
   }
 
   WindowPlacement place_;
+  PaletteChoice palette_ = PaletteChoice::Game;
+  const Page* shownPage_ = nullptr;  // the page of the last present: the services keep it for the run
   RenderPath path_ = RenderPath::Software;
   PageScaler scaler_;
   CursorCell drawnCursor_;
