@@ -78,15 +78,17 @@ echo "measured speedCount: $speed"
 
 # The career menu's stand-in has the window now (the launcher's closed at the hand-over and the
 # stand-in opened its own, which is waiting for a key); a key ends it.
-# Under load the window found may still be one that is closing (the launcher's, or a first window
-# of the stand-in that SDL replaces); a key that cannot be sent to it is sent again to the window
-# found next.
+# The stand-in ends at the key's press, so its window may be gone before xdotool sends the key's
+# release, which then fails with BadWindow: what counts is that the program ends. Under load the
+# window found may also still be a closing one; then the key is sent again to the window found
+# next.
 for attempt in 1 2 3 4 5; do
-  menu=$(find_window "$window") || fail "the career menu's stand-in shows no window"
+  kill -0 "$game" 2>/dev/null || break
+  menu=$(find_window "$window") || { kill -0 "$game" 2>/dev/null || break; fail "the career menu's stand-in shows no window"; }
   focus_window "$menu"
-  xdotool key --window "$menu" x 2>/dev/null && break
+  xdotool key --window "$menu" x 2>/dev/null || true
+  for _ in $(seq 1 40); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.05; done
   [ "$attempt" -lt 5 ] || fail "no key reached the career menu's stand-in"
-  sleep 0.5
 done
 code=0
 wait_for_exit "$game" 60 || code=$?

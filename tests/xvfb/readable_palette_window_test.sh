@@ -31,15 +31,17 @@ shows() {
   fail "$name: the window does not show the page in the $palette palette"
 }
 
+# Each shot is followed by a second one, written after the first is complete, so that the test
+# reads a whole PNG once the second's text is there.
 cat >"$work/keys1.txt" <<'KEYS'
-<when "WINDOW PROBE READY"> <shot ready>
+<when "WINDOW PROBE READY"> <shot ready> <shot ready-written>
 <when "Keys: p"> <shot typed> <shot typed-written>
 KEYS
 start_in_window "$work/keys1.txt" "$work/dumps1" "$work/out1.txt" "$probe"
 pid=$started_pid
 win=$(find_window) || fail "no window ($(cat "$work/out1.txt"))"
 focus_window "$win"
-wait_for_file "$work/dumps1/ready.txt" 60 "the probe's first look at the keyboard"
+wait_for_file "$work/dumps1/ready-written.txt" 60 "the probe's first look at the keyboard"
 shows "$work/dumps1/ready.png" "$win" first-game game
 xdotool key F11
 shows "$work/dumps1/ready.png" "$win" first-readable
@@ -53,18 +55,18 @@ wait_for_exit "$pid" 60 || fail "the probe ended with $? ($(cat "$work/out1.txt"
 
 # The next start opens readable; the hand-over keeps it; F11 goes back to the game's colours.
 cat >"$work/keys2.txt" <<'KEYS'
-<when "WINDOW PROBE READY"> <shot ready>
-<when "SECOND PROGRAM"> <shot second>
+<when "WINDOW PROBE READY"> <shot ready> <shot ready-written>
+<when "SECOND PROGRAM"> <shot second> <shot second-written>
 KEYS
 start_in_window "$work/keys2.txt" "$work/dumps2" "$work/out2.txt" "$probe"
 pid=$started_pid
 win=$(find_window) || fail "no window the second time"
 focus_window "$win"
-wait_for_file "$work/dumps2/ready.txt" 60 "the probe's first look at the keyboard"
+wait_for_file "$work/dumps2/ready-written.txt" 60 "the probe's first look at the keyboard"
 shows "$work/dumps2/ready.png" "$win" next-start
 # Typed to the focused window: the hand-over closes this window before the key is released.
 xdotool type s
-wait_for_file "$work/dumps2/second.txt" 60 "the program started by the hand-over"
+wait_for_file "$work/dumps2/second-written.txt" 60 "the program started by the hand-over"
 win2=$(find_window "$win") || fail "no window after the hand-over ($(cat "$work/out2.txt"))"
 focus_window "$win2"
 shows "$work/dumps2/second.png" "$win2" handed-over
