@@ -7,7 +7,7 @@
 
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/tournament_fixture.h"
 
@@ -21,8 +21,8 @@ void playOneMatch(benchmark::State& state, char toss) {
     policy.toss = toss;
     kav::HarnessSettings settings;
     settings.scriptText = kav::test::standingAnswers(policy);
+    settings.seed = state.range(0);
     auto s = std::make_unique<kav::ScreenServices>(std::make_unique<kav::HeadlessBackend>(), settings);
-    s->seedRandom(static_cast<double>(state.range(0)));
     s->setScreenMode(kav::ScreenMode::Graphics);
     kav::test::prepareUserMatch(*t, *s);
     state.ResumeTiming();

@@ -11,7 +11,7 @@
 
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/tournament_fixture.h"
 
@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     backend->state = &t;
     backend->minFlightSteps = shortestFlightRun(running, shortest);
     backend->fullFlightsOnly = running == "full";
+    settings.seed = seed;
     kav::ScreenServices s(std::move(backend), settings);
-    s.seedRandom(seed);
     s.setScreenMode(kav::ScreenMode::Graphics);
     kav::test::prepareUserMatch(t, s);
     s.setKeyTrap(kav::TrapKey::F9, [] {});  // the answers' "nothing typed"

@@ -21,6 +21,7 @@
 #include "career_menu/rules/tournaments_of_year.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
+#include "common/rules/random_generator.h"
 #include "common/ui/damage_report.h"
 #include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
@@ -160,12 +161,10 @@ void defineArrowKeyEvents(ScreenServices& s, CareerState& state) {
   setArrowKeyEvents(s, false);
 }
 
-void startCareerMenu(ScreenServices& s, CareerState& state) {
+void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& random) {
   for (int i = 0; i < kRecordLabelCount; ++i) {
     state.recordLabels[i] = kRecordLabelTexts[i];
   }
-  s.seedRandomFromClock();
-  const RandomDraw random = programRandom(s);
 
   // The load first finishes or undoes a save that an earlier run left half-done.
   if (!takeSaveSet(s, state)) s.endProgram(kExitNormal);
@@ -212,11 +211,10 @@ void startCareerMenu(ScreenServices& s, CareerState& state) {
   if (closingCycle) showEndOfCycleScreens(s, *closingCycle);
 }
 
-void runMainMenu(ScreenServices& s, CareerState& state) {
+void runMainMenu(ScreenServices& s, CareerState& state, const RandomDraw& random) {
   // From here on closing the window is the quit dialog answered with Y.
   s.setCloseHandler([&s, &state] { saveAndEnd(s, state); });
-  const RandomDraw random = programRandom(s);
-  generateDomesticAverages(state, programRandom(s));
+  generateDomesticAverages(state, random);
   if (state.year() == 4) fitWorldCupFixtures(state);
   chooseGrounds(state, random);
 
@@ -254,8 +252,12 @@ void runCareerMenu(ScreenServices& s) {
   // start-up changes in the career is saved before its first screen, and a report of a damaged
   // save set must not be followed by a save over it.
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
-  startCareerMenu(s, state);
-  runMainMenu(s, state);
+  // The program's one generator, seeded once here; the rules take its draws.
+  RandomGenerator generator;
+  generator.seed(s.startingSeed());
+  const RandomDraw random = drawsOf(generator);
+  startCareerMenu(s, state, random);
+  runMainMenu(s, state, random);
 }
 
 }  // namespace kav

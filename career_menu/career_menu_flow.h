@@ -2,6 +2,7 @@
 // The career menu program: start-up, the year of the cycle, the main menu and its keys, quitting
 // with a save, and the hand-over to the tournament program.
 #include "career_menu/rules/career_state.h"
+#include "common/rules/random_draw.h"
 #include "common/screen/screen_services.h"
 
 namespace kav {
@@ -9,16 +10,16 @@ namespace kav {
 // The whole program: ends by starting "kavtourn.bin" or by ending the program.
 [[noreturn]] void runCareerMenu(ScreenServices& s);
 
-// Start-up after the arrow-key events are defined: labels, the random seed, the save set with the
+// Start-up after the arrow-key events are defined: labels, the save set with the
 // year rule, and after a tournament the year's quick results, qualification or dismissal, the
 // end of the cycle, the new draw of year 1 and the squad list, saved at once, then the screens
 // that show them (results, table, qualification or the sack, end of cycle). Returns when the main
 // menu is next.
-void startCareerMenu(ScreenServices& s, CareerState& state);
+void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& random);
 
 // The main menu: its entry steps (domestic averages, World Cup fixtures in year 4, grounds), then
 // the menu loop. Returns never: item 1 hands over, quit ends the program.
-[[noreturn]] void runMainMenu(ScreenServices& s, CareerState& state);
+[[noreturn]] void runMainMenu(ScreenServices& s, CareerState& state, const RandomDraw& random);
 
 // Writes the user record (resume flag 0, or 1 for the save that takes in a tournament) and the
 // position file; a failure is absorbed.

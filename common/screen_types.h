@@ -75,7 +75,32 @@ struct Page {
   PageDamage damage;
 };
 
-// The 16 colours a page is shown in, as 0xRRGGBB.
+// The 16 colours of the palette by name, as the game's screens use them: the drawing colour of
+// every operation and the foreground and background of text.
+enum Colour : int {
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+};
+
+// The bright colour of one of the first eight (red 4 to light red 12): the highlighted entry
+// of a list.
+constexpr int kBrighter = 8;
+
+// The 16 colours a page is shown in, as 0xRRGGBB, indexed by Colour.
 using Palette = std::array<std::uint32_t, 16>;
 
 // The standard 16-colour PC palette as 0xRRGGBB: the colours of the game, its dumps and goldens.

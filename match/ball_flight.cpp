@@ -5,9 +5,10 @@
 
 #include "common/files/numbers.h"
 #include "match/delivery.h"
+#include "match/field_picture.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
-#include "match/rules/delivery_odds.h"
+#include "match/rules/ball_decisions.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -23,46 +24,46 @@ constexpr int kLastFielder = 10;
 
 int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Real>(kCell)); }
 
-void drawBatsmenAtCreases(ScreenServices& s, TournamentState& t) {
+void drawBatsmenAtCreases(ScreenServices& s, const MatchContext& t) {
   if (t.innings.batsmanY != 195) return;
-  drawMatchFigure(s, t, 400, 195, 1, false);
-  drawMatchFigure(s, t, 390, 140, 1, false);
+  drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
+  drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
 }
 
 }  // namespace
 
-void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
+void flyBall(ScreenServices& s, const MatchContext& t, FlightMode mode) {
   InningsState& in = t.innings;
   const bool field = mode == FlightMode::Field;
   in.catcher = 0;
   if (!field) {
-    in.shotAngle = 6.28f * s.randomUnit();
+    in.shotAngle = drawShotAngle(t.random);
     in.flightStep = kBoundaryFlightStep;
     in.flightSteps = kBoundarySteps;
-  } else if (in.replayPass == 0) {
-    in.shotAngle = 6.28f * s.randomUnit();
-    in.flightSteps = toInt16(14.0f * s.randomUnit() + 0.5f);
+  } else if (in.replayPass == FlightPass::First) {
+    in.shotAngle = drawShotAngle(t.random);
+    in.flightSteps = static_cast<Int16>(drawFlightSteps(t.random));
   }
   in.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
   in.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
   in.ballX = 404;
   in.ballY = 195;
 
-  const auto& placing = t.save.match.fieldPlacings[in.fieldSetting];
+  const auto& placing = t.data.fieldPlacings[in.fieldSetting];
   const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
 
   for (int q = 0; q <= in.flightSteps; ++q) {
     if (q % 3 == 0 && q > 4) runningStep(s, t);
     if (field) in.flightStep = static_cast<Int16>(q);
     s.delay(kFlightDelay);
-    if (q == 2 && (userBats(t) || in.replayPass == 1)) {
+    if (q == 2 && (userBats(t) || in.replayPass == FlightPass::Replay)) {
       s.drawMacro("C15 BM403,202 R8");
       drawBatsmenAtCreases(s, t);
     }
     in.ballX = static_cast<Int16>(in.ballX + in.stepX);
     in.ballY = static_cast<Int16>(in.ballY - in.stepY);
-    drawMatchFigure(s, t, in.ballX, in.ballY, 4, true);
-    drawMatchFigure(s, t, in.ballX - in.stepX, in.ballY + in.stepY, 2, true);
+    drawMatchFigure(s, t, in.ballX, in.ballY, kBallColour, true);
+    drawMatchFigure(s, t, in.ballX - in.stepX, in.ballY + in.stepY, kFieldColour, true);
     if (!field) continue;
 
     // Catching: the first fielder (bowler, keeper, then the nine) standing in the ball's cell.
@@ -73,24 +74,21 @@ void flyBall(ScreenServices& s, TournamentState& t, FlightMode mode) {
       const int fx = f == 0 ? 28 : cellOf(at.x);  // the bowler fields from his follow-through
       const int fy = f == 0 ? 10 : cellOf(at.y);
       if (fx != cellX || fy != cellY) continue;
-      if (s.randomUnit() < 0.7f || in.replayPass == 1) {
-        q = kEndOfFlight;
-        if (s.randomUnit() < catchChance(in.battingQuality, in.replayPass) || in.replayPass == 1) {
-          in.catcher = static_cast<Int16>(f + 1);
-          in.ballEvent = kBatsmanOut;
-        }
+      const FielderReach reach = fielderReachesBall(in.battingQuality, in.replayPass, t.random);
+      if (reach.stopped) q = kEndOfFlight;
+      if (reach.caught) {
+        in.catcher = static_cast<Int16>(f + 1);
+        in.ballEvent = kBatsmanOut;
       }
       break;
     }
     // The chance goes down unless the side is fit enough; the keeper holds every catch, the
     // bowler drops at least half of his. Both draws are taken at every step of the flight.
-    const Real firstDraw = s.randomUnit();
-    const Real secondDraw = s.randomUnit();
-    if (catchDropped(in.ballEvent, in.catcher, fitnessSum, firstDraw, secondDraw)) in.ballEvent = kCatchDropped;
+    if (catchGoesDown(in.ballEvent, in.catcher, fitnessSum, t.random)) in.ballEvent = kCatchDropped;
   }
 
   runningStep(s, t);
-  if (field && (userBats(t) || in.replayPass == 1)) showCommentary(s, t, CommentaryMode::FieldShot);
+  if (field && (userBats(t) || in.replayPass == FlightPass::Replay)) showCommentary(s, t, CommentaryMode::FieldShot);
 }
 
 }  // namespace kav

@@ -4,13 +4,13 @@
 
 #include "common/files/numbers.h"
 #include "match/card_heading.h"
-#include "match/fixture_record.h"
+#include "match/innings_record.h"
 #include "match/rules/card_figures.h"
 #include "match/scorecards.h"
 
 namespace kav {
 
-void showBattingCard(ScreenServices& s, TournamentState& t) {
+void showBattingCard(ScreenServices& s, const MatchContext& t) {
   const InningsRecord r = inningsRecordOf(t, false);
   drawCardHeading(s, t, r.team);
 

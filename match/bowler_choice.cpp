@@ -15,7 +15,7 @@
 
 namespace kav {
 
-void chooseBowlerOrBatsman(ScreenServices& s, TournamentState& t) {
+void chooseBowlerOrBatsman(ScreenServices& s, const MatchContext& t) {
   const InningsState& in = t.innings;
   // No new batsman after the last wicket or the last ball, no bowler after the last over.
   if (in.inningsClosed == 0 && (in.inningsOver == 1 || (in.over == t.oversPerInnings() - 1 && in.ball > 4))) return;
@@ -28,7 +28,7 @@ void chooseBowlerOrBatsman(ScreenServices& s, TournamentState& t) {
   }
 }
 
-void chooseBowler(ScreenServices& s, TournamentState& t) {
+void chooseBowler(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   in.previousBowler = in.bowler;
@@ -77,7 +77,7 @@ void chooseBowler(ScreenServices& s, TournamentState& t) {
   s.printText("Editing Highlights..." + std::string(35, ' '));
 }
 
-void computerChangesBowler(TournamentState& t) {
+void computerChangesBowler(const MatchContext& t) {
   InningsState& in = t.innings;
   in.previousBowler = in.bowler;
   in.bowler = static_cast<Int16>(nextComputerBowler(in.bowler));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/card_heading.h"
-#include "match/fixture_record.h"
+#include "match/innings_record.h"
 #include "match/rules/card_figures.h"
 #include "match/scorecards.h"
 
@@ -16,7 +16,7 @@ constexpr int kFirstBowlerRow = 8;
 
 }  // namespace
 
-void showBowlingCard(ScreenServices& s, TournamentState& t) {
+void showBowlingCard(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   if (!bowlingCardPartOver(in.ball) && in.ball >= 5) {
     // The over is complete: it becomes the last complete over.

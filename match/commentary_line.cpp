@@ -14,24 +14,12 @@ namespace kav {
 namespace {
 
 constexpr int kMaxFlightStep = 15;
-constexpr int kLongShotSteps = 9;
 constexpr int kLastColumn = 80;
 constexpr int kLineColumn = 2;
 
-// The fielder shown dropping a catch: the bowler, the keeper, or another fielder drawn at
-// random (never the keeper nor the bowler).
-int droppingFielder(ScreenServices& s, const InningsState& in) {
-  if (in.catcher == 1) return placeOfSlot(in.bowler);
-  if (in.catcher == 2) return kWicketKeeperPlace;
-  for (;;) {
-    const int f = static_cast<int>(std::floor(11.0f * s.randomUnit())) + 1;
-    if (f != kWicketKeeperPlace && f != placeOfSlot(in.bowler)) return f;
-  }
-}
-
 }  // namespace
 
-void showCommentary(ScreenServices& s, TournamentState& t, CommentaryMode mode) {
+void showCommentary(ScreenServices& s, const MatchContext& t, CommentaryMode mode) {
   InningsState& in = t.innings;
   in.flightStep = static_cast<Int16>(std::min<int>(in.flightStep, kMaxFlightStep));
 
@@ -40,24 +28,14 @@ void showCommentary(ScreenServices& s, TournamentState& t, CommentaryMode mode) 
   call.striker = placeName(t, in.battingSide, in.strikerAtBall);
   call.shotAngle = in.shotAngle;
   call.flightStep = in.flightStep;
-  switch (mode) {
-    case CommentaryMode::FieldShot:
-      if (in.flightStep < kLongShotSteps) call.choiceOfThree = static_cast<int>(std::floor(3.0f * s.randomUnit()));
-      call.tableRow = static_cast<int>(std::floor(2.0f * s.randomUnit()));
-      break;
-    case CommentaryMode::AppealDenied:
-      call.choiceOfThree = static_cast<int>(std::floor(3.0f * s.randomUnit()));
-      break;
-    case CommentaryMode::DroppedCatch:
-      drawPanelPicture(s, 4, 0, [&t] { markMatchScreenForRepaint(t); });
-      in.catchFielder = static_cast<Int16>(droppingFielder(s, in));
-      call.fielder = placeName(t, in.fieldingSide, in.catchFielder);
-      break;
-    default:
-      break;
+  drawCommentaryChoices(call, t.random);
+  if (mode == CommentaryMode::DroppedCatch) {
+    drawPanelPicture(s, PanelPicture::NotOut, 0, [&t] { markMatchScreenForRepaint(t); });
+    in.catchFielder = static_cast<Int16>(drawDroppingFielder(in.catcher, placeOfSlot(in.bowler), t.random));
+    call.fielder = placeName(t, in.fieldingSide, in.catchFielder);
   }
 
-  std::string line = assembleCommentary(t.save.match, call);
+  std::string line = assembleCommentary(t.data, call);
   const std::size_t width = kLastColumn - kLineColumn + 1;
   if (line.size() < width) line.append(width - line.size(), ' ');
   s.setColor(15);

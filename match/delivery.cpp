@@ -14,6 +14,8 @@
 #include "match/delivery.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
+#include "match/rules/ball_decisions.h"
+#include "match/rules/card_figures.h"
 #include "match/rules/delivery_odds.h"
 #include "match/scorecards.h"
 
@@ -21,20 +23,23 @@ namespace kav {
 
 namespace {
 
-void repaintMark(TournamentState& t) { markMatchScreenForRepaint(t); }
+void repaintMark(const MatchContext& t) { markMatchScreenForRepaint(t); }
 
-void panelPicture(ScreenServices& s, TournamentState& t, int picture) {
+void panelPicture(ScreenServices& s, const MatchContext& t, PanelPicture picture) {
   drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
 }
 
-// Show the delivery: the scoreboard, which ends with the run-up and the ball unless the
-// strategy screen was the last one shown.
-void showDelivery(ScreenServices& s, TournamentState& t) { drawScoreboard(s, t); }
+// Show the delivery: the chase's rate is settled for the next ball, then the scoreboard, which
+// ends with the run-up and the ball unless the strategy screen was the last one shown.
+void showDelivery(ScreenServices& s, const MatchContext& t) {
+  settleRequiredRate(t.match, t.innings, t.oversPerInnings());
+  drawScoreboard(s, t);
+}
 
 void addTo(Int16& field, int amount) { field = static_cast<Int16>(field + amount); }
 
 // What is booked and shown once the ball is decided.
-void afterBall(ScreenServices& s, TournamentState& t) {
+void afterBall(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -48,8 +53,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
 
   // Runs off a fine edge behind the wicket may be byes (the last flight's direction counts,
   // even that of an earlier ball).
-  const Real byesDraw = s.randomUnit();
-  if (runsBecomeByes(in.stepX, in.stepY, byesDraw, in.ballEvent)) {
+  if (byesOffTheEdge(in.stepX, in.stepY, in.ballEvent, t.random)) {
     in.extrasThisBall = in.runsThisBall;
     in.runsThisBall = 0;
   }
@@ -75,7 +79,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
 
   if (wicket) {
     addTo(in.overWickets, 1);
-    panelPicture(s, t, 3);
+    panelPicture(s, t, PanelPicture::Wicket);
     printAt(s, 20, 12, 15, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");
     if (t.soundOn()) s.beep();
     waitForKey(s, KeyWait::AnyKey);
@@ -90,14 +94,16 @@ void afterBall(ScreenServices& s, TournamentState& t) {
       if (t.soundOn()) s.playTone(500, 18);
     }
     if (in.runsThisBall > 3) {
-      panelPicture(s, t, toInt16(4.0f - static_cast<Real>(in.runsThisBall) / 2.0f));
+      // A boundary (or four run): the six's picture and phrases for a six, the four's otherwise.
+      const bool six = in.runsThisBall == 6;
+      panelPicture(s, t, six ? PanelPicture::Six : PanelPicture::Four);
       const auto striker = static_cast<std::size_t>(in.strikerAtBall >= 0 && in.strikerAtBall <= kElevenSize ? in.strikerAtBall : 0);
       if (in.runsThisBall == 4) addTo(in.fours[striker], 1);
       if (in.runsThisBall == 6) addTo(in.sixes[striker], 1);
-      showCommentary(s, t, static_cast<CommentaryMode>(3 * in.runsThisBall - 12));
+      showCommentary(s, t, six ? CommentaryMode::Six : CommentaryMode::FieldShot);
     }
     if (in.extrasThisBall > 0) {
-      panelPicture(s, t, 5);
+      panelPicture(s, t, PanelPicture::Extras);
       if (in.extrasThisBall == 4) showCommentary(s, t, CommentaryMode::FourByes);
     }
     waitForKey(s, KeyWait::AnyKey);
@@ -109,7 +115,7 @@ void afterBall(ScreenServices& s, TournamentState& t) {
 
 }  // namespace
 
-void bowlDelivery(ScreenServices& s, TournamentState& t) {
+void bowlDelivery(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -118,7 +124,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   const bool userBatting = userBats(t);
   HelpScope help(s, HelpScreen::Delivery);
 
-  in.listMode = 0;
+  in.listMode = ListMode::None;
   in.pendingCatch = 0;
   in.extrasThisBall = 0;
   in.runsThisBall = 0;
@@ -141,15 +147,13 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   in.aggression = static_cast<Int16>(deliveryAggression(odds));
   const int strikerPlace = in.striker >= 1 && in.striker <= kElevenSize ? in.striker : 0;
   const int slot = in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0;
-  const int batRating = t.batRating[bat][strikerPlace];
-  const int bowlRating = t.bowlRating[fld][slot];
+  const int batRating = t.sides.batRating[bat][strikerPlace];
+  const int bowlRating = t.sides.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
   in.batsmanY = 195;
 
   // Bowled or lbw.
-  const Real r1 = s.randomUnit();
-  const Real r2 = s.randomUnit();
-  if (static_cast<Real>(in.battingQuality) < 10.0f * r1 && r2 > 0.92f) {
+  if (strikerBeaten(in.battingQuality, t.random)) {
     in.ballEvent = kBatsmanOut;
     showDelivery(s, t);
     recordDismissal(s, t, DismissalKind::BowledOrLbw);
@@ -158,11 +162,8 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   }
 
   // A boundary.
-  const Real r3 = s.randomUnit();
-  if (static_cast<Real>(in.aggression * in.aggression) > 180.0f * r3 && in.battingQuality > 3) {
-    const Real r4 = s.randomUnit();
-    const bool six = r4 > 0.6f && batRating - bowlRating > 0 && in.aggression > 4;
-    in.runsThisBall = six ? 6 : 4;
+  if (hitsBoundary(in.aggression, in.battingQuality, t.random)) {
+    in.runsThisBall = boundaryIsSix(in.aggression, batRating, bowlRating, t.random) ? 6 : 4;
     showDelivery(s, t);
     flyBall(s, t, FlightMode::Boundary);
     if (boundaryOnlyFour(in.stepX, in.stepY)) in.runsThisBall = 4;
@@ -171,8 +172,7 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   }
 
   // A shot into the field.
-  const Real r5 = s.randomUnit();
-  if (r5 >= shotIntoFieldThreshold(in.over, n)) {
+  if (shotIntoField(in.over, n, t.random)) {
     if (userBatting) {
       showDelivery(s, t);
       s.locate(22, 12);
@@ -180,9 +180,9 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
     } else {
       in.pendingCatch = 1;  // decided out of sight; shown again only if there is a catch
     }
-    in.replayPass = 0;
+    in.replayPass = FlightPass::First;
     flyBall(s, t, FlightMode::Field);
-    in.replayPass = 1;
+    in.replayPass = FlightPass::Replay;
     if (in.ballEvent == kCatchDropped && userBatting) showCommentary(s, t, CommentaryMode::DroppedCatch);
     if (in.pendingCatch == 1 && (in.ballEvent == kBatsmanOut || in.ballEvent == kCatchDropped)) {
       // The computer's batsman gave a chance: now it is shown, along the same path.
@@ -199,11 +199,9 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
     } else if (userBatting) {
       fieldAndRun(s, t);
     } else {
-      in.runsThisBall = toInt16(2.0f * s.randomUnit());
-      if (s.randomUnit() < 0.1f) {
-        in.extrasThisBall = in.runsThisBall;
-        in.runsThisBall = 0;
-      }
+      const ComputerRuns taken = computerRunsOffShot(t.random);
+      in.runsThisBall = static_cast<Int16>(taken.runs);
+      in.extrasThisBall = static_cast<Int16>(taken.extras);
       if (in.ballEvent == kCatchDropped && in.pendingCatch == 0) waitForKey(s, KeyWait::AnyKey);
     }
     afterBall(s, t);
@@ -211,13 +209,13 @@ void bowlDelivery(ScreenServices& s, TournamentState& t) {
   }
 
   // No stroke: now and then an appeal, turned down.
-  if (s.randomUnit() < 0.03f) {
+  if (appealMade(t.random)) {
     showDelivery(s, t);
-    panelPicture(s, t, 0);
+    panelPicture(s, t, PanelPicture::Appeal);
     s.locate(22, 12);
     s.printText("HOWZAT!");
-    s.delay(toInt16(500.0f + 500.0f * s.randomUnit()));
-    panelPicture(s, t, 4);
+    s.delay(appealWait(t.random));
+    panelPicture(s, t, PanelPicture::NotOut);
     s.locate(20, 12);
     s.printText("Not Out");
     showCommentary(s, t, CommentaryMode::AppealDenied);

@@ -2,18 +2,18 @@
 // One ball of the user's match: the odds, the run-up and delivery animations, the ball's
 // flight with catches and drops, the booking of runs, extras and dismissals.
 #include "common/screen/screen_services.h"
-#include "tournament/rules/tournament_state.h"
+#include "match/rules/match_context.h"
 
 namespace kav {
 
-void bowlDelivery(ScreenServices& s, TournamentState& t);
+void bowlDelivery(ScreenServices& s, const MatchContext& t);
 
 // The run-up and the ball travelling to the striker, after "<striker> takes strike to face
-// <bowler>" (the scoreboard ends with it unless listMode is 3).
-void showDeliveryAnimation(ScreenServices& s, TournamentState& t);
+// <bowler>" (the scoreboard ends with it unless the strategy screen was the last shown).
+void showDeliveryAnimation(ScreenServices& s, const MatchContext& t);
 
 // The ball figure of the match: nothing while a catch is decided out of sight; an unfilled
 // figure of a colour above 2 is remembered as the last fielder drawn.
-void drawMatchFigure(ScreenServices& s, TournamentState& t, int x, int y, int colour, bool filled);
+void drawMatchFigure(ScreenServices& s, const MatchContext& t, int x, int y, int colour, bool filled);
 
 }  // namespace kav

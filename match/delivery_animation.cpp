@@ -7,6 +7,7 @@
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
 #include "match/delivery.h"
+#include "match/field_picture.h"
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/scorecards.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr int kRunUpSteps = 10;
 constexpr int kRunUpDelay = 90;
 constexpr int kDeliveryDelay = 30;
-constexpr int kBowlerColour = 8;
-constexpr int kBallColour = 4;
-constexpr int kFieldColour = 2;
 constexpr int kStrategyPromptColumn = 57;
 constexpr int kStripLastColumn = 79;
 
@@ -31,7 +29,7 @@ std::string upper(std::string key) {
 
 }  // namespace
 
-void showDeliveryAnimation(ScreenServices& s, TournamentState& t) {
+void showDeliveryAnimation(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   printAt(s, 24, 2, 15,
           placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));
@@ -43,7 +41,7 @@ void showDeliveryAnimation(ScreenServices& s, TournamentState& t) {
     drawMatchFigure(s, t, 416, 5 * i + 95, kFieldColour, false);
     s.delay(kRunUpDelay);
     if (upper(s.pollKey()) == "S") {
-      // The strategy screen leaves listMode at 3: the scoreboard repaints its text only and
+      // The strategy screen leaves the list mode after it: the scoreboard repaints its text only and
       // the run-up goes on over the field as it stands.
       changeStrategy(s, t);
       drawScoreboard(s, t);

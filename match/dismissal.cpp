@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/files/numbers.h"
-#include "common/rules/random_draw.h"
 #include "common/ui/panel_pictures.h"
 #include "common/ui/text_screen.h"
 #include "match/match_names.h"
 #include "match/match_play.h"
+#include "match/rules/ball_decisions.h"
 #include "match/rules/delivery_odds.h"
 #include "match/scorecards.h"
 
@@ -22,7 +22,7 @@ const std::string kCaughtAndBowled = "c &";
 
 }  // namespace
 
-void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) {
+void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kind) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -33,17 +33,17 @@ void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) 
   switch (kind) {
     case DismissalKind::BowledOrLbw: {
       second = "b. " + bowlerName(t, in.fieldingSide, in.bowler);
-      if (s.randomUnit() > 0.3f) break;  // bowled, seven times in ten
+      if (!lbwNotBowled(t.random)) break;
       first = "lbw";
-      drawPanelPicture(s, 0, 0, [&] { markMatchScreenForRepaint(t); });
+      drawPanelPicture(s, PanelPicture::Appeal, 0, [&] { markMatchScreenForRepaint(t); });
       s.locate(22, 12);
       s.printText("HOWZAT!");
-      s.delay(toInt16(500.0f + 500.0f * s.randomUnit()));
+      s.delay(appealWait(t.random));
       break;
     }
     case DismissalKind::Caught: {
       second = "b. " + bowlerName(t, in.fieldingSide, in.bowler);
-      int f = drawCatcherPlace(programRandom(s), placeOfSlot(in.bowler));
+      int f = drawCatcherPlace(t.random, placeOfSlot(in.bowler));
       if (in.catcher == kKeeperCatch) f = kWicketKeeperPlace;
       if (in.catcher == kBowlerCatch) {
         first = kCaughtAndBowled;
@@ -72,8 +72,7 @@ void recordDismissal(ScreenServices& s, TournamentState& t, DismissalKind kind) 
   if (kind == DismissalKind::RunOut) {
     // The runs completed before the run out still count, unless they went fine behind the
     // wicket and are byes.
-    const bool byes = s.randomUnit() < 0.4f && std::abs(in.stepX) < 5 && in.stepY < 0;
-    if (byes) {
+    if (runOutRunsAreByes(in.stepX, in.stepY, t.random)) {
       in.extrasThisBall = in.runsThisBall;
       in.runsThisBall = 0;
     }

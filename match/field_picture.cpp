@@ -6,16 +6,12 @@ namespace kav {
 
 namespace {
 
-constexpr int kBowlerColour = 8;
-constexpr int kKeeperColour = 6;
-constexpr int kFielderColour = 15;
-constexpr int kIdleColour = 1;  // figures 11 and 12
 constexpr int kLastFielder = 10;
 
 int figureColour(int i) {
   if (i == 0) return kBowlerColour;
   if (i == 1) return kKeeperColour;
-  return i <= kLastFielder ? kFielderColour : kIdleColour;
+  return i <= kLastFielder ? kFielderColour : kBatsmanColour;  // figures 11 and 12 take no part
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ void drawFielders(ScreenServices& s, const FieldPlacing& placing) {
 }
 
 void drawFieldPlacing(ScreenServices& s, const FieldPlacing& placing) {
-  s.fillBox(175, 37, 634, 313, 2);
+  s.fillBox(175, 37, 634, 313, kFieldColour);
   s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt,
                 kBoundaryAspect);
   drawFielders(s, placing);

@@ -13,6 +13,14 @@ constexpr int kFieldCentreY = 176;
 constexpr int kBoundaryRadius = 215;
 constexpr double kBoundaryAspect = 0.6;
 
+// The colours of the figures on the field. A figure drawn in the field's own green erases one.
+constexpr int kFieldColour = kGreen;
+constexpr int kBallColour = kRed;
+constexpr int kBowlerColour = kDarkGrey;
+constexpr int kKeeperColour = kBrown;
+constexpr int kFielderColour = kWhite;
+constexpr int kBatsmanColour = kBlue;  // the batsmen, and the two figures that take no part in fielding
+
 // The ball figure, a small octagon round (x, y) in colour `colour`, filled with that colour when
 // asked. Nothing is drawn outside the part of the screen the field shows (x 180..630,
 // y 40..310); the result says whether it was drawn. Colour 2, the field's green, erases.

@@ -22,13 +22,13 @@ constexpr int kLastFielder = 10;  // figures 11 and 12 are drawn but never field
 constexpr int kDescriptionColumn = 2;
 constexpr std::size_t kDescriptionWidth = 78;
 
-const FieldPlacing& currentPlacing(const TournamentState& t) {
-  return t.save.match.fieldPlacings[t.innings.fieldSetting];
+const FieldPlacing& currentPlacing(const MatchContext& t) {
+  return t.data.fieldPlacings[t.innings.fieldSetting];
 }
 
 }  // namespace
 
-void drawFieldersOfSetting(ScreenServices& s, TournamentState& t) {
+void drawFieldersOfSetting(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   if (in.pendingCatch == 1 && !userBats(t)) return;
   const FieldPlacing& placing = currentPlacing(t);
@@ -43,16 +43,16 @@ void drawFieldersOfSetting(ScreenServices& s, TournamentState& t) {
   }
 }
 
-void moveFieldHighlight(ScreenServices& s, TournamentState& t, int delta) {
+void moveFieldHighlight(ScreenServices& s, const MatchContext& t, int delta) {
   InningsState& in = t.innings;
   int next = in.fieldSetting + delta;
   if (next < kFirstPlacing) next = kLastPlacing;
   if (next > kLastPlacing) next = kFirstPlacing;
-  const auto& placings = t.save.match.fieldPlacings;
+  const auto& placings = t.data.fieldPlacings;
   printAt(s, in.fieldSetting + 10, 3, 3, placings[in.fieldSetting].name);
   printAt(s, next + 10, 3, 11, placings[next].name);
   in.fieldSetting = static_cast<Int16>(next);
-  t.listRow = next;
+  t.list.listRow = next;
   // The descriptions differ in length: the rest of the row is blanked so that no tail of a
   // longer one is left behind this one.
   std::string description = placings[next].description;
@@ -63,13 +63,13 @@ void moveFieldHighlight(ScreenServices& s, TournamentState& t, int delta) {
   drawFieldersOfSetting(s, t);
 }
 
-void changeField(ScreenServices& s, TournamentState& t) {
+void changeField(ScreenServices& s, const MatchContext& t) {
   HelpScope help(s, HelpScreen::FieldPlacings);
-  t.listKind = kListFieldPlacings;
-  t.listFirst = kFirstPlacing;
-  t.listLast = kLastPlacing;
-  t.listRow = t.innings.fieldSetting;
-  t.innings.listMode = 2;
+  t.list.listKind = kListFieldPlacings;
+  t.list.listFirst = kFirstPlacing;
+  t.list.listLast = kLastPlacing;
+  t.list.listRow = t.innings.fieldSetting;
+  t.innings.listMode = ListMode::AfterFieldScreen;
   drawMatchScreen(s, t);
   s.setColor(15, 1);
   s.locate(2, 28);
@@ -79,7 +79,7 @@ void changeField(ScreenServices& s, TournamentState& t) {
   s.locate(6, 2);
   s.printText("Then Press 'Space'");
   for (int i = kFirstPlacing; i <= kLastPlacing; ++i) {
-    printAt(s, i + 10, 3, 3, t.save.match.fieldPlacings[i].name);
+    printAt(s, i + 10, 3, 3, t.data.fieldPlacings[i].name);
   }
   moveFieldHighlight(s, t, 0);
   setArrowKeyEvents(s, true);

@@ -7,9 +7,10 @@
 #include "common/ui/panel_pictures.h"
 #include "common/ui/text_screen.h"
 #include "match/delivery.h"
+#include "match/field_picture.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
-#include "match/rules/delivery_odds.h"
+#include "match/rules/ball_decisions.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -19,25 +20,23 @@ namespace {
 constexpr int kFielderDelay = 80;
 constexpr int kThrowDelay = 17;
 constexpr int kLastFielder = 10;
-constexpr int kFieldColour = 2;
-
 int fielderColour(int position) {
-  if (position == 0) return 8;   // the bowler
-  if (position == 1) return 6;   // the wicket-keeper
-  return 15;
+  if (position == 0) return kBowlerColour;
+  if (position == 1) return kKeeperColour;
+  return kFielderColour;
 }
 
-void runningStepAfterDelay(ScreenServices& s, TournamentState& t) {
+void runningStepAfterDelay(ScreenServices& s, const MatchContext& t) {
   s.delay(kFielderDelay);
   runningStep(s, t);
 }
 
 }  // namespace
 
-void fieldAndRun(ScreenServices& s, TournamentState& t) {
+void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   in.throwEnd = in.ballY > 170 ? 0 : 65;
-  const auto& placing = t.save.match.fieldPlacings[in.fieldSetting];
+  const auto& placing = t.data.fieldPlacings[in.fieldSetting];
 
   // The nearest fielder (the bowler counted from the end of his follow-through).
   Real dmin = 600;
@@ -77,7 +76,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
   }
 
   // Gathering the ball.
-  const int gather = toInt16(3.0f * s.randomUnit() + 0.5f);
+  const int gather = gatherSteps(t.random);
   for (int i = 0; i < gather + 2; ++i) runningStepAfterDelay(s, t);
 
   // The throw at the stumps of the end the ball is nearer.
@@ -98,16 +97,14 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
     if (in.throwSteps == in.throwStep + 1) {
       // The ball reaches the stumps now.
       k = in.stepsInGround;
-      const Real r1 = s.randomUnit();
-      const Real r2 = s.randomUnit();
-      if (throwMisses(distance, fitnessSum, r1, r2)) {
+      if (throwMissesStumps(distance, fitnessSum, t.random)) {
         showCommentary(s, t, CommentaryMode::ThrowMisses);
       } else if (k == 0) {
         runOut = true;
       } else if (k <= 5) {
         // A close call: the decision picture, then the umpire's verdict.
-        drawPanelPicture(s, 6, k, [&] { markMatchScreenForRepaint(t); });
-        runOut = runOutOnArrival(k, k == 2 || k == 3 ? s.randomUnit() : 0.0f);
+        drawPanelPicture(s, PanelPicture::RunOutDecision, k, [&] { markMatchScreenForRepaint(t); });
+        runOut = runOutVerdict(k, t.random);
         if (!runOut) {
           in.ballEvent = kRunOutSurvived;
           showCommentary(s, t, CommentaryMode::CloseRunOut);
@@ -123,13 +120,13 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
     if (in.throwStep > in.throwSteps - 1) {
       s.drawMacro("C15 BM403,137 R8 BD65 L8");
       if (in.batsmanY == 195) {
-        drawMatchFigure(s, t, 400, 195, 1, false);
-        drawMatchFigure(s, t, 390, 140, 1, false);
+        drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
+        drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
       }
     }
     const Real step = static_cast<Real>(in.throwStep);
     drawMatchFigure(s, t, toInt16((step + 1.0f) * stepDx + static_cast<Real>(in.ballX)),
-                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(in.ballY)), 4, true);
+                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(in.ballY)), kBallColour, true);
     drawMatchFigure(s, t, toInt16(step * stepDx + static_cast<Real>(in.ballX)),
                     toInt16(step * stepDy + static_cast<Real>(in.ballY)), kFieldColour, true);
   }
@@ -142,7 +139,7 @@ void fieldAndRun(ScreenServices& s, TournamentState& t) {
   }
 
   if (in.ballEvent == kRunOutSurvived) {
-    drawPanelPicture(s, 4, 0, [&] { markMatchScreenForRepaint(t); });
+    drawPanelPicture(s, PanelPicture::NotOut, 0, [&] { markMatchScreenForRepaint(t); });
     printAt(s, 20, 12, 15, "IN");
     if (k == 2) {
       s.delay(1000);

@@ -3,11 +3,11 @@
 // chase, the throw at the stumps, run-outs and close calls, and the running steps of the
 // batsmen that the R key drives.
 #include "common/screen/screen_services.h"
-#include "tournament/rules/tournament_state.h"
+#include "match/rules/match_context.h"
 
 namespace kav {
 
-void fieldAndRun(ScreenServices& s, TournamentState& t);
-void runningStep(ScreenServices& s, TournamentState& t);
+void fieldAndRun(ScreenServices& s, const MatchContext& t);
+void runningStep(ScreenServices& s, const MatchContext& t);
 
 }  // namespace kav

@@ -1,5 +1,6 @@
-// The head-to-head screen drawn over the tournament menu: both elevens with the sums of their
-// fitness, batting, bowling and form, then the toss and the winner's choice to bat or field.
+// The head-to-head screen drawn over the tournament menu: both elevens (as the tournament's team
+// sheet has just placed them) with the sums of their fitness, batting, bowling and form, then
+// the toss and the winner's choice to bat or field.
 #include <cctype>
 #include <string>
 #include <utility>
@@ -10,7 +11,7 @@
 #include "common/ui/text_screen.h"
 #include "match/match_play.h"
 #include "match/rules/head_to_head.h"
-#include "tournament/rules/squad_condition.h"
+#include "match/rules/toss.h"
 
 namespace kav {
 
@@ -23,15 +24,14 @@ void printSum(ScreenServices& s, int row, int column, double value) {
 
 }  // namespace
 
-void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
+void showHeadToHeadAndToss(ScreenServices& s, const MatchContext& t) {
   MatchState& m = t.match;
-  buildTeamSheet(t);
   s.fillBox(11, 51, 309, 324, 0);
   s.fillBox(311, 146, 629, 324, 0);
   s.fillBox(311, 51, 629, 144, 0);
 
   printAt(s, 3, 3, 15, std::string(14, ' ') + "TEAMS" + std::string(17, ' '));
-  if (t.year == 4) printAt(s, 3, 41, 15, std::string(6, ' ') + "T H E   W O R L D   C U P");
+  if (t.label.worldCup) printAt(s, 3, 41, 15, std::string(6, ' ') + "T H E   W O R L D   C U P");
   if (m.sideB == t.userTeam) std::swap(m.sideA, m.sideB);
 
   printAt(s, 12, 48, 13, "H E A D - T O - H E A D");
@@ -47,8 +47,8 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
     const auto ti = static_cast<std::size_t>(team);
     TeamTotals& totals = m.teamTotals[ti];
     for (int p = 1; p <= kElevenSize; ++p) {
-      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? 11 : 12, t.playerNames[ti][p]);
-      addToTeamTotals(totals, p, t.placeAttributes[ti][p]);
+      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? 11 : 12, t.sides.playerNames[ti][p]);
+      addToTeamTotals(totals, p, t.sides.placeAttributes[ti][p]);
     }
     const std::string& name = t.teamName(team);
     printAt(s, 14, toInt16(20.0f * static_cast<Real>(i) - static_cast<Real>(name.size()) / 2.0f + 49.0f), 15, name);
@@ -61,7 +61,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
   printAt(s, 6, 41, 15, "Tossing Up...");
   s.delay(1000);
   // The user's team is sideA here: a toss of 0 goes to the computer.
-  if (floorInt16(2.0f * s.randomUnit()) == 0) std::swap(m.sideA, m.sideB);
+  if (computerWinsToss(t.random)) std::swap(m.sideA, m.sideB);
   printAt(s, 8, 41, 10, t.teamName(m.sideA) + " wins toss");
   t.record.tossWinner = m.sideA;
 
@@ -78,7 +78,7 @@ void showHeadToHeadAndToss(ScreenServices& s, TournamentState& t) {
     if (key == "F") std::swap(m.sideA, m.sideB);
   } else {
     s.locate(9, 54);
-    if (s.randomUnit() < 0.5f) {
+    if (computerElectsToBat(t.random)) {
       s.printText("and elects to bat first");
       t.record.tossChoice = "bat";
     } else {

@@ -5,13 +5,14 @@
 
 namespace kav {
 
-void drawMatchFigure(ScreenServices& s, TournamentState& t, int x, int y, int colour, bool filled) {
+void drawMatchFigure(ScreenServices& s, const MatchContext& t, int x, int y, int colour, bool filled) {
   InningsState& in = t.innings;
   // While the computer bats, a shot into the field is decided out of sight first.
   if (in.pendingCatch == 1 && !userBats(t)) return;
   if (!drawBallFigure(s, x, y, colour, filled)) return;
-  // A fielder's figure (any colour but the field's, unfilled) is where the throw comes from.
-  if (colour > 2 && !filled) {
+  // A fielder's figure (unfilled, in a colour above the batsmen's and the field's) is where the
+  // throw comes from.
+  if (colour > kFieldColour && !filled) {
     in.lastFielderX = static_cast<Int16>(x);
     in.lastFielderY = static_cast<Int16>(y);
   }

@@ -11,21 +11,14 @@ const std::string& none() {
 
 }  // namespace
 
-const std::string& placeName(const TournamentState& t, int team, int place) {
+const std::string& placeName(const MatchContext& t, int team, int place) {
   if (team < 0 || team >= kTeamCount || place < 0 || place >= kPlaces) return none();
-  return t.playerNames[team][place];
+  return t.sides.playerNames[team][place];
 }
 
-const std::string& bowlerName(const TournamentState& t, int team, int slot) {
+const std::string& bowlerName(const MatchContext& t, int team, int slot) {
   if (slot < 1 || slot >= kBowlingSlots || slot == kWicketKeeperPlace) return none();
   return placeName(t, team, placeOfSlot(slot));
-}
-
-const std::string& fixtureGroundName(const TournamentState& t) {
-  if (t.venueSet < 0 || t.venueSet >= kKindCount || t.currentMatch < 0 || t.currentMatch >= kFixtureCount) return none();
-  const int ground = t.save.position.groundOfMatch[t.currentMatch];
-  if (ground < 1 || ground > kGroundCount) return none();
-  return t.save.master.venueNames[t.venueSet][ground];
 }
 
 }  // namespace kav

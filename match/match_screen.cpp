@@ -5,9 +5,9 @@
 
 namespace kav {
 
-void markMatchScreenForRepaint(TournamentState& t) { t.innings.matchScreenFlag = 0; }
+void markMatchScreenForRepaint(const MatchContext& t) { t.innings.matchScreenFlag = 0; }
 
-void drawMatchScreen(ScreenServices& s, TournamentState& t) {
+void drawMatchScreen(ScreenServices& s, const MatchContext& t) {
   if (t.innings.matchScreenFlag == 0) {
     // The whole frame, once, and again after a panel picture may have painted over it.
     s.clearScreen();

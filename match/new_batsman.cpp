@@ -24,12 +24,12 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-void chooseNewBatsman(ScreenServices& s, TournamentState& t) {
+void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
   const int replaced = in.dismissed;  // the man out, or the opener's place holder -1 or -2
-  auto& order = t.battingOrder[bat];
+  auto& order = t.sides.battingOrder[bat];
 
   showBattingCard(s, t);
   HelpScope help(s, HelpScreen::BatsmanPrompt);
@@ -77,7 +77,7 @@ void chooseNewBatsman(ScreenServices& s, TournamentState& t) {
   in.ballEvent = kNothingSpecial;
 }
 
-void showComputerNewBatsman(ScreenServices& s, TournamentState& t) {
+void showComputerNewBatsman(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);

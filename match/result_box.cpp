@@ -13,7 +13,7 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void printSide(ScreenServices& s, const TournamentState& t, int row, int team, int other, int f) {
+void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int other, int f) {
   const MatchState& m = t.match;
   const auto ti = at(team);
   s.setColor(15);
@@ -55,7 +55,7 @@ void printSide(ScreenServices& s, const TournamentState& t, int row, int team, i
 
 }  // namespace
 
-void showResultBox(ScreenServices& s, TournamentState& t, int row) {
+void showResultBox(ScreenServices& s, const MatchContext& t, int row) {
   s.fillBox(15, 14 * row - 25, 625, 14 * row + 67, 4);
   s.fillBox(21, 14 * row - 21, 619, 14 * row + 63, 2);
   printSide(s, t, row, t.match.sideA, t.match.sideB, 0);

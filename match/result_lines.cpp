@@ -6,14 +6,14 @@
 
 namespace kav {
 
-void printResultLine(ScreenServices& s, const TournamentState& t) {
+void printResultLine(ScreenServices& s, const MatchContext& t) {
   const MatchState& m = t.match;
   const auto a = static_cast<std::size_t>(m.sideA);
   const auto b = static_cast<std::size_t>(m.sideB);
   s.printText(resultLineText(t.teamName(m.sideA), t.teamName(m.sideB), m.score[a], m.score[b], m.wickets[b]));
 }
 
-void printStageLabel(ScreenServices& s, const TournamentState& t, bool flag) {
+void printStageLabel(ScreenServices& s, const MatchContext& t, bool flag) {
   s.setColor(15);
   s.locate(std::nullopt, 61);
   if (t.innings.battingSide == t.match.sideB) {
@@ -21,9 +21,9 @@ void printStageLabel(ScreenServices& s, const TournamentState& t, bool flag) {
     return;
   }
   if (!flag) return;
-  if (t.currentMatch == kFirstSemiFinal || t.currentMatch == kSecondSemiFinal) s.printText("Semi-Final ");
-  if (t.currentMatch == kFinal) s.printText("FINAL ");
-  if (t.replayFlag != 0) s.printText("Replay", true);
+  if (t.label.semiFinal) s.printText("Semi-Final ");
+  if (t.label.final) s.printText("FINAL ");
+  if (t.label.replay) s.printText("Replay", true);
 }
 
 }  // namespace kav

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "match/delivery.h"
+#include "match/field_picture.h"
 #include "match/fielding.h"
 #include "match/match_play.h"
 
@@ -20,7 +21,7 @@ constexpr int kMostRunsRun = 4;
 
 }  // namespace
 
-void runningStep(ScreenServices& s, TournamentState& t) {
+void runningStep(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   if (in.batsmanY < kInsideFarCrease || in.batsmanY == kAtStrikersCrease) {
     ++in.stepsInGround;
@@ -43,10 +44,10 @@ void runningStep(ScreenServices& s, TournamentState& t) {
   } else {
     in.batsmanY = static_cast<Int16>(in.batsmanY - 5);
   }
-  drawMatchFigure(s, t, 400, in.batsmanY, 1, false);
-  drawMatchFigure(s, t, 390, 335 - in.batsmanY, 1, false);
-  drawMatchFigure(s, t, 400, y, 2, false);
-  drawMatchFigure(s, t, 390, 335 - y, 2, false);
+  drawMatchFigure(s, t, 400, in.batsmanY, kBatsmanColour, false);
+  drawMatchFigure(s, t, 390, 335 - in.batsmanY, kBatsmanColour, false);
+  drawMatchFigure(s, t, 400, y, kFieldColour, false);
+  drawMatchFigure(s, t, 390, 335 - y, kFieldColour, false);
 }
 
 }  // namespace kav

@@ -14,11 +14,9 @@ namespace kav {
 
 namespace {
 
-constexpr int kStrategyListMode = 3;  // after the strategy screen: the text only, no animation
-
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void printBatsman(ScreenServices& s, const TournamentState& t, int row, int place) {
+void printBatsman(ScreenServices& s, const MatchContext& t, int row, int place) {
   const int team = t.innings.battingSide;
   s.setColor(4);
   s.locate(row, 4);
@@ -31,17 +29,17 @@ void printBatsman(ScreenServices& s, const TournamentState& t, int row, int plac
 
 }  // namespace
 
-void drawScoreboard(ScreenServices& s, TournamentState& t) {
+void drawScoreboard(ScreenServices& s, const MatchContext& t) {
   const MatchState& m = t.match;
-  InningsState& in = t.innings;
+  const InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   const int batting = in.battingSide;
-  const bool animate = in.listMode != kStrategyListMode;
+  const bool animate = in.listMode != ListMode::AfterStrategyScreen;
 
   if (animate) {
     drawMatchScreen(s, t);
     if (in.fieldSetting >= 0 && in.fieldSetting < kFieldPlacingCount)
-      drawFielders(s, t.save.match.fieldPlacings[at(in.fieldSetting)]);
+      drawFielders(s, t.data.fieldPlacings[at(in.fieldSetting)]);
   }
 
   s.setColor(15, 1);
@@ -50,7 +48,7 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
   s.setColor(11);
   s.printText("  (");
   s.printFormatted("##", {double(n)});
-  s.printText(" overs) at " + fixtureGroundName(t));
+  s.printText(" overs) at " + t.label.ground);
   printStageLabel(s, t, true);
 
   const std::string& battingName = t.teamName(batting);
@@ -79,9 +77,8 @@ void drawScoreboard(ScreenServices& s, TournamentState& t) {
     s.locate(15, 2);
     s.printText("Req. Rate - ");
     // With no ball left there is no rate to chase (the overs left would divide by nothing): the
-    // figure stays blank and the rate the batting side's aggression reads is 0.
+    // figure stays blank.
     const std::optional<Real> rate = requiredRate(m.score[at(m.sideA)], m.score[at(m.sideB)], in.over, in.ball, n);
-    in.requiredRate = rate.value_or(Real{0});
     s.setColor(3);
     s.printText(rateText(rate));
   }

@@ -15,14 +15,14 @@ namespace {
 
 constexpr int kLastLevel = kRiskLevelCount - 1;
 
-std::string levelName(const TournamentState& t, int level) {
+std::string levelName(const MatchContext& t, int level) {
   const std::string& name = t.riskLevelNames[level];
   return name.empty() ? std::string(kRiskLevelNameTexts[level]) : name;
 }
 
 }  // namespace
 
-void moveRiskHighlight(ScreenServices& s, TournamentState& t, int delta) {
+void moveRiskHighlight(ScreenServices& s, const MatchContext& t, int delta) {
   InningsState& in = t.innings;
   const int current = in.riskLevel >= 0 && in.riskLevel <= kLastLevel ? in.riskLevel : kRiskAuto;
   int next = current + delta;
@@ -31,16 +31,16 @@ void moveRiskHighlight(ScreenServices& s, TournamentState& t, int delta) {
   printAt(s, current + 11, 6, 3, levelName(t, current));
   printAt(s, next + 11, 6, 11, levelName(t, next));
   in.riskLevel = static_cast<Int16>(next);
-  t.listRow = next;
+  t.list.listRow = next;
 }
 
-void changeStrategy(ScreenServices& s, TournamentState& t) {
+void changeStrategy(ScreenServices& s, const MatchContext& t) {
   HelpScope help(s, HelpScreen::Strategy);
-  t.listKind = kListRiskLevels;
-  t.listFirst = 0;
-  t.listLast = kLastLevel;
-  t.listRow = t.innings.riskLevel;
-  t.innings.listMode = 3;
+  t.list.listKind = kListRiskLevels;
+  t.list.listFirst = 0;
+  t.list.listLast = kLastLevel;
+  t.list.listRow = t.innings.riskLevel;
+  t.innings.listMode = ListMode::AfterStrategyScreen;
   s.fillBox(5, 37, 170, 257, 1);
   s.setColor(15, 1);
   s.locate(5, 3);

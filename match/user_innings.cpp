@@ -11,10 +11,11 @@
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
-#include "match/fixture_record.h"
+#include "match/innings_record.h"
 #include "match/match_charts.h"
 #include "match/match_play.h"
 #include "match/result_lines.h"
+#include "match/rules/bowling_rules.h"
 #include "match/rules/innings_length.h"
 #include "match/scorecards.h"
 
@@ -30,7 +31,7 @@ void waitForLetter(ScreenServices& s, char letter, HelpScreen screen) {
   }
 }
 
-void resetInnings(TournamentState& t, int battingSide) {
+void resetInnings(const MatchContext& t, int battingSide) {
   InningsState& in = t.innings;
   in.battingSide = static_cast<Int16>(battingSide);
   in.fieldingSide = battingSide == t.match.sideA ? t.match.sideB : t.match.sideA;
@@ -50,7 +51,7 @@ void resetInnings(TournamentState& t, int battingSide) {
   in.ball = 7;
 }
 
-void openInnings(ScreenServices& s, TournamentState& t) {
+void openInnings(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   if (userBats(t)) {
     in.striker = -1;
@@ -74,14 +75,14 @@ void openInnings(ScreenServices& s, TournamentState& t) {
   }
 }
 
-void playOvers(ScreenServices& s, TournamentState& t) {
+void playOvers(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   for (in.over = 0; in.over < n; ++in.over) {
     in.overRuns = 0;
     in.overBatRuns = 0;
     in.overWickets = 0;
-    if (userBats(t)) in.fieldSetting = floorInt16(5.0f * s.randomUnit());
+    if (userBats(t)) in.fieldSetting = static_cast<Int16>(computerFieldSetting(t.random));
     for (in.ball = 0; in.ball <= 5; ++in.ball) {
       bowlDelivery(s, t);
       if (in.inningsOver == 1) return;  // over and ball stay where the innings ended
@@ -97,7 +98,7 @@ void playOvers(ScreenServices& s, TournamentState& t) {
   }
 }
 
-void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
+void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
@@ -119,7 +120,7 @@ void closeInnings(ScreenServices& s, TournamentState& t, bool firstInnings) {
 
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
-void waitAtResult(ScreenServices& s, const TournamentState& t) {
+void waitAtResult(ScreenServices& s, const MatchContext& t) {
   HelpScope help(s, HelpScreen::MatchResult);
   for (;;) {
     const std::string key = s.waitKey();
@@ -132,7 +133,7 @@ void waitAtResult(ScreenServices& s, const TournamentState& t) {
 
 }  // namespace
 
-void playUserInnings(ScreenServices& s, TournamentState& t) {
+void playUserInnings(ScreenServices& s, const MatchContext& t) {
   markMatchScreenForRepaint(t);
   for (int innings = 0; innings < 2; ++innings) {
     resetInnings(t, innings == 0 ? t.match.sideA : t.match.sideB);

@@ -14,7 +14,7 @@ namespace {
 void printTableRow(ScreenServices& s, TournamentState& t, int position, int team) {
   const bool user = team == t.userTeam;
   const bool qualifying = position < t.qualifierCount;
-  const int colour = (qualifying ? 2 : 4) + (user ? 8 : 0);
+  const int colour = (qualifying ? kGreen : kRed) + (user ? kBrighter : 0);
   if (user) t.userQualifies = qualifying ? 1 : 0;
   const LeagueRow& row = t.save.teams[team].leagueTable[t.tournamentKind];
   const int line = s.cursorRow();

@@ -9,7 +9,7 @@ namespace kav::panel {
 // A fixture line is red when the user's team plays in it, green otherwise.
 inline int fixtureColour(const TournamentState& t, int fixture) {
   const auto& sides = t.fixtures()[fixture];
-  return sides[0] == t.userTeam || sides[1] == t.userTeam ? 4 : 2;
+  return sides[0] == t.userTeam || sides[1] == t.userTeam ? kRed : kGreen;
 }
 
 inline const std::string& fixtureTeamName(const TournamentState& t, int fixture, int side) {

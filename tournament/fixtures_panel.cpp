@@ -92,11 +92,11 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   s.setColor(15);
   s.locate(t.tournamentKind == kKindWestIndies ? 23 : 21, 45);
   const int ground = t.save.position.groundOfMatch[t.currentMatch];
-  if (t.menuMode == 1 && ground >= 1 && ground <= kGroundCount) {
+  if (t.menuMode == MenuMode::BeforeMatch && ground >= 1 && ground <= kGroundCount) {
     s.printText("Next fixture at " +
                 t.save.master.venueNames[t.venueSet][ground]);
   }
-  if (t.tournamentKind == kKindWorldCup && t.menuMode == 3 && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
+  if (t.tournamentKind == kKindWorldCup && t.menuMode == MenuMode::AfterFinal && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
     if (t.championTeam == t.userTeam) {
       s.setColor(13, 0);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");

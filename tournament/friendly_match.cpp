@@ -8,13 +8,13 @@
 #include "common/files/squad_marks.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/host/i_files.h"
-#include "common/rules/random_draw.h"
+#include "common/rules/random_generator.h"
 #include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "match/match_charts.h"
-#include "match/match_flow.h"
 #include "scorebook/scorebook_files.h"
 #include "tournament/grounds_map.h"
+#include "tournament/play_fixture.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/team_selection.h"
@@ -95,7 +95,12 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   t.save.position.groundOfMatch[0] = 1;
   t.fixtures()[0] = {static_cast<Int16>(request.userTeam), static_cast<Int16>(request.otherTeam)};
   buildConstantTables(t);
-  prepareSquads(t, programRandom(s));
+  // The friendly's one generator, seeded once here: the squads' condition and the match take
+  // its draws.
+  RandomGenerator generator;
+  generator.seed(s.startingSeed());
+  t.random = drawsOf(generator);
+  prepareSquads(t, t.random);
 
   s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });

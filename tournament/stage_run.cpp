@@ -7,7 +7,7 @@
 #include "common/rules/random_draw.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tournament/menu_panels.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/tournament_menu.h"
@@ -16,7 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kMenuDrawOnly = 2;
 
 void playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
   t.batchFirst = first;
@@ -45,7 +44,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
   t.userStage = stageOfUser(t);
   const int kind = t.tournamentKind;
   if (kind != kKindSouthAfrica) {
-    shuffleStageFixtures(t, programRandom(s));
+    shuffleStageFixtures(t, t.random);
     playBatch(s, t);
     rankTable(t);
   }
@@ -56,7 +55,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.championTeam = standing(t, 0, 0);
   }
   if (t.stageIndex == t.userStage) {
-    t.menuMode = kMenuDrawOnly;
+    t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (kind == kKindWestIndies) {
       waitForKey(s, KeyWait::AnyKey);
@@ -78,7 +77,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
 void finishStage(ScreenServices& s, TournamentState& t) {
   const int kind = t.tournamentKind;
   if (t.stageIndex == t.userStage && kind != kKindSouthAfrica) {
-    t.menuMode = kMenuDrawOnly;
+    t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
       if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey);

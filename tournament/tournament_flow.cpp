@@ -7,7 +7,7 @@
 
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
-#include "common/rules/random_draw.h"
+#include "common/rules/random_generator.h"
 #include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "match/match_charts.h"
@@ -96,8 +96,11 @@ void runTournamentProgram(ScreenServices& s) {
   defineKeyTraps(s, t);
   installHelpKey(s, true);
   buildConstantTables(t);
-  s.seedRandomFromClock();
-  const RandomDraw random = programRandom(s);
+  // The program's one generator, seeded once here; the rules and the match take its draws.
+  RandomGenerator generator;
+  generator.seed(s.startingSeed());
+  t.random = drawsOf(generator);
+  const RandomDraw& random = t.random;
   loadRun(s, t);
   prepareSquads(t, random);
   t.showTournamentMenu = [&s, &t] { showTournamentMenu(s, t); };

@@ -16,8 +16,6 @@ namespace kav {
 
 namespace {
 
-constexpr int kMenuDrawOnly = 2;
-constexpr int kMenuAfterFinal = 3;
 
 // The value of the key as a number: its digit, 0 for any other key.
 int numericValue(const std::string& key) {
@@ -40,7 +38,7 @@ void drawMenuScreen(ScreenServices& s, TournamentState& t) {
   s.setColor(15, 0);
   printAt(s, 3, 41, t.save.master.venueNames[t.tournamentKind][0] + "- MENU   ");
   s.drawMacro("C7 TA0 BM310,145 R320");
-  if (!(t.tournamentKind == kKindWorldCup && t.menuMode == kMenuDrawOnly)) {
+  if (!(t.tournamentKind == kKindWorldCup && t.menuMode == MenuMode::DrawOnly)) {
     drawFixturesPanel(s, t);
     t.panelShowsTable = false;
   }
@@ -57,7 +55,7 @@ int drawMenuItems(ScreenServices& s, const TournamentState& t) {
     printAt(s, 8, 43, "3. Tournament Fixtures/Current Table");
     highest = 3;
   }
-  if (t.menuMode == kMenuAfterFinal) printAt(s, 6, 43, "1. Continue" + std::string(10, ' '));
+  if (t.menuMode == MenuMode::AfterFinal) printAt(s, 6, 43, "1. Continue" + std::string(10, ' '));
   if (t.tournamentKind == kKindWorldCup) {
     // Item 3 reads "3. Week's Fixtures / Current Table" in the World Cup.
     printAt(s, 8, 46, "Week's Fixtures / Current Table  ");
@@ -92,7 +90,7 @@ void showTournamentMenu(ScreenServices& s, TournamentState& t) {
   s.floodFill(0, 0, 7, 7);
   for (;;) {
     drawMenuScreen(s, t);
-    if (t.menuMode == kMenuDrawOnly) return;
+    if (t.menuMode == MenuMode::DrawOnly) return;
     const int highest = drawMenuItems(s, t);
     int choice = readMenuChoice(s, highest);
     // Item 3 flips the lower right panel and reads the next key with nothing else redrawn.

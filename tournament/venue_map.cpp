@@ -7,7 +7,7 @@ namespace kav {
 
 void drawVenueMap(ScreenServices& s, const TournamentState& t) {
   const auto kind = static_cast<std::size_t>(t.venueSet);
-  const int nextGround = t.menuMode == 1 ? t.save.position.groundOfMatch[t.currentMatch] : 0;
+  const int nextGround = t.menuMode == MenuMode::BeforeMatch ? t.save.position.groundOfMatch[t.currentMatch] : 0;
   drawGroundsMap(s, t.save.match.groundsMaps[kind], t.save.master.venueNames[kind], nextGround);
 }
 

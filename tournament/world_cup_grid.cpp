@@ -61,7 +61,7 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
   s.setColor(t.week == kSemiFinalWeek ? 11 : 3);
   printAt(s, 20, 42, "8 SEMI-FINALS: First     v.   Fourth", true);
   printAt(s, s.cursorRow(), 57, "Second    v.   Third");
-  s.setColor(t.week == kFinalWeek && t.menuMode < 3 ? 11 : 3);
+  s.setColor(t.week == kFinalWeek && t.menuMode != MenuMode::AfterFinal ? 11 : 3);
   printAt(s, 23, 42, "9 WORLD CUP FINAL");
 }
 

@@ -1,6 +1,6 @@
 // Year 4: the World Cup's seven weeks of four matches, the semi-finals and the final.
 #include "common/ui/prompts.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/stage_run.h"
 #include "tournament/tournament_menu.h"
@@ -11,7 +11,6 @@ namespace kav {
 namespace {
 
 constexpr int kWeeks = 7;
-constexpr int kMenuAfterFinal = 3;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
   pairWorldCupSemiFinals(t);
   finishStage(s, t);
   waitForKey(s, KeyWait::AnyKey);
-  t.menuMode = kMenuAfterFinal;
+  t.menuMode = MenuMode::AfterFinal;
   showTournamentMenu(s, t);
   mergeRecords(t);
   recordChampion(t);

@@ -4,7 +4,7 @@
 
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tournament/rules/tournament_structure.h"
 #include "tournament/tournament_menu.h"
 #include "tournament/year_stages.h"
@@ -21,7 +21,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   setupStage(t, kKindEngland);
   t.seriesWins = 0;
   t.seriesDraws = 0;
-  t.menuMode = 1;
+  t.menuMode = MenuMode::BeforeMatch;
   t.hasTableItem = 0;
   const int first = t.drawnTeam(1, 0);
   const int second = t.drawnTeam(1, 1);
@@ -33,7 +33,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   // After the series the panel's second figure, currentMatch - wins - draws, is the wins of
   // the team at position 1.
   t.currentMatch = kSeriesMatches;
-  t.menuMode = 2;
+  t.menuMode = MenuMode::DrawOnly;
   showTournamentMenu(s, t);
 
   const std::string& title = t.save.master.venueNames[kKindEngland][0];

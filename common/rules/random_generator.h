@@ -1,8 +1,8 @@
 #pragma once
 // The program's one random generator as a value: a PCG32 stream whose draws are uniform in
 // [0, 1) with 24 random bits (exactly representable in single precision, always below 1). Each
-// program owns one, seeded once at its start; the screen services only give access to it, and
-// the rules take its draws through a RandomDraw.
+// program body owns one, seeded once at its start with the services' starting seed, and hands
+// its draws to the rules through a RandomDraw.
 #include <cstdint>
 
 #include "common/rules/random_draw.h"

@@ -17,7 +17,6 @@
 #include "common/harness/harness_settings.h"
 #include "common/harness/key_script.h"
 #include "common/platform/backend.h"
-#include "common/rules/random_generator.h"
 #include "common/screen_types.h"
 
 namespace kav {
@@ -119,10 +118,9 @@ class ScreenServices {
 
   // --- clock and chance ---
   double secondsSinceMidnight();
-  void seedRandom(double seed);
-  void seedRandomFromClock();  // KAV_SEED when it is set, else the time of day
-  float randomUnit();          // uniform in [0, 1)
-  RandomGenerator& randomGenerator() { return random_; }
+  // What a program seeds its one generator with, once, at its start: KAV_SEED when it is set,
+  // else the time of day. The generator itself is the program body's (RandomGenerator).
+  double startingSeed();
   std::string todayDate();     // "mm-dd-yyyy"
   void delay(int n);           // n passes (at least one) of speedCount microsecond steps
   int speedCount() const { return speedCount_; }
@@ -177,7 +175,6 @@ class ScreenServices {
   int helpScreen_ = 0;
   bool closeRequested_ = false;
   std::function<void()> closeHandler_;
-  RandomGenerator random_;  // the program's one generator
   int speedCount_ = 1000;
   std::int64_t lastKeyTaken_ = 0;
   int emptyPolls_ = 0;

@@ -1,5 +1,5 @@
-// The clock half of the services: time of day, date, chance, the calibrated delay, tones, and
-// the start and end of a program with its hand-over to the next one.
+// The clock half of the services: time of day, date, the seed of the program's generator, the
+// calibrated delay, tones, and the start and end of a program with its hand-over to the next one.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,14 +30,10 @@ double ScreenServices::secondsSinceMidnight() {
   return realSecondsSinceMidnight();
 }
 
-void ScreenServices::seedRandom(double seed) { random_.seed(seed); }
-
-void ScreenServices::seedRandomFromClock() {
-  if (settings_.seed) seedRandom(static_cast<double>(*settings_.seed));
-  else seedRandom(secondsSinceMidnight());
+double ScreenServices::startingSeed() {
+  if (settings_.seed) return static_cast<double>(*settings_.seed);
+  return secondsSinceMidnight();
 }
-
-float ScreenServices::randomUnit() { return random_.next(); }
 
 std::string ScreenServices::todayDate() {
   if (settings_.date) return *settings_.date;
@@ -109,8 +105,6 @@ int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const P
   }
   int code = kExitNormal;
   try {
-    // Each program's generator starts from KAV_SEED, or else from the time of day.
-    services->seedRandomFromClock();
     body(*services, args);
   } catch (const ProgramExit& exit) {
     code = exit.code;

@@ -158,18 +158,18 @@ void drawRunOutFrame(ScreenServices& s, int frame, int p) {
   }
 }
 
-void drawPanelPicture(ScreenServices& s, int picture, int p, const std::function<void()>& markFrameRedraw) {
+void drawPanelPicture(ScreenServices& s, PanelPicture picture, int p, const std::function<void()>& markFrameRedraw) {
   if (markFrameRedraw) markFrameRedraw();
   fillPanel(s);
   const MacroFillBounds insidePanel(kPanelBounds);
   switch (picture) {
-    case 0: drawAppeal(s); break;
-    case 1: drawSix(s); break;
-    case 2: drawFour(s); break;
-    case 3: drawWicket(s); break;
-    case 4: drawNotOut(s); break;
-    case 5: drawExtras(s); break;
-    case 6:
+    case PanelPicture::Appeal: drawAppeal(s); break;
+    case PanelPicture::Six: drawSix(s); break;
+    case PanelPicture::Four: drawFour(s); break;
+    case PanelPicture::Wicket: drawWicket(s); break;
+    case PanelPicture::NotOut: drawNotOut(s); break;
+    case PanelPicture::Extras: drawExtras(s); break;
+    case PanelPicture::RunOutDecision:
       drawRunOutFrame(s, 1, p);
       s.delay(600);
       drawRunOutFrame(s, 2, p);

@@ -8,12 +8,23 @@
 
 namespace kav {
 
+// The pictures by the numbers the match passes.
+enum class PanelPicture : int {
+  Appeal = 0,
+  Six = 1,
+  Four = 2,
+  Wicket = 3,
+  NotOut = 4,  // also "IN" after a close run-out call, and a dropped catch
+  Extras = 5,
+  RunOutDecision = 6,
+};
+
 // The panel of the match screen that every picture paints over first, in colour 3.
 constexpr int kPanelLeft = 5;
 constexpr int kPanelTop = 37;
 constexpr int kPanelRight = 170;
 constexpr int kPanelBottom = 257;
-constexpr int kPanelColour = 3;
+constexpr int kPanelColour = kCyan;
 
 // Draws picture 0-6; p is used by picture 6 only (the batsman's steps in the ground).
 // Before anything is drawn, markFrameRedraw is called: the match screen passes the function
@@ -22,7 +33,7 @@ constexpr int kPanelColour = 3;
 // the panel, even where an outline leaves a gap. A picture number outside 0-6 leaves the panel
 // empty. Picture 6 waits (delay 600 between its frames and 1000 - 300 |3 - p| after
 // the second) before it returns.
-void drawPanelPicture(ScreenServices& s, int picture, int p, const std::function<void()>& markFrameRedraw);
+void drawPanelPicture(ScreenServices& s, PanelPicture picture, int p, const std::function<void()>& markFrameRedraw);
 
 // One frame (1 or 2) of picture 6 for the parameter p, drawn over the panel as it stands,
 // without the panel fill before the first frame and without the waits.

@@ -24,4 +24,6 @@ int nextComputerBowler(int bowler) {
   return 1;
 }
 
+int computerFieldSetting(const RandomDraw& random) { return floorInt16(5.0f * random()); }
+
 }  // namespace kav

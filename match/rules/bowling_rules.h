@@ -1,5 +1,8 @@
 #pragma once
-// Who may bowl the next over: the over limit of a bowling slot and the computer's rotation.
+// Who may bowl the next over: the over limit of a bowling slot and the computer's rotation; the
+// computer's field for an over while the user bats.
+#include "common/rules/random_draw.h"
+
 namespace kav {
 
 // A slot may bowl another over while its overs are below a fifth of the innings, compared as
@@ -15,5 +18,8 @@ int slotOfBowlerKey(int digit);
 
 // The computer's next bowler: 1, 2, 3, 4, 5, 7, then 1 again.
 int nextComputerBowler(int bowler);
+
+// The computer's field setting for an over while the user bats: floor(5 r), one of the five.
+int computerFieldSetting(const RandomDraw& random);
 
 }  // namespace kav

@@ -81,6 +81,14 @@ std::optional<Real> requiredRate(int scoreA, int scoreB, int over, int ball, int
   return finiteRate(static_cast<Real>(scoreA - scoreB + 1) / oversLeft);
 }
 
+void settleRequiredRate(const MatchState& m, InningsState& in, int oversPerInnings) {
+  if (in.battingSide != m.sideB) return;
+  const std::optional<Real> rate = requiredRate(m.score[static_cast<std::size_t>(m.sideA)],
+                                                m.score[static_cast<std::size_t>(m.sideB)], in.over, in.ball,
+                                                oversPerInnings);
+  in.requiredRate = rate.value_or(Real{0});
+}
+
 std::string rateText(std::optional<Real> rate) {
   if (!rate) return std::string(7, ' ');
   return formatUsing("####.##", {double(*rate)});

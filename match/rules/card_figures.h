@@ -53,6 +53,11 @@ std::optional<Real> runRate(int score, int over, int ball);
 // Runs per over still needed by the side batting second, or nothing when no ball is left.
 std::optional<Real> requiredRate(int scoreA, int scoreB, int over, int ball, int oversPerInnings);
 
+// The rate the batting side's aggression reads at the next ball, settled as each delivery is shown
+// on the scoreboard: for the side batting second the runs per over it needs, 0 when no ball is
+// left; the side batting first keeps the 0 of the start of its innings.
+void settleRequiredRate(const MatchState& m, InningsState& in, int oversPerInnings);
+
 // A rate through "####.##", or seven blanks when there is no figure.
 std::string rateText(std::optional<Real> rate);
 

@@ -90,4 +90,28 @@ std::string assembleCommentary(const MatchData& data, const CommentaryCall& call
   return line;
 }
 
+void drawCommentaryChoices(CommentaryCall& call, const RandomDraw& random) {
+  switch (call.mode) {
+    case CommentaryMode::FieldShot:
+      if (clampFlight(call.flightStep) < kLongShotSteps) call.choiceOfThree = static_cast<int>(std::floor(3.0f * random()));
+      call.tableRow = static_cast<int>(std::floor(2.0f * random()));
+      break;
+    case CommentaryMode::AppealDenied:
+      call.choiceOfThree = static_cast<int>(std::floor(3.0f * random()));
+      break;
+    default:
+      break;
+  }
+}
+
+int drawDroppingFielder(int catcher, int bowlerPlace, const RandomDraw& random) {
+  constexpr int kKeeperPlace = 6;
+  if (catcher == 1) return bowlerPlace;
+  if (catcher == 2) return kKeeperPlace;
+  for (;;) {
+    const int f = static_cast<int>(std::floor(11.0f * random())) + 1;
+    if (f != kKeeperPlace && f != bowlerPlace) return f;
+  }
+}
+
 }  // namespace kav

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/files/game_records.h"
+#include "common/rules/random_draw.h"
 
 namespace kav {
 
@@ -45,6 +46,15 @@ int shotSector(Real shotAngle);
 // The direction index 1..16: the sector plus 1, plus 8 for a long shot. Flight steps above 15
 // count as 15.
 int directionIndex(int flightStep, Real shotAngle);
+
+// The line's random choices, taken in the order above: for a shot into the field the stroke of a
+// short shot (a flight of fewer than 9 steps) and then the row of the table; for an appeal the
+// ending. The call's mode and flight step must be set first; other modes take no draw.
+void drawCommentaryChoices(CommentaryCall& call, const RandomDraw& random);
+
+// The fielder shown dropping a catch: the bowler (catcher 1), the keeper (catcher 2), or a place
+// floor(11 r) + 1 drawn again until it is neither the keeper's nor the bowler's.
+int drawDroppingFielder(int catcher, int bowlerPlace, const RandomDraw& random);
 
 // The sentence of the commentary line, before it is printed at row 24 and blanked to the end of
 // the row. A phrase number outside the table reads as an empty phrase.

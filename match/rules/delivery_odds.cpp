@@ -49,8 +49,8 @@ bool runsBecomeByes(int stepX, int stepY, Real draw, int ballEvent) {
   return stepY < 0 && std::abs(stepX) < 5 && draw < 0.4f && ballEvent != kRunOut;
 }
 
-Real catchChance(int battingQuality, int replayPass) {
-  return replayPass == 1 ? 1.0f : 1.3f - static_cast<Real>(battingQuality) / 10.0f;
+Real catchChance(int battingQuality, FlightPass replayPass) {
+  return replayPass == FlightPass::Replay ? 1.0f : 1.3f - static_cast<Real>(battingQuality) / 10.0f;
 }
 
 bool catchDropped(int ballEvent, int catcher, Real fitnessSum, Real firstDraw, Real secondDraw) {

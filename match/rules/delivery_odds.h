@@ -5,6 +5,7 @@
 // the wicket count as byes.
 #include "common/files/numbers.h"
 #include "common/rules/random_draw.h"
+#include "match/rules/match_state.h"
 
 namespace kav {
 
@@ -48,7 +49,7 @@ bool boundaryOnlyFour(int stepX, int stepY);
 // A fielder who stops the ball holds the catch when the draw is below this: 1.3 less a tenth of
 // the batting quality on the first flight (a batsman of quality 3 or less always gives it), and
 // always on the replay that shows a chance the computer's batsman gave.
-Real catchChance(int battingQuality, int replayPass);
+Real catchChance(int battingQuality, FlightPass replayPass);
 
 // Whether a catch is dropped, from the two draws taken after each step of the flight: unless
 // the fielding side's fitness sum F makes 200, a catch goes down when the first draw is above

@@ -5,8 +5,7 @@
 #include <array>
 
 #include "common/files/numbers.h"
-#include "match/rules/match_state.h"
-#include "tournament/rules/tournament_state.h"
+#include "match/rules/match_context.h"
 
 namespace kav {
 

@@ -37,6 +37,15 @@ enum BallEvent : int {
   kRunOutSurvived = 4,  // a close run-out call that went the batsman's way
 };
 
+// The list screen the ball follows (`listMode`): after the strategy screen the scoreboard repaints
+// its text only and the run-up goes on over the field as it stands.
+enum class ListMode : Int16 { None = 0, AfterFieldScreen = 2, AfterStrategyScreen = 3 };
+
+// The flight of a shot into the field (`replayPass`): the first, which decides the ball (out of
+// sight while the computer bats), or the replay that shows a chance the computer's batsman gave,
+// along the same path.
+enum class FlightPass : Int16 { First = 0, Replay = 1 };
+
 struct MatchState {
   Int16 sideA = 0;  // after the toss sideA bats first
   Int16 sideB = 0;
@@ -104,8 +113,8 @@ struct InningsState {
   Int16 catcher = 0;         // 0 nobody, else fielding position + 1 (1 bowler, 2 keeper)
   Int16 catchFielder = 0;    // the player credited with a catch or shown dropping one
   Int16 pendingCatch = 0;
-  Int16 replayPass = 0;      // 0 when the program starts; kept between balls
-  Int16 listMode = 0;        // 0, 2 after the field screen, 3 after the strategy screen
+  FlightPass replayPass = FlightPass::First;  // First when the program starts; kept between balls
+  ListMode listMode = ListMode::None;
 
   // Running and the throw.
   Int16 batsmanY = 195;

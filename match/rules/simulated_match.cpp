@@ -23,14 +23,14 @@ Int16 nextBowler(int slot) {
   return static_cast<Int16>(slot);
 }
 
-void playInnings(TournamentState& t, const RandomDraw& random, int battingSide, int fieldingSide) {
+void playInnings(const MatchContext& t, const RandomDraw& random, int battingSide, int fieldingSide) {
   MatchState& m = t.match;
   InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   const auto bat = at(battingSide);
   const auto field = at(fieldingSide);
-  const auto& batRating = t.batRating[bat];
-  const auto& bowlRating = t.bowlRating[field];
+  const auto& batRating = t.sides.batRating[bat];
+  const auto& bowlRating = t.sides.bowlRating[field];
 
   in.battingSide = static_cast<Int16>(battingSide);
   in.fieldingSide = static_cast<Int16>(fieldingSide);
@@ -119,7 +119,7 @@ void playInnings(TournamentState& t, const RandomDraw& random, int battingSide, 
 
 }  // namespace
 
-void simulateMatch(TournamentState& t, const RandomDraw& random) {
+void simulateMatch(const MatchContext& t, const RandomDraw& random) {
   MatchState& m = t.match;
   if (random() < Real{0.5}) std::swap(m.sideA, m.sideB);
   playInnings(t, random, m.sideA, m.sideB);

@@ -17,6 +17,7 @@
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
+#include "tests/support/saved_career.h"
 #include "tests/support/scripted_services.h"
 
 namespace fs = std::filesystem;
@@ -60,21 +61,18 @@ TEST(DomesticAverages, DrawnFromTheSkillsInPlayerOrder) {
   CareerState state = sampleCareer();
   state.save.squad[8].bowling = 0;
   state.domesticAverages[8][kDomesticBowling] = 41.5f;  // a player who does not bowl keeps his old value
-  auto s = scriptedServices("");
-  s->seedRandom(99);
-  generateDomesticAverages(state, programRandom(*s));
+  generateDomesticAverages(state, generatorDraws(99));
   // The same draws, taken in the same order: batting for each player, bowling only for bowlers.
-  auto replay = scriptedServices("");
-  replay->seedRandom(99);
+  const RandomDraw replay = generatorDraws(99);
   for (int p = 1; p <= kSquadSize; ++p) {
     const PlayerRecord& player = state.save.squad[static_cast<std::size_t>(p)];
     float bat = static_cast<float>(player.batting);
-    float batting = replay->randomUnit() * bat * bat / 6 + 5 + (player.batting > 10 ? 10.0f : 0.0f) +
+    float batting = replay() * bat * bat / 6 + 5 + (player.batting > 10 ? 10.0f : 0.0f) +
                     (player.batting > 16 ? 10.0f : 0.0f);
     EXPECT_FLOAT_EQ(state.domesticAverages[static_cast<std::size_t>(p)][kDomesticBatting], batting) << p;
     if (player.bowling > 0) {
       float bowl = static_cast<float>(player.bowling);
-      float bowling = 50 - std::pow(bowl, 1.5f) * replay->randomUnit() / 3 - (player.bowling > 10 ? 10.0f : 0.0f);
+      float bowling = 50 - std::pow(bowl, 1.5f) * replay() / 3 - (player.bowling > 10 ? 10.0f : 0.0f);
       EXPECT_FLOAT_EQ(state.domesticAverages[static_cast<std::size_t>(p)][kDomesticBowling], bowling) << p;
     }
   }
@@ -93,7 +91,7 @@ class SquadScreen : public ::testing::Test {
   }
   int run(const std::string& script) {
     s = scriptedServices(script, dumps.string());
-    generateDomesticAverages(state, programRandom(*s));
+    generateDomesticAverages(state, generatorDraws(7));
     defineArrowKeyEvents(*s, state);
     return runScreen([&] { runSquadSelection(*s, state); });
   }

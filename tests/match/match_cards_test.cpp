@@ -11,13 +11,15 @@
 
 #include "common/screen/page_drawing.h"
 #include "match/field_picture.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "match/result_lines.h"
+#include "tournament/other_results_header.h"
 #include "match/rules/card_figures.h"
 #include "match/rules/simulated_match.h"
 #include "match/scorecards.h"
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
+#include "tests/support/saved_career.h"
 #include "tests/support/scripted_draws.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/tournament_fixture.h"
@@ -188,6 +190,7 @@ class MatchScreens : public ::testing::Test {
     t.tournamentKind = kKindEngland;
     t.venueSet = kKindEngland;
     t.currentMatch = 0;
+    t.random = test::generatorDraws(7);  // the draws of the commentary line
     prepareSquads(t, steadyDraws());
     buildTeamSheet(t);
     const auto& sides = t.fixtures()[0];
@@ -246,7 +249,7 @@ class MatchScreens : public ::testing::Test {
     markMatchScreenForRepaint(t);
     drawMatchScreen(*s, t);
     drawFielders(*s, t.save.match.fieldPlacings[at(t.innings.fieldSetting)]);
-    t.innings.listMode = 3;
+    t.innings.listMode = ListMode::AfterStrategyScreen;
     drawScoreboard(*s, t);
   }
 
@@ -266,7 +269,6 @@ TEST_F(MatchScreens, TheScoreboardShowsTheChase) {
   EXPECT_EQ(textAt(*s, 14, 2, 19), "Run Rate  -    4.92");
   // 72 runs wanted off 17.5 overs
   EXPECT_EQ(textAt(*s, 15, 2, 19), "Req. Rate -    4.11");
-  EXPECT_FLOAT_EQ(t.innings.requiredRate, 72.0f / 17.5f);
   EXPECT_EQ(textAt(*s, 18, 12, 9), "FOW   131");
   EXPECT_EQ(textAt(*s, 13, 2, 9) + "|" + textAt(*s, 13, 11, t.playerNames[at(opponent)][9].size()),
             "Bowler   |" + t.playerNames[at(opponent)][9]);
@@ -277,7 +279,7 @@ TEST_F(MatchScreens, TheScoreboardShowsTheChase) {
 TEST_F(MatchScreens, TheScoreboardBeforeADeliveryRepaintsTheScreenAndRunsTheBowlerIn) {
   s = test::makeScriptedServices("<wait 60000> x");
   s->setScreenMode(ScreenMode::Graphics);
-  t.innings.listMode = 0;
+  t.innings.listMode = ListMode::None;
   markMatchScreenForRepaint(t);
   const std::int64_t before = s->nowMicros();
   drawScoreboard(*s, t);
@@ -306,12 +308,10 @@ TEST_F(MatchScreens, TheFirstInningsHasNoTargetAndNoRateBeforeItsFirstBall) {
 TEST_F(MatchScreens, WithNoBallLeftTheRequiredRateIsBlank) {
   t.innings.over = 50;
   t.innings.ball = 0;
-  t.innings.requiredRate = 9.5f;
   drawScoreboardText();
   EXPECT_EQ(textAt(*s, 15, 2, 19), "Req. Rate -        ");
   EXPECT_FALSE(shows(*s, "inf"));
   EXPECT_FALSE(shows(*s, "%"));
-  EXPECT_EQ(t.innings.requiredRate, 0.0f);
 }
 
 TEST_F(MatchScreens, TheBattingCardShowsWhoBattedInTheBattingOrder) {
@@ -422,7 +422,7 @@ TEST_F(MatchScreens, ADroppedCatchShowsNotOutAndNamesAFielderWhoIsNeitherKeeperN
   t.innings.strikerAtBall = 5;
   t.innings.matchScreenFlag = 1;
   for (int seed = 1; seed <= 40; ++seed) {
-    s->seedRandom(seed);
+    t.random = test::generatorDraws(seed);
     showCommentary(*s, t, CommentaryMode::DroppedCatch);
     const int f = t.innings.catchFielder;
     EXPECT_TRUE(f >= 1 && f <= 11 && f != kWicketKeeperPlace && f != placeOfSlot(t.innings.bowler)) << f;
@@ -452,12 +452,12 @@ TEST_F(MatchScreens, TheShotCommentaryTakesItsDrawsInOrder) {
     t.innings.flightStep = static_cast<Int16>(c.flightStep);
     t.innings.shotAngle = 2.0f;
     t.innings.strikerAtBall = 6;
-    s->seedRandom(5);
+    t.random = test::generatorDraws(5);
     showCommentary(*s, t, CommentaryMode::FieldShot);
-    const float next = s->randomUnit();
-    s->seedRandom(5);
-    for (int i = 0; i < c.draws; ++i) s->randomUnit();
-    EXPECT_EQ(next, s->randomUnit()) << c.flightStep;
+    const float next = t.random();
+    const RandomDraw replay = test::generatorDraws(5);
+    for (int i = 0; i < c.draws; ++i) replay();
+    EXPECT_EQ(next, replay()) << c.flightStep;
     const std::string& striker = t.playerNames[at(user)][6];
     EXPECT_EQ(textAt(*s, 24, 2, striker.size()), striker);
     EXPECT_EQ(row(*s, 24)[0], '#');
@@ -530,6 +530,7 @@ TEST(OtherResults, TheBatchOfAWeeksOtherMatchesFillsTheScreenAndTheTournamentFig
   prepareSquads(t, steadyDraws());
   auto s = test::makeScriptedServices("", 11);
   s->setScreenMode(ScreenMode::Graphics);
+  t.random = test::generatorDraws(11);
   t.week = 0;
   t.batchFirst = 1;
   t.batchLast = 3;

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/screen/screen_services.h"
-#include "match/fixture_record.h"
+#include "tournament/fixture_record.h"
 #include "match/match_charts.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "match/rules/simulated_match.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
@@ -39,8 +39,8 @@ TEST(ChartsOfAUsersMatch, GThenGThenCShowsBothChartsAndPutsTheResultBack) {
                         "<shot result> G <when \"G - The Manhattan\"> <shot worm> G\n"
                         "<when \"G - The Worm\"> <shot manhattan> C\n"
                         "<when \"Press 'C' to continue\"> <shot back> C\n";
+  settings.seed = 3;  // the toss goes the user's way
   ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
-  s.seedRandom(3);  // the toss goes the user's way
   s.setScreenMode(ScreenMode::Graphics);
   test::prepareUserMatch(t, s);
   ASSERT_EQ(test::runScreen([&] { playFixture(s, t, 12); }), test::kScreenReturned);

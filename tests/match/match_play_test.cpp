@@ -19,12 +19,13 @@
 #include "common/screen/screen_services.h"
 #include "match/bowling_decisions.h"
 #include "match/fielding.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "match/match_play.h"
 #include "match/rules/delivery_odds.h"
 #include "tests/support/golden.h"
 #include "tests/support/match_fixture.h"
 #include "tests/support/page_text.h"
+#include "tests/support/saved_career.h"
 #include "tests/support/scripted_services.h"
 #include "tests/support/tournament_fixture.h"
 #include "tournament/rules/squad_condition.h"
@@ -100,8 +101,8 @@ struct MatchRun {
     backend = owned.get();
     HarnessSettings settings;
     settings.scriptText = script;
+    settings.seed = static_cast<std::int64_t>(seed);
     s = std::make_unique<ScreenServices>(std::move(owned), settings);
-    s->seedRandom(seed);
     s->setScreenMode(ScreenMode::Graphics);
     backend->services = s.get();
     backend->state = &t;
@@ -341,7 +342,7 @@ TEST(UserMatchScreens, FieldPlacingsMovedDownTwice) {
                kUserWinsToss);
   const Page& page = pageWhenScriptEnds(run);
   EXPECT_EQ(run.t.innings.fieldSetting, 2);
-  EXPECT_EQ(run.t.innings.listMode, 2);
+  EXPECT_EQ(run.t.innings.listMode, ListMode::AfterFieldScreen);
   const std::string text = test::screenText(*run.s);
   EXPECT_NE(text.find("CHANGE YOUR FIELD PLACINGS"), std::string::npos);
   EXPECT_NE(text.find(run.t.save.match.fieldPlacings[2].description), std::string::npos);
@@ -364,7 +365,7 @@ TEST(UserMatchScreens, StrategyRaisedOneLevel) {
                kUserWinsToss);
   const Page& page = pageWhenScriptEnds(run);
   EXPECT_EQ(run.t.innings.riskLevel, 4);
-  EXPECT_EQ(run.t.innings.listMode, 3);
+  EXPECT_EQ(run.t.innings.listMode, ListMode::AfterStrategyScreen);
   EXPECT_TRUE(test::matchesGoldenImage(page, "match_strategy"));
 }
 
@@ -387,14 +388,14 @@ TEST(UserMatchScreens, StrategyWhileFieldingSteersTheComputersBatsmenForTheInnin
 
 TEST(UserMatchScreens, StrategyDuringTheRunUpLeavesTheFieldAsItIs) {
   // S while the bowler runs in: the strategy screen, then the delivery goes on with the
-  // scoreboard's text only (listMode 3), up to "Press 'R' To Run".
+  // scoreboard's text only (the list mode after the strategy screen), up to "Press 'R' To Run".
   MatchRun run("<when \"bat/field\"> b <when \"Enter New Batsman\"> \"1\" <Enter> <when \"Enter New Batsman\"> \"2\" <Enter>"
                " <answer until \"takes strike to face\"> <on \"\"> x </answer> S <when \"CHANGE RISK FACTOR\"> <Down> C"
                " <when \"Press 'R' To Run\">",
                kUserWinsToss);
   run.play();
   EXPECT_EQ(run.exitCode, kav::kExitScriptRanOut);
-  EXPECT_EQ(run.t.innings.listMode, 3);
+  EXPECT_EQ(run.t.innings.listMode, ListMode::AfterStrategyScreen);
   EXPECT_EQ(run.t.innings.riskLevel, 0);  // Down from "Auto" wraps to "Minimal"
   const std::string text = test::screenText(*run.s);
   EXPECT_NE(text.find("Press 'R' To Run"), std::string::npos);
@@ -443,7 +444,8 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     auto s = test::makeScriptedServices("x", 1);
     s->setScreenMode(ScreenMode::Graphics);
     buildConstantTables(t);
-    prepareSquads(t, programRandom(*s));
+    t.random = test::generatorDraws(1);
+    prepareSquads(t, t.random);
     t.tournamentKind = kKindEngland;
     t.match.sideA = static_cast<Int16>(t.userTeam);
     t.match.sideB = 3;
@@ -480,6 +482,7 @@ struct QuickBatch {
   std::unique_ptr<ScreenServices> s;
   explicit QuickBatch(const std::string& script) : s(test::makeScriptedServices(script, 5)) {
     s->setScreenMode(ScreenMode::Graphics);
+    t.random = test::generatorDraws(5);
     t.tournamentKind = kKindSouthAfrica;
     t.week = 0;
   }
@@ -501,7 +504,7 @@ TEST(Batch, DrawnSemiFinalIsReplayedAtOnceAfterAKey) {
   EXPECT_EQ(b.t.currentMatch, kFirstSemiFinal);
   EXPECT_EQ(b.t.match.drawn, 0);
   EXPECT_EQ(b.t.replayFlag, 0);
-  EXPECT_EQ(b.t.menuMode, 1);
+  EXPECT_EQ(b.t.menuMode, MenuMode::BeforeMatch);
   EXPECT_EQ(b.t.userQualifies, 1);
   EXPECT_THROW(b.s->waitKey(), ProgramExit);  // nothing left of the script
 }
@@ -518,10 +521,9 @@ TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
   auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), HarnessSettings{});
   s->setScreenMode(ScreenMode::Graphics);
   constexpr double kSeed = 11;
-  s->seedRandom(kSeed);
-  ScreenServices twin(std::make_unique<HeadlessBackend>(), HarnessSettings{});
-  twin.seedRandom(kSeed);
-  const int g = toInt16(3.0f * twin.randomUnit() + 0.5f);
+  t.random = test::generatorDraws(kSeed);
+  const RandomDraw twin = test::generatorDraws(kSeed);
+  const int g = toInt16(3.0f * twin() + 0.5f);
 
   InningsState& in = t.innings;
   in.battingSide = static_cast<Int16>(t.userTeam);

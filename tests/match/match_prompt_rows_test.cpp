@@ -18,7 +18,7 @@
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
 #include "common/ui/help_pages.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
@@ -107,8 +107,8 @@ struct PromptRun {
     HarnessSettings settings;
     settings.scriptText = script;
     settings.dumpDirectory = dumps.string();
+    settings.seed = static_cast<std::int64_t>(kUserWinsToss);
     s = std::make_unique<ScreenServices>(std::move(backend), settings);
-    s->seedRandom(kUserWinsToss);
     s->setScreenMode(ScreenMode::Graphics);
     test::prepareUserMatch(t, *s);
   }

@@ -14,9 +14,9 @@
 
 #include "common/platform/headless_backend.h"
 #include "common/screen/screen_services.h"
-#include "match/fixture_record.h"
-#include "match/match_flow.h"
 #include "match/rules/card_figures.h"
+#include "tournament/fixture_record.h"
+#include "tournament/play_fixture.h"
 #include "match/rules/simulated_match.h"
 #include "match/scorecards.h"
 #include "scorebook/scorecard_text.h"
@@ -161,8 +161,8 @@ TEST_P(UserMatchRecord, EqualsTheCardsShownAndAddsUp) {
   policy.running = GetParam().running;
   HarnessSettings settings;
   settings.scriptText = test::standingAnswers(policy);
+  settings.seed = 3;  // the toss goes the user's way
   ScreenServices s(std::move(owned), settings);
-  s.seedRandom(3);  // the toss goes the user's way
   s.setScreenMode(ScreenMode::Graphics);
   watcher->services = &s;
   watcher->state = &t;

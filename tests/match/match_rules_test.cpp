@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FineBehind,
 // --- catches, drops and throws ---
 
 TEST(Catches, TheChanceFallsWithBattingQualityAndIsCertainOnTheReplay) {
-  EXPECT_FLOAT_EQ(catchChance(3, 0), 1.0f);  // a poor stroke always carries
-  EXPECT_NEAR(catchChance(10, 0), 0.3f, 1e-6);
-  EXPECT_NEAR(catchChance(8, 0), 0.5f, 1e-6);
-  EXPECT_FLOAT_EQ(catchChance(10, 1), 1.0f);
+  EXPECT_FLOAT_EQ(catchChance(3, FlightPass::First), 1.0f);  // a poor stroke always carries
+  EXPECT_NEAR(catchChance(10, FlightPass::First), 0.3f, 1e-6);
+  EXPECT_NEAR(catchChance(8, FlightPass::First), 0.5f, 1e-6);
+  EXPECT_FLOAT_EQ(catchChance(10, FlightPass::Replay), 1.0f);
 }
 
 struct DropCase {

@@ -4,6 +4,7 @@
 #include "common/files/numbers.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
+#include "common/rules/random_generator.h"
 
 int main(int argc, char** argv) {
   return kav::runGameProgram(argc, argv, [](kav::ScreenServices& s, const std::vector<std::string>& args) {
@@ -12,9 +13,11 @@ int main(int argc, char** argv) {
     s.clearScreen();
     s.locate(3, 10);
     s.printText("SECOND PROGRAM" + std::string(args.empty() ? "" : " WITH ARGUMENTS"));
-    // The first draw of this program's generator, which the program does not seed itself.
+    // The first draw of this program's generator, seeded as every program body seeds its own.
+    kav::RandomGenerator generator;
+    generator.seed(s.startingSeed());
     s.locate(8, 10);
-    s.printText("Draw" + kav::formatNumber(s.randomUnit()));
+    s.printText("Draw" + kav::formatNumber(generator.next()));
     for (int i = 0; i < 2; ++i) {
       std::string key = s.waitKey();
       s.locate(5 + i, 10);

@@ -21,7 +21,7 @@
 #include "common/platform/headless_backend.h"
 #include "common/screen/readable_palette.h"
 #include "common/screen/screen_dump.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
@@ -154,8 +154,8 @@ void addPairsOfAMatch(char toss, PairCounts& pairs) {
   p.bowlers = "F S 1 F S 2 F S 3 F S 4 F S 5";
   HarnessSettings settings;
   settings.scriptText = test::standingAnswers(p);
+  settings.seed = 3;
   auto s = std::make_unique<ScreenServices>(std::move(owned), settings);
-  s->seedRandom(3);
   s->setScreenMode(ScreenMode::Graphics);
   backend->services = s.get();
   backend->pairs = &pairs;
@@ -221,8 +221,8 @@ TEST_P(BothPalettes, TheWindowShowsTheScreenInTheGamesColoursOrTheReadableOnes) 
   TournamentState t = test::makeTournamentState({1, 1, 3});
   HarnessSettings settings;
   settings.scriptText = GetParam().script;
+  settings.seed = 3;
   auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-  s->seedRandom(3);
   s->setScreenMode(ScreenMode::Graphics);
   test::prepareUserMatch(t, *s);
   ASSERT_EQ(test::runScreen([&] { playFixture(*s, t, 12); }), kExitScriptRanOut);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/platform/headless_backend.h"
+#include "common/rules/random_generator.h"
 #include "common/screen/page_drawing.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
@@ -359,23 +360,37 @@ TEST(ScreenServices, ReadLineEditsAndStripsOuterBlanks) {
   EXPECT_EQ(s->cursorRow(), 11);
 }
 
-TEST(ScreenServices, RandomUnitIsSinglePrecisionInTheUnitIntervalAndReplays) {
-  auto a = services();
-  auto b = services();
-  a->seedRandom(12345);
-  b->seedRandom(12345);
+TEST(RandomGenerator, DrawsAreSinglePrecisionInTheUnitIntervalAndReplay) {
+  kav::RandomGenerator a;
+  kav::RandomGenerator b;
+  a.seed(12345);
+  b.seed(12345);
   double sum = 0;
   for (int i = 0; i < 20000; ++i) {
-    float r = a->randomUnit();
+    float r = a.next();
     ASSERT_GE(r, 0.0f);
     ASSERT_LT(r, 1.0f);
-    ASSERT_EQ(r, b->randomUnit());
+    ASSERT_EQ(r, b.next());
     sum += r;
   }
   EXPECT_NEAR(sum / 20000, 0.5, 0.01);
-  a->seedRandom(12346);
-  b->seedRandom(12345);
-  EXPECT_NE(a->randomUnit(), b->randomUnit());
+  a.seed(12346);
+  b.seed(12345);
+  EXPECT_NE(a.next(), b.next());
+}
+
+// The seed a program body gives its generator: KAV_SEED when the harness sets it, else the time
+// of day.
+TEST(ScreenServices, TheStartingSeedIsTheHarnessSeedOrTheTimeOfDay) {
+  kav::HarnessSettings seeded;
+  seeded.seed = 42;
+  kav::ScreenServices withSeed(std::make_unique<kav::HeadlessBackend>(), seeded);
+  EXPECT_EQ(withSeed.startingSeed(), 42.0);
+  kav::ScreenServices withoutSeed(std::make_unique<kav::HeadlessBackend>(), kav::HarnessSettings{});
+  const double seed = withoutSeed.startingSeed();
+  EXPECT_GE(seed, 0.0);
+  EXPECT_LT(seed, 86400.0);
+  EXPECT_NEAR(seed, withoutSeed.secondsSinceMidnight(), 1.0);
 }
 
 TEST(ScreenServices, DateAndClockOfAHeadlessRun) {

@@ -1,6 +1,7 @@
 #include "tests/support/match_fixture.h"
 
 #include "common/rules/random_draw.h"
+#include "tests/support/saved_career.h"
 #include "tournament/grounds_map.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
@@ -37,7 +38,9 @@ std::string standingAnswers(const AnswerPolicy& p) {
 
 void prepareUserMatch(TournamentState& t, ScreenServices& s) {
   buildConstantTables(t);
-  prepareSquads(t, programRandom(s));
+  // The run's generator, seeded as the program body seeds it.
+  t.random = generatorDraws(s.startingSeed());
+  prepareSquads(t, t.random);
   setupStage(t, kKindEngland);
   t.tournamentKind = kKindEngland;
   t.currentMatch = 0;
@@ -61,8 +64,8 @@ void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {
     lastFlightStep_ = in.flightStep;
   }
   // The first flight of a shot into the field moves flightStep on step by step (a boundary sets
-  // it once); replayPass is 0 only then.
-  const bool shotInTheAir = in.replayPass == 0 && in.flightStep != lastFlightStep_;
+  // it once); the first pass only then.
+  const bool shotInTheAir = in.replayPass == FlightPass::First && in.flightStep != lastFlightStep_;
   lastFlightStep_ = in.flightStep;
   if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || in.flightSteps < minFlightSteps) return;
   if (fullFlightsOnly && in.flightStep != in.flightSteps) return;

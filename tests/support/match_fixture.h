@@ -33,8 +33,8 @@ struct AnswerPolicy {
 // "Press 'C'", the running keys while a shot is in the field, and "x" for any other wait.
 std::string standingAnswers(const AnswerPolicy& policy = {});
 
-// After makeTournamentState: the constant tables, the squads' condition drawn from the
-// services' generator, the England series set up with fixture 0 as the match (sideA, sideB),
+// After makeTournamentState: the run's generator seeded with the services' starting seed, the
+// constant tables, the squads' condition drawn from it, the England series set up with fixture 0 as the match (sideA, sideB),
 // the tournament menu's hook drawing only the menu's frame, and the arrow traps moving the
 // highlight of whichever list is shown.
 void prepareUserMatch(TournamentState& t, ScreenServices& s);

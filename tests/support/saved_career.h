@@ -35,8 +35,8 @@ SaveSetContents readSaveSet(const std::filesystem::path& dir, const std::string&
 // menu's tests look at them.
 SaveSetContents readUserAndPosition(const std::filesystem::path& dir);
 
-// The draws of a program's generator seeded with `seed`, the same as the screen services give
-// after seedRandom(seed).
+// The draws of a program's generator seeded with `seed`, the same as a program body's generator
+// gives when the services' starting seed (KAV_SEED) is `seed`.
 RandomDraw generatorDraws(double seed);
 
 }  // namespace kav::test

@@ -13,21 +13,19 @@ std::unique_ptr<ScreenServices> headlessServices(const std::string& script, std:
   return s;
 }
 
-std::unique_ptr<ScreenServices> makeScriptedServices(const std::string& script, double seed) {
+std::unique_ptr<ScreenServices> makeScriptedServices(const std::string& script, std::int64_t seed) {
   HarnessSettings settings;
   settings.scriptText = script;
-  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-  s->seedRandom(seed);
-  return s;
+  settings.seed = seed;
+  return std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
 }
 
 std::unique_ptr<ScreenServices> scriptedServices(const std::string& script, const std::string& dumpDirectory) {
   HarnessSettings settings;
   settings.scriptText = script + "\n<wait 1>\n";
   settings.dumpDirectory = dumpDirectory;
-  auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
-  s->seedRandom(7);
-  return s;
+  settings.seed = 7;
+  return std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
 }
 
 void ClosingWindowBackend::pumpEvents(std::vector<KeyEvent>&, bool& closeRequested) {

@@ -20,10 +20,11 @@ namespace kav::test {
 std::unique_ptr<ScreenServices> headlessServices(const std::string& script = "",
                                                  std::optional<ScreenMode> mode = std::nullopt);
 
-// Headless services reading keys from `script` (the harness's key-script language), seeded.
-std::unique_ptr<ScreenServices> makeScriptedServices(const std::string& script, double seed = 7);
+// Headless services reading keys from `script` (the harness's key-script language), with `seed`
+// as the starting seed a program's generator takes (as KAV_SEED gives it).
+std::unique_ptr<ScreenServices> makeScriptedServices(const std::string& script, std::int64_t seed = 7);
 
-// Seeded with 7, fed by the key script, with dumps written to `dumpDirectory`. The script closes
+// With the starting seed 7, fed by the key script, with dumps written to `dumpDirectory`. The script closes
 // with a short wait, so that even a script without keys has a typist and a screen that waits
 // past its end ends with kExitScriptRanOut (not with a stall).
 std::unique_ptr<ScreenServices> scriptedServices(const std::string& script, const std::string& dumpDirectory = "");

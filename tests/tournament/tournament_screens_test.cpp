@@ -43,7 +43,7 @@ TournamentState stageState(int year, int kind, int userTeam = 1) {
   prepareSquads(t, steadyDraws());
   setupStage(t, kind);
   t.venueSet = kind == kKindWorldCup ? t.save.teams[static_cast<std::size_t>(t.tableLeader)].worldCupVenues : kind;
-  t.menuMode = 1;
+  t.menuMode = MenuMode::BeforeMatch;
   return t;
 }
 
@@ -76,12 +76,12 @@ TEST(VenueMap, TheNextGroundIsBrightOnlyBeforeAMatch) {
   t.currentMatch = 1;
   const int ground = t.save.position.groundOfMatch[1];
   const GroundMark& mark = t.save.match.groundsMaps[kKindEngland].grounds[static_cast<std::size_t>(ground)];
-  for (int mode : {1, 2}) {
+  for (MenuMode mode : {MenuMode::BeforeMatch, MenuMode::DrawOnly}) {
     auto s = makeScriptedServices("");
     t.menuMode = mode;
     drawMenuBackdrop(*s, t);
     EXPECT_TRUE(shows(*s, t.save.match.groundsMaps[kKindEngland].title + " - Venues"));
-    EXPECT_EQ(colourAt(*s, mark.labelRow, mark.labelColumn), mode == 1 ? 'f' : '7') << mode;
+    EXPECT_EQ(colourAt(*s, mark.labelRow, mark.labelColumn), mode == MenuMode::BeforeMatch ? 'f' : '7') << static_cast<int>(mode);
     for (int v = 1; v <= kGroundCount; ++v) {
       if (v == ground) continue;
       const GroundMark& other = t.save.match.groundsMaps[kKindEngland].grounds[static_cast<std::size_t>(v)];
@@ -161,7 +161,7 @@ TEST(FixturesPanel, SeriesWithItsScoreLine) {
   // drawn-only screen names no next fixture.
   setResult(t, 2, kSideZeroLost);
   t.currentMatch = 3;
-  t.menuMode = 2;
+  t.menuMode = MenuMode::DrawOnly;
   drawFixturesPanel(*s, t);
   EXPECT_EQ(colourAt(*s, 16, 42), '4');
   EXPECT_EQ(screenLine(*s, 16).substr(54, 12), " lost to    ");
@@ -268,7 +268,7 @@ TEST(FixturesPanel, WorldCupCongratulationsOnlyAfterTheUsersWonFinal) {
   t.week = 8;
   t.currentMatch = kFinal;
   t.championTeam = t.userTeam;
-  t.menuMode = 3;
+  t.menuMode = MenuMode::AfterFinal;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
   drawFixturesPanel(*s, t);
@@ -285,7 +285,7 @@ TEST(FixturesPanel, WorldCupCongratulationsOnlyAfterTheUsersWonFinal) {
   EXPECT_EQ(screenLine(*s, 21).find("C O N G"), std::string::npos);
   EXPECT_NE(screenLine(*s, 22).find(t.teamName(opponent) + " Win The WORLD CUP"), std::string::npos);
   // Before the final's menu (mode 1) neither line.
-  t.menuMode = 1;
+  t.menuMode = MenuMode::BeforeMatch;
   t.championTeam = t.userTeam;
   drawFixturesPanel(*s, t);
   EXPECT_EQ(screenLine(*s, 21).find("C O N G"), std::string::npos);
@@ -456,7 +456,7 @@ TEST(WorldCupGrid, SevenWeeksWithResultsTheCurrentWeekBright) {
   drawWorldCupGrid(*s, t);
   EXPECT_EQ(colourAt(*s, 20, 44), '3');
   EXPECT_EQ(colourAt(*s, 23, 44), 'b');
-  t.menuMode = 3;
+  t.menuMode = MenuMode::AfterFinal;
   drawWorldCupGrid(*s, t);
   EXPECT_EQ(colourAt(*s, 23, 44), '3');
 }

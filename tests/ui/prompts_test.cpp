@@ -151,7 +151,7 @@ TEST_F(PanelPictures, MarkTheMatchScreenForRedrawBeforePaintingThePanel) {
   for (int picture = 0; picture <= 6; ++picture) {
     s.setScreenMode(ScreenMode::Graphics);
     int marks = 0;
-    drawPanelPicture(s, picture, 3, [&] {
+    drawPanelPicture(s, static_cast<PanelPicture>(picture), 3, [&] {
       ++marks;
       EXPECT_EQ(at(kPanelLeft, kPanelTop), 0) << "picture " << picture << ": the panel was painted first";
     });
@@ -162,7 +162,7 @@ TEST_F(PanelPictures, MarkTheMatchScreenForRedrawBeforePaintingThePanel) {
 TEST_F(PanelPictures, ANumberOutsideTheSevenLeavesAnEmptyPanel) {
   for (int picture : {-1, 7, 1000}) {
     s.setScreenMode(ScreenMode::Graphics);
-    drawPanelPicture(s, picture, 3, {});
+    drawPanelPicture(s, static_cast<PanelPicture>(picture), 3, {});
     int panel = 0;
     int elsewhere = 0;
     for (int y = 0; y < kPageHeight; ++y)
@@ -180,7 +180,7 @@ class StillPictures : public PanelPictures, public ::testing::WithParamInterface
 TEST_P(StillPictures, MatchTheirGoldenImagesAndTakeNoTime) {
   int picture = GetParam();
   std::int64_t before = s.nowMicros();
-  drawPanelPicture(s, picture, 0, {});
+  drawPanelPicture(s, static_cast<PanelPicture>(picture), 0, {});
   EXPECT_EQ(s.nowMicros(), before);
   EXPECT_TRUE(test::matchesGoldenImage(page(), "panel_picture_" + std::to_string(picture)));
 }
@@ -198,7 +198,7 @@ class RunOutWaits : public PanelPictures, public ::testing::WithParamInterface<R
 TEST_P(RunOutWaits, TheSecondFrameStaysLongestForTheClosestCall) {
   const RunOutCase& c = GetParam();
   std::int64_t before = s.nowMicros();
-  drawPanelPicture(s, 6, c.p, {});
+  drawPanelPicture(s, PanelPicture::RunOutDecision, c.p, {});
   EXPECT_EQ(s.nowMicros() - before, c.micros) << "p = " << c.p;
 }
 
@@ -218,7 +218,7 @@ TEST_F(PanelPictures, TheRunOutFramesMatchTheirGoldenImages) {
     EXPECT_TRUE(test::matchesGoldenImage(page(), name + "_frame1"));
     s.setScreenMode(ScreenMode::Graphics);
     s.setColor(std::nullopt, 1);
-    drawPanelPicture(s, 6, p, {});
+    drawPanelPicture(s, PanelPicture::RunOutDecision, p, {});
     EXPECT_TRUE(test::matchesGoldenImage(page(), name));
   }
 }
@@ -226,7 +226,7 @@ TEST_F(PanelPictures, TheRunOutFramesMatchTheirGoldenImages) {
 TEST_F(PanelPictures, ARunOutWithNoStepsDrawsTheFirstBatBelowTheCrease) {
   // p = 0 gives h = -12: the bat's sides go 12 pixels down from the crease at y 257, below the
   // panel, where the second frame's fill does not reach.
-  drawPanelPicture(s, 6, 0, {});
+  drawPanelPicture(s, PanelPicture::RunOutDecision, 0, {});
   for (int y = 258; y <= 269; ++y) {
     EXPECT_EQ(at(35, y), 8) << y;
     EXPECT_EQ(at(65, y), 8) << y;
@@ -234,7 +234,7 @@ TEST_F(PanelPictures, ARunOutWithNoStepsDrawsTheFirstBatBelowTheCrease) {
   EXPECT_EQ(at(50, 269), 8);
   s.setScreenMode(ScreenMode::Graphics);
   s.setColor(std::nullopt, 1);
-  drawPanelPicture(s, 6, 1, {});  // h = 3: the bat stays above the crease
+  drawPanelPicture(s, PanelPicture::RunOutDecision, 1, {});  // h = 3: the bat stays above the crease
   EXPECT_EQ(at(35, 260), 0);
   EXPECT_EQ(at(35, 255), 8);
 }
@@ -255,7 +255,7 @@ TEST_F(PanelPictures, FillsStayInsideThePanelOnTheMatchScreen) {
     s.fillBox(5, 261, 170, 284, 1);
     s.fillBox(5, 317, 634, 341, 1);
     const Page before = page();
-    drawPanelPicture(s, c.picture, c.p, {});
+    drawPanelPicture(s, static_cast<PanelPicture>(c.picture), c.p, {});
     int changed = 0;
     for (int y = 0; y < kPageHeight; ++y)
       for (int x = 0; x < kPageWidth; ++x) {
@@ -269,7 +269,7 @@ TEST_F(PanelPictures, FillsStayInsideThePanelOnTheMatchScreen) {
 // The fill of the six's coat starts inside an outline that is open at the foot of the panel:
 // it paints the coat and stops at the panel's edge instead of reaching the rest of the figure.
 TEST_F(PanelPictures, TheSixsCoatIsFilledWithinThePanel) {
-  drawPanelPicture(s, 1, 0, {});
+  drawPanelPicture(s, PanelPicture::Six, 0, {});
   EXPECT_EQ(at(85, 150), 15);   // the coat
   EXPECT_EQ(at(10, 250), 7);    // the panel round the umpire, filled from his head
   EXPECT_EQ(at(85, 300), 0);    // below the panel: untouched

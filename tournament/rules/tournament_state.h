@@ -1,8 +1,9 @@
 #pragma once
-// The tournament program's whole in-memory state for one run: the save set and data files as
-// loaded, the run's own fields, the stage tables, the team sheets and ratings of the nine teams,
-// and the fixture and innings being played. The program body owns one of these for the run;
-// the rules are functions over it and the screens read it.
+// The tournament program's whole in-memory state for one run, in parts: the save set and data
+// files as loaded, the run (TournamentRun), the stage tables, the team-selection list, the team
+// sheets and ratings of the nine teams and the fixture being played (both defined with the
+// match, which takes a narrow context over them). The program body owns one of these for the
+// run; the rules are functions over it or over the part they need, and the screens read it.
 //
 // Where the shared tables live:
 //   year, userTeam, level, soundOn, speedCount           save.user (copied into year, userTeam, level)
@@ -21,9 +22,11 @@
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "common/rules/highlight_list.h"
+#include "common/rules/random_draw.h"
 #include "common/rules/tournament_kinds.h"
-#include "match/rules/match_record.h"
-#include "match/rules/match_state.h"
+#include "common/screen_types.h"
+#include "match/rules/match_context.h"
 
 namespace kav {
 
@@ -39,33 +42,24 @@ constexpr int kSideZeroLost = 2;
 constexpr int kMatchDrawn = 3;
 
 // Roles on the team-selection screen (also the colour of the player's row).
-constexpr int kRoleOther = 5;
-constexpr int kRoleWicketKeeper = 2;
-constexpr int kRoleBowler = 3;
-constexpr int kRoleDropped = 7;
+constexpr int kRoleOther = kMagenta;
+constexpr int kRoleWicketKeeper = kGreen;
+constexpr int kRoleBowler = kCyan;
+constexpr int kRoleDropped = kLightGrey;
 
-// Highlight-list kinds.
-constexpr int kListTeamSelection = 1;
-constexpr int kListFieldPlacings = 2;
-constexpr int kListRiskLevels = 3;
+// What the tournament menu screen is drawn for (`menuMode`).
+enum class MenuMode : int {
+  NotSet = 0,      // at start-up, before the first stage
+  BeforeMatch = 1, // the match driver is playing a batch: the menu before the user's match
+  DrawOnly = 2,    // a stage end draws the screen behind its messages, without items or waiting
+  AfterFinal = 3,  // after the World Cup final: "1. Continue"
+};
 
-constexpr int kRiskLevelCount = 6;
-constexpr int kRiskAuto = 5;
-inline constexpr std::array<const char*, kRiskLevelCount> kRiskLevelNameTexts = {
-    "Minimal", "Cautious", "Standard", "High", "Maximum", "Auto"};
 inline constexpr std::array<const char*, 4> kTournamentRecordLabels = {"HTS - ", "LTS - ", "HS  - ", "BB  - "};
 
 // Blocks of `RecordsTable`.
 constexpr int kRecentRecords = 0;      // the user's team since the last World Cup
 constexpr int kTournamentRecords = 1;  // all teams of the current World Cup
-
-// Fitness, batting, bowling and form of the player at one batting place.
-struct PlaceAttributes {
-  Int16 fitness = 0;
-  Int16 batting = 0;
-  Int16 bowling = 0;
-  Int16 form = 0;
-};
 
 // The World Cup figures of a player of another team (the user's players keep theirs in the
 // tournament block of their own `PlayerStats`).
@@ -74,10 +68,8 @@ struct TournamentFigures {
   std::string highScoreText;
 };
 
-struct TournamentState {
-  SaveSetContents save;
-
-  // The run (all zero at start-up unless stated).
+// The run: where the year's tournaments stand (all zero at start-up unless stated).
+struct TournamentRun {
   int year = 0;
   int tournamentKind = 0;
   int stageIndex = 0;
@@ -86,7 +78,7 @@ struct TournamentState {
   int week = 0;
   int batchFirst = 0;
   int batchLast = 0;
-  int menuMode = 0;
+  MenuMode menuMode = MenuMode::NotSet;
   int hasTableItem = 0;
   int knockoutKind = 0;
   int groupCount = 0;
@@ -105,57 +97,57 @@ struct TournamentState {
   int seriesDraws = 0;
   int userTeam = 0;
   int level = 1;
+  // Drawn replays in a row of the knock-out fixture being played: counted by `recordResult`,
+  // so a knock-out between two sides that can only draw is settled in the end (see
+  // `decideQuickly`).
+  int drawnReplays = 0;
 
   // The tournament menu: the last item chosen and whether the lower right panel stands at the
   // current table (item 3 flips it) rather than the fixtures.
   int lastMenuChoice = 0;
   bool panelShowsTable = false;
+};
+
+// The stage: the results of its fixtures and the record texts.
+struct StageTables {
+  std::array<Int16, kFixtureCount> matchResult{};  // kNotPlayed .. kMatchDrawn
+  // [kRecentRecords or kTournamentRecords][kind]: the five record texts.
+  std::array<std::array<RecordTexts, kKindCount>, 2> recordsTable{};
+};
+
+// The team-selection list: roles by SquadList position 1..16 (with the roles as they were
+// before the screen, for its undo), and the highlight list the arrow keys move.
+struct TeamSelectionList : HighlightList {
+  std::array<Int16, kSquadListSize + 1> role{};
+  std::array<Int16, kSquadListSize + 1> roleBackup{};
+};
+
+// The tournament program's state for the run, in parts named for what they hold: the run, the
+// stage, the team-selection list, the nine teams' sheets and ratings (TeamSheets) and the
+// fixture being played (FixtureInPlay), beside the save set and the constant tables. Each part
+// can be handed on alone (a TournamentState is each of them); the match takes its narrow
+// context (MatchContext) over the sheets, the fixture and the list.
+struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamSheets, FixtureInPlay {
+  SaveSetContents save;
 
   // Constant tables built at start-up.
   std::array<std::string, kRiskLevelCount> riskLevelNames{};
   std::array<std::string, 4> recordLabels{};
 
-  // The stage.
-  std::array<Int16, kFixtureCount> matchResult{};  // kNotPlayed .. kMatchDrawn
-  // [kRecentRecords or kTournamentRecords][kind]: the five record texts.
-  std::array<std::array<RecordTexts, kKindCount>, 2> recordsTable{};
-
-  // Team selection: roles by SquadList position 1..16, and the active highlight list.
-  std::array<Int16, kSquadListSize + 1> role{};
-  std::array<Int16, kSquadListSize + 1> roleBackup{};
-  int listKind = 0;
-  int listRow = 0;
-  int listFirst = 0;
-  int listLast = 0;
-
-  // The nine teams' sides. For the user's team a place holds a squad number 1..25; for the
-  // others the place number itself. playerNames[t][0] is the team's name.
-  std::array<std::array<Int16, kPlaces>, kTeamCount> teamSheet{};
-  std::array<std::array<Int16, kPlaces>, kTeamCount> battingOrder{};  // position -> place
-  std::array<std::array<PlaceAttributes, kPlaces>, kTeamCount> placeAttributes{};
-  std::array<std::array<std::string, kPlaces>, kTeamCount> playerNames{};
-  std::array<std::array<Int16, kPlaces>, kTeamCount> batRating{};         // places 1..11
-  std::array<std::array<Int16, kBowlingSlots>, kTeamCount> bowlRating{};  // slots 1..5, 7
   // World Cup figures of the other teams' players by place 1..11.
   std::array<std::array<TournamentFigures, kPlaces>, kTeamCount> otherTeamFigures{};
 
-  // The fixture being played.
-  MatchState match;
-  InningsState innings;
-  // The record of the fixture being played, filled as it is played, and the records of the
-  // run's matches in playing order, which the save at the end of the year writes into the
-  // scorebook (a run that ends without that save keeps none of them).
-  MatchRecord record;
+  // The records of the run's matches in playing order, which the save at the end of the year
+  // writes into the scorebook (a run that ends without that save keeps none of them).
   std::vector<MatchRecord> playedMatches;
 
-  // The tournament menu, which the match shows before each of the user's matches. The program
-  // body sets it; the match calls it, so the match needs nothing of the tournament's screens.
-  std::function<void()> showTournamentMenu;
+  // The program's draws, as the rules and the match take them; the program body owns the
+  // generator.
+  RandomDraw random;
 
-  // Drawn replays in a row of the knock-out fixture being played: counted by `recordResult`,
-  // so a knock-out between two sides that can only draw is settled in the end (see
-  // `decideQuickly`).
-  int drawnReplays = 0;
+  // The tournament menu, which the tournament shows before each of the user's matches. The
+  // program body sets it, so the fixture driver needs nothing of the menu's screens.
+  std::function<void()> showTournamentMenu;
 
   // Shorthands.
   int oversPerInnings() const { return save.master.oversOfKind[tournamentKind]; }
@@ -171,6 +163,15 @@ struct TournamentState {
     return save.position.fixtureTable[tournamentKind];
   }
   bool soundOn() const { return save.user.soundOn != 0; }
+
+  // The match's narrow context over this run: its sides, its fixture, its list, and the
+  // fixture's overs, label and ground as they stand now.
+  MatchContext matchContext();
+  operator MatchContext() { return matchContext(); }
 };
+
+// The ground of the fixture being played (empty outside the tables), and the fixture's label.
+const std::string& fixtureGroundName(const TournamentState& t);
+FixtureLabel fixtureLabelOf(const TournamentState& t);
 
 }  // namespace kav

@@ -1,7 +1,7 @@
 // The figures a finished match adds to each statistics scope: since the last World Cup (the
 // user's team), the World Cup being played (every team) and the whole career (the user's team),
 // with the high scores and the record texts of the tournament kind.
-#include "match/rules/match_statistics.h"
+#include "tournament/rules/match_statistics.h"
 
 #include <cctype>
 #include <cstdlib>

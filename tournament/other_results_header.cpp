@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/files/numbers.h"
-#include "match/result_lines.h"
+#include "tournament/other_results_header.h"
 
 namespace kav {
 

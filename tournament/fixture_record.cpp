@@ -1,6 +1,6 @@
-#include "match/fixture_record.h"
+#include "tournament/fixture_record.h"
 
-#include "match/match_names.h"
+#include "match/innings_record.h"
 #include "tournament/rules/tournament_structure.h"
 
 namespace kav {
@@ -17,27 +17,6 @@ std::string trimmed(const std::string& text) {
 }
 
 }  // namespace
-
-RecordSide recordSideOf(const TournamentState& t, int team) {
-  RecordSide side;
-  if (!isTeamIndex(team)) return side;
-  const auto ti = at(team);
-  side.teamName = t.teamName(team);
-  side.user = team == t.userTeam;
-  for (int place = 0; place < kPlaces; ++place) {
-    side.placeNames[at(place)] = placeName(t, team, place);
-    side.fitness[at(place)] = t.placeAttributes[ti][at(place)].fitness;
-    side.bowlingAbility[at(place)] = t.placeAttributes[ti][at(place)].bowling;
-  }
-  side.battingOrder = t.battingOrder[ti];
-  return side;
-}
-
-InningsRecord inningsRecordOf(const TournamentState& t, bool closed) {
-  const InningsState& in = t.innings;
-  return recordInnings(t.match, in, recordSideOf(t, in.battingSide), recordSideOf(t, in.fieldingSide),
-                       t.oversPerInnings(), MatchKind::BallByBall, closed);
-}
 
 std::string stageText(const TournamentState& t) {
   std::string stage;
@@ -70,11 +49,6 @@ void beginFixtureRecord(TournamentState& t, MatchKind kind) {
   r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(t);
   r.userTeam = static_cast<Int16>(t.userTeam);
   r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
-}
-
-void takeInInnings(TournamentState& t, int inningsIndex) {
-  if (inningsIndex < 0 || inningsIndex > 1) return;
-  t.record.innings[at(inningsIndex)] = inningsRecordOf(t, true);
 }
 
 void fileFixtureRecord(TournamentState& t) {

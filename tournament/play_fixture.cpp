@@ -1,14 +1,13 @@
 // One fixture from the hand-over to the result: played ball by ball when the user's team
 // takes part, simulated over by over between two other teams in the World Cup, decided at once
 // otherwise; then the condition, the statistics and the result in the tables.
-#include "common/rules/random_draw.h"
-#include "match/fixture_record.h"
-#include "match/match_flow.h"
 #include "match/match_play.h"
-#include "match/result_lines.h"
-#include "match/rules/match_statistics.h"
 #include "match/rules/simulated_match.h"
 #include "match/scorecards.h"
+#include "tournament/fixture_record.h"
+#include "tournament/other_results_header.h"
+#include "tournament/play_fixture.h"
+#include "tournament/rules/match_statistics.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
 
@@ -48,7 +47,7 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   }
   clearFixtureTables(m);
 
-  const RandomDraw random = programRandom(s);
+  const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
     beginFixtureRecord(t, MatchKind::Quick);
     decideQuickly(t, random);
@@ -59,20 +58,21 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   if (!userPlays) {
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t);
-    simulateMatch(t, random);
+    simulateMatch(t.matchContext(), random);
     fileFixtureRecord(t);
-    showResultBox(s, t, summaryRow);
+    showResultBox(s, t.matchContext(), summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
     beginFixtureRecord(t, MatchKind::BallByBall);
-    showHeadToHeadAndToss(s, t);
+    buildTeamSheet(t);
+    showHeadToHeadAndToss(s, t.matchContext());
     computeMatchRatings(t);
-    playUserInnings(s, t);
+    playUserInnings(s, t.matchContext());
     fileFixtureRecord(t);
     updateCondition(t, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
       drawOtherResultsHeader(s, t);
-      showResultBox(s, t, summaryRow);
+      showResultBox(s, t.matchContext(), summaryRow);
     }
   }
   updateStatistics(t);

@@ -1,7 +1,8 @@
 #pragma once
-// One batch of fixtures and one fixture from toss to result: the batch driver with its replays
-// of drawn knock-out matches, the fixture driver that decides how a fixture is played, the
-// head-to-head screen and toss, and both innings of the user's match.
+// One batch of fixtures and one fixture from the hand-over to the result, as the tournament plays
+// them: the batch driver with its replays of drawn knock-out matches, and the fixture driver
+// that decides how a fixture is played, hands the user's match its context, and files the
+// result, the statistics and the record.
 #include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 

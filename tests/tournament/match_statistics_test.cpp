@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "match/rules/match_statistics.h"
+#include "tournament/rules/match_statistics.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {

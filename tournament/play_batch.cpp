@@ -1,7 +1,7 @@
 // A batch of fixtures handed over by the tournament: each played in turn, a drawn semi-final or
 // final replayed at once with the same sides.
 #include "common/ui/prompts.h"
-#include "match/match_flow.h"
+#include "tournament/play_fixture.h"
 
 namespace kav {
 
@@ -17,7 +17,7 @@ int summaryRowOf(const TournamentState& t) {
 }  // namespace
 
 void playBatch(ScreenServices& s, TournamentState& t) {
-  t.menuMode = 1;
+  t.menuMode = MenuMode::BeforeMatch;
   for (t.currentMatch = t.batchFirst; t.currentMatch <= t.batchLast; ++t.currentMatch) {
     do {
       const auto& fixture = t.fixtures()[t.currentMatch];
