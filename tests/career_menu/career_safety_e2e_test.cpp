@@ -25,6 +25,7 @@
 #include "common/files/save_set.h"
 #include "common/files/squad_marks.h"
 #include "common/harness/exit_codes.h"
+#include "tests/support/career_saves.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -40,74 +41,25 @@ using test::parseDump;
 using test::readFile;
 using test::writeFile;
 
-constexpr int kUser = 3;  // New Zealand in the game's team list
-constexpr const char* kTitleKey = "x ";
-constexpr const char* kResumePrompt = "Enter Your Name Or Nothing To Restore Saved Position: ";
-constexpr const char* kNewCareerPrompt = "Enter Your Name (Maximum 13 Characters):";
+constexpr int kUser = test::kSafetyUser;
+using test::kNewCareerPrompt;
+using test::kResumePrompt;
+using test::kTitleKey;
+using test::copySet;
+using test::filesOf;
+using test::menuSaveBeforeTournament;
+using test::menuYear;
+using test::savesOf;
+using test::tournamentSave;
 
-fs::path saves(const fs::path& dir) { return dir / "kavsaves"; }
-
-// A career in year `year` as the menu program saves it before the tournament (resume flag 0),
-// over an earlier save of the same position, so that a previous generation is kept beside it.
-SaveSetContents menuSaveBeforeTournament(const fs::path& dir, int year) {
-  SaveSetContents set = test::saveSetFromGameData(dir, kUser);
-  set.user.year = static_cast<Int16>(year);
-  set.teams[kUser].captainName = "Jo Bloggs";
-  test::inDirectory(dir, [&] {
-    CareerState state;
-    state.save = set;
-    const RandomDraw random = test::generatorDraws(41);
-    makeNewYearDraw(state, random);
-    chooseGrounds(state, random);
-    state.position().nonQualifier = -1;
-    state.position().tableLeader = -1;
-    markDefaultSquad(state.save.squad);
-    state.position().squadList = squadListFromMarks(state.save.squad);
-    set = state.save;
-    fs::create_directories("kavsaves");
-    // The launcher's copies and an earlier save of the menu, then the save before the tournament.
-    writeFile("kavsaves/userteam.dat", writeSquad(set.squad));
-    writeFile("kavsaves/kav.sav", writeMasterStats(set.master, set.teams));
-    EXPECT_TRUE(saveMenuSaveSet(set).ok());
-    EXPECT_TRUE(saveMenuSaveSet(set).ok());
-  });
-  return set;
-}
-
-// The tournament program's end of the year over that save: its own load, a result, its save.
-void tournamentSave(const fs::path& dir, const std::function<void(SaveSetContents&)>& play) {
-  test::inDirectory(dir, [&] {
-    SaveSetContents set;
-    FileError e = loadTournamentSaveSet(set);
-    ASSERT_TRUE(e.ok()) << e.message();
-    set.position.resultLines = {"New Zealand Win The ALBION TROPHY ", "Against England"};
-    play(set);
-    ASSERT_TRUE(saveTournamentSaveSet(set).ok());
-  });
-}
-
-// The four save files and their previous generation as the disk holds them.
-std::map<std::string, std::string> filesOf(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(saves(dir))) {
-    if (entry.is_regular_file()) files[entry.path().filename().string()] = readFile(entry.path());
-  }
-  return files;
-}
+fs::path saves(const fs::path& dir) { return savesOf(dir); }
 
 test::Run run(const fs::path& dir, const std::string& program, const std::string& script) {
   return test::runInGameDirectory(dir, program, script);
 }
 
 // A resume through the launcher; `afterName` are the keys once the name prompt is answered.
-test::Run resume(const fs::path& dir, const std::string& afterName) {
-  return run(dir, "kavstart", std::string(kTitleKey) + "<when \"" + kResumePrompt + "\"> <Enter> " + afterName);
-}
-
-// The year the menu shows, from a dump of the main menu.
-std::string menuYear(const test::Run& r, const std::string& shot) {
-  return parseDump(r.readDump(shot + ".txt")).line(8).substr(59, 7);
-}
+test::Run resume(const fs::path& dir, const std::string& afterName) { return test::resumeThroughLauncher(dir, afterName); }
 
 UserRecord userOnDisk(const fs::path& dir) {
   RecordReader in("user.sav", readFile(saves(dir) / "user.sav"));
@@ -442,10 +394,6 @@ int timedMicros(const std::function<void()>& body) {
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
-void copySet(const fs::path& from, const fs::path& to) {
-  fs::remove_all(saves(to));
-  fs::copy(saves(from), saves(to), fs::copy_options::recursive);
-}
 
 TEST(CareerSafety, KillsThroughoutTheStartUpAfterATournamentNeverRollTheYearBack) {
   fs::path origin = test::makeGameDirectory("safety-kill-origin");
