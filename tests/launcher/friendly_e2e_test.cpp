@@ -1,7 +1,8 @@
-// The friendly match, `kavstart --friendly TEAM TEAM [OVERS]`, through the real program: a match
-// played whole by standing answers keeps its scorecard in scorebook/friendlies, numbered on from
-// the ones there, and leaves a saved career byte for byte as it was; a request the game cannot
-// play is refused before any window opens.
+// The launcher and the scorebook, through the real program. The friendly match, `kavstart
+// --friendly TEAM TEAM [OVERS]`: a match played whole by standing answers keeps its scorecard in
+// scorebook/friendlies, numbered on from the ones there, and leaves a saved career byte for byte
+// as it was; a request the game cannot play is refused before any window opens. A new career
+// moves the old scorebook aside.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,6 +127,31 @@ TEST(FriendlyMatch, ARequestThatCannotBePlayedIsRefusedBeforeAnyWindow) {
   }
   EXPECT_FALSE(fs::exists(dir / "scorebook"));
   EXPECT_FALSE(fs::exists(dir / "kavsaves"));
+}
+
+// A new career moves the scorebook of the career given up aside, under that career's start date
+// (after the names already taken), and begins its own; nothing of the old one is lost.
+TEST(NewCareer, MovesTheOldScorebookAsideUnderItsStartDate) {
+  const fs::path dir = test::makeGameDirectory("scorebook-aside");
+  test::writeFile(dir / "scorebook" / "career.txt", "Name: Jo Bloggs\r\nStarted: 04-02-2026\r\n");
+  test::writeFile(dir / "scorebook" / "0001-y1-eng-f00-england-v-india.txt", "an old match\n");
+  test::writeFile(dir / "scorebook-2026-04-02" / "career.txt", "an older career of the same day\n");
+  const auto old = filesUnder(dir / "scorebook");
+
+  test::RunOptions options;
+  options.gameDir = dir;
+  options.date = "06-15-1999";
+  const std::string script = "<wait 100> x\n<when \"Enter Your Name\"> \"Kit Marlowe\" <Enter>\n"
+                             "<when \"Select The Team\"> <Space>\n<when \"MAIN MENU\"> q <when \"QUIT(Y/N)?\"> y\n";
+  const test::Run run = test::runHeadless((dir / "kavstart").string(), script, options);
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+
+  EXPECT_EQ(filesUnder(dir / "scorebook-2026-04-02-2"), old);
+  EXPECT_EQ(test::readFile(dir / "scorebook-2026-04-02" / "career.txt"), "an older career of the same day\n");
+  // The new career's own scorebook, from the menu's save at the quit: no match yet.
+  EXPECT_EQ(test::readFile(dir / "scorebook" / "career.txt"), "Name: Kit Marlowe\r\nStarted: 06-15-1999\r\n");
+  EXPECT_TRUE(fs::exists(dir / "scorebook" / "career.csv"));
+  EXPECT_FALSE(fs::exists(dir / "scorebook" / "0001-y1-eng-f00-england-v-india.txt"));
 }
 
 }  // namespace
