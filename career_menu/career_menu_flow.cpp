@@ -2,6 +2,7 @@
 // after a tournament, the main menu with its keys, the quit dialog that saves, the hand-over.
 #include <array>
 #include <cctype>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -51,9 +52,26 @@ int numericValue(const std::string& key) {
   return value;
 }
 
-// Saves and ends: the quit dialog answered with Y, and the window closed at the menu.
+// The user record and the position file with the scorebook of the matches the menu decided, in
+// one save: the matches the scorebook holds are exactly those the save set keeps.
+FileError saveCareerFiles(CareerState& state, Int16 resumeFlag) {
+  state.save.user.resumeFlag = resumeFlag;
+  UserRecord user = state.save.user;
+  user.userName = state.team(state.userTeam()).captainName;
+  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user);
+  const FileError e = saveMenuSaveSet(state.save, resumeFlag, scorebook.files);
+  if (e.ok()) state.playedMatches.clear();
+  return e;
+}
+
+// Saves and ends when the window is closed at the menu: there is no screen left to report on,
+// so a save that failed is told on the error output.
 [[noreturn]] void saveAndEnd(ScreenServices& s, CareerState& state) {
-  saveCareer(state);
+  if (FileError e = saveCareerFiles(state, kResumeAfterMenuSave)) {
+    std::cerr << "kavmenu.bin: the career could not be saved: " << e.message() << "\n"
+              << failedSaveOutcome(e, "The career is") << "\n";
+    s.endProgram(kExitFailure);
+  }
   s.endProgram(kExitNormal);
 }
 
@@ -79,7 +97,7 @@ int readMenuChoice(ScreenServices& s, CareerState& state) {
       showSound(s, state);
     } else if (key == "q") {
       // "QUIT(Y/N)?" at row 25: Y saves and ends, any other key erases the question.
-      askQuitSavingCareer(s, [&state] { saveCareer(state); });
+      askQuitSavingCareer(s, [&s, &state] { saveCareer(s, state); });
     }
     if (value >= 1 && value <= 6) return value;
   }
@@ -105,7 +123,7 @@ void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
 }
 
 [[noreturn]] void beginTournament(ScreenServices& s, CareerState& state) {
-  saveCareer(state);
+  saveCareer(s, state);
   s.setScreenMode(ScreenMode::Text);
   s.setColor(14, 2);
   s.clearScreen();
@@ -123,26 +141,24 @@ void startNewYear(CareerState& state, const RandomDraw& random) {
 
 }  // namespace
 
-void saveCareer(CareerState& state, Int16 resumeFlag) {
-  state.save.user.resumeFlag = resumeFlag;
-  // The scorebook goes in the same save: the matches the menu decided, the players' statistics
-  // and the career's name and start date.
-  UserRecord user = state.save.user;
-  user.userName = state.team(state.userTeam()).captainName;
-  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user);
-  if (saveMenuSaveSet(state.save, resumeFlag, scorebook.files)) {
-    state.errorFlag = true;
-    return;
-  }
-  state.playedMatches.clear();
+void saveCareer(ScreenServices& s, CareerState& state, Int16 resumeFlag) {
+  const FileError e = saveCareerFiles(state, resumeFlag);
+  if (e.ok()) return;
+  // A save that failed is never passed over as done: the player is told what the disk holds,
+  // and the program ends before anything is shown or played from a position not saved.
+  showFileReport(s, kNotSavedTitle, e.message(), failedSaveOutcome(e, "The career is"));
+  s.endProgram(kExitNormal);
 }
 
 bool takeSaveSet(ScreenServices& s, CareerState& state) {
   bool restored = false;
   for (;;) {
     const FileError e = loadMenuSaveSet(state.save, restored);
-    if (!isDamage(e) || !isSaveSetFile(e.file)) {
-      // A value held within its range, or a data file the menu goes on without, as ever.
+    // A file that could not be read for the moment, or a damaged file of the game's data: the
+    // program ends with nothing written or set aside.
+    if (reportLoadStopper(s, e)) return false;
+    if (!isDamage(e)) {
+      // A value held within its range, as ever.
       if (e) state.errorFlag = true;
       return true;
     }
@@ -204,7 +220,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
     startNewYear(state, random);
   }
   buildSquadList(state);
-  saveCareer(state, kResumeYearStands);
+  saveCareer(s, state, kResumeYearStands);
 
   if (state.year() > 1) showResultsOfYear(s, state, yearOne);
   if (state.year() == 4) showQualification(s, state, qualification);

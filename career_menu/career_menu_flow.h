@@ -22,8 +22,9 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
 [[noreturn]] void runMainMenu(ScreenServices& s, CareerState& state, const RandomDraw& random);
 
 // Writes the user record (resume flag 0, or 1 for the save that takes in a tournament) and the
-// position file; a failure is absorbed.
-void saveCareer(CareerState& state, Int16 resumeFlag = 0);
+// position file. A save that failed is reported (what was saved, what the disk holds) and the
+// program ends: nothing is shown or played from a position that is not on the disk.
+void saveCareer(ScreenServices& s, CareerState& state, Int16 resumeFlag = 0);
 
 // Defines the Up and Down arrow-key events, which call moveCursor(s, state, -1 or +1) of the
 // squad-selection screen. They start disabled. Run once at start-up.
@@ -31,8 +32,9 @@ void defineArrowKeyEvents(ScreenServices& s, CareerState& state);
 
 // Loads the save set. When a file of it is damaged, nothing is written over it: the report
 // names the file and field, the file is set aside, and the load is made again from the previous
-// generation when one was kept. False when there is no whole save set to go on from (the
-// program then ends without writing).
+// generation when one was kept. A file that could not be read for the moment, and a damaged file
+// of the game's data, are reported and nothing is written or set aside. False when there is no
+// whole save set to go on from (the program then ends without writing).
 bool takeSaveSet(ScreenServices& s, CareerState& state);
 
 // ---- the main menu's screen ----

@@ -18,11 +18,16 @@ AfterFailure DiskErrorHandler::handleFailure(int code) {
   exitWithMessage(code);
 }
 
+AfterFailure DiskErrorHandler::handleFailure(const FileError& failure) {
+  lastFailure = failure;
+  return handleFailure(failure.code);
+}
+
 FileError DiskErrorHandler::runStep(const std::function<FileError()>& step) {
   for (;;) {
     FileError failure = step();
     if (failure.ok()) return failure;
-    if (handleFailure(failure.code) == AfterFailure::CarryOn) return failure;
+    if (handleFailure(failure) == AfterFailure::CarryOn) return failure;
   }
 }
 
@@ -45,6 +50,14 @@ void DiskErrorHandler::exitWithMessage(int code) {
   }
   s_.printText("", true);
   s_.printText("Press any key to exit...", true);
+  if (code != kCodeFileNotFound && code != kCodePathNotFound) {
+    // Below the message: which file failed, and how, and what the disk holds of the career.
+    s_.printText("", true);
+    s_.printText(lastFailure.ok() ? std::string("The failing file is not known.") : lastFailure.message(), true);
+    s_.printText(lastFailure.committed ? "The career is saved and will be completed at the next start."
+                                       : "Nothing has been saved.",
+                 true);
+  }
   (void)s_.waitKey();
   s_.endProgram(kExitNormal);
 }

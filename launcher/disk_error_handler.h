@@ -26,10 +26,17 @@ class DiskErrorHandler {
   std::string fileInUse{kUndefinedFile};  // the file being opened, named when it cannot be found
   bool tolerant = false;                  // set while a file is only probed
   bool errorSeen = false;                 // set on every failure
+  // The failure of the last step that failed: its file and cause are shown under the exit
+  // message of any code but "file not found", so every end names what failed.
+  FileError lastFailure;
+  // Set by a probe that failed for a passing fault of the disk rather than a missing file.
+  FileError passingProbeFault;
 
   // Takes one failure by its code. Returns for the codes the launcher survives; for any other
   // code shows the exit message, waits for a key and ends the launcher.
   AfterFailure handleFailure(int code);
+  // The same for a failure whose file and cause are known; they are kept as `lastFailure`.
+  AfterFailure handleFailure(const FileError& failure);
 
   // Runs a step until it succeeds or the handler lets the launcher carry on after it; returns
   // the failure that was carried on from, or no error.

@@ -1,8 +1,30 @@
 #include "launcher/launcher_files.h"
 
+#include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
 #include "common/platform/host/i_files.h"
+#include "common/screen/screen_services.h"
+#include "common/ui/damage_report.h"
 
 namespace kav {
+
+// A file that could not be read for the moment says nothing of the career: it is named, and the
+// launcher ends with nothing written or set aside, so that the next start tries again.
+void endOnPassingFault(ScreenServices& s, const FileError& e) {
+  if (!isPassingFault(e)) return;
+  showFileReport(s, kUnreadableTitle, e.message(), passingFaultOutcome());
+  s.endProgram(kExitNormal);
+}
+
+// A damaged file of the game's own data is the installation's, never the player's save: it is
+// named as such, and nothing is copied or saved from it.
+void endOnDamagedInstallation(ScreenServices& s, const FileError& e) {
+  if (!isDamage(e) || isSaveSetFile(e.file)) return;
+  showFileReport(s, kInstallationTitle, damagedInstallationText(e),
+                 "Nothing has been saved. Once the game's files are whole again, start it again.");
+  s.endProgram(kExitNormal);
+}
+
 
 RecordReader openForReading(DiskErrorHandler& handler, std::string_view name) {
   handler.fileInUse = std::string(name);
@@ -24,6 +46,12 @@ bool fileExists(DiskErrorHandler& handler, std::string_view name) {
   handler.tolerant = true;
   checkExists(handler, name);
   handler.tolerant = false;
+  // A probe answers; its failure is not the launcher's last failure. But a disk that failed for
+  // a moment says nothing of whether the file is there: that is kept for the caller.
+  if (handler.errorSeen && isPassingFault(handler.lastFailure) && handler.passingProbeFault.ok()) {
+    handler.passingProbeFault = handler.lastFailure;
+  }
+  handler.lastFailure = FileError{};
   return !handler.errorSeen;
 }
 
@@ -32,11 +60,13 @@ void checkFieldsRead(DiskErrorHandler& handler, const FileError& failure) {
   if (failure.ok() || failure.kind == FileErrorKind::OutOfRange) return;
   // A file that could not be opened (the handler carried on) is read as a file that is not open.
   const int code = failure.kind == FileErrorKind::Platform ? kCodeBadFileName : failure.code;
+  handler.lastFailure = failure;
   (void)handler.handleFailure(code);
 }
 
 void checkFieldsRead(DiskErrorHandler& handler, const RecordReader& in) {
   if (in.error().kind == FileErrorKind::OutOfRange && in.ranOut()) {
+    handler.lastFailure = in.error();
     (void)handler.handleFailure(kCodeInputPastEnd);
     return;
   }
@@ -74,7 +104,10 @@ SaveFile copyFile(DiskErrorHandler& handler, std::string_view source, std::strin
 
 void writeSaveSet(DiskErrorHandler& handler, const std::function<FileError()>& save) {
   const FileError carriedOn = handler.runStep(save);
-  if (!carriedOn.ok()) (void)handler.handleFailure(kCodeBadFileName);
+  if (!carriedOn.ok()) {
+    handler.lastFailure = carriedOn;
+    (void)handler.handleFailure(kCodeBadFileName);
+  }
 }
 
 void writeSaveSet(DiskErrorHandler& handler, std::span<const SaveFile> files) {

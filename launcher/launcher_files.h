@@ -14,6 +14,15 @@ namespace kav {
 
 inline constexpr std::string_view kWriteTestFile = "TEST.DAT";
 
+// A file that could not be read for the moment (`isPassingFault`) says nothing of the career: it
+// is named, and the launcher ends with nothing written or set aside, so that the next start
+// tries again. Returns when `e` is no such failure.
+void endOnPassingFault(ScreenServices& s, const FileError& e);
+// A damaged file of the game's own data (not of the save set) is the installation's, never the
+// player's save: it is named as such ("... - reinstall the game"), and the launcher ends with
+// nothing copied or saved. Returns when `e` is no such damage.
+void endOnDamagedInstallation(ScreenServices& s, const FileError& e);
+
 // Opens a file of the game for reading with `fileInUse` naming it. A failure the handler carried
 // on from leaves the reader at its end with the failure kept.
 RecordReader openForReading(DiskErrorHandler& handler, std::string_view name);

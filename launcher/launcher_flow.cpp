@@ -1,6 +1,7 @@
 #include "launcher/launcher_flow.h"
 
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 #include "common/files/data_files.h"
@@ -30,21 +31,23 @@ constexpr int kDefaultLevel = 3;
 
 // The saved career's user record, taken whole into the state. Returns the damage when the file cannot be
 // read whole (a value out of range has been held within its range and is no damage).
-FileError readSavedCareer(DiskErrorHandler& handler, LauncherState& state) {
+FileError readSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState& state) {
   RecordReader in = openForReading(handler, kUserRecordFile);
   UserRecord saved;
   const FileError e = readUserRecord(in, saved);
+  endOnPassingFault(s, e);
   if (isDamage(e)) return e;
   state.takeSaved(saved);
   return {};
 }
 
 // Why the probe found the set incomplete, when that is damage rather than no career to resume:
-// a file that is there but cannot be read (not a regular file, too large, unreadable), or a file
-// missing beside a user record of a career the menu has entered (year above 0). With no user
-// record (no career, or a dismissal) or a new career not yet in the menu (year 0, no position
-// file yet) there is no damage.
-FileError incompleteSetDamage() {
+// a file that is there but cannot be read (not a regular file, too large, unreadable), a file
+// missing beside a user record of a career the menu has entered (year above 0), or a file
+// missing beside a whole previous generation (a damaged file set aside whose save before could
+// not yet be put back). With no user record (no career, or a dismissal) or a new career not yet
+// in the menu (year 0, no position file yet) there is no damage.
+FileError incompleteSetDamage(ScreenServices& s) {
   FileError missing;
   for (std::string_view file : kSaveSetFiles) {
     const host::FileKind kind = host::nameKind(hostPath(file));
@@ -55,9 +58,14 @@ FileError incompleteSetDamage() {
     // A directory of the name is left alone: no save can replace it, and the save says so.
     if (kind == host::FileKind::Directory) continue;
     std::string bytes;
-    if (FileError e = readWholeFile(file, bytes)) return e;
+    if (FileError e = readWholeFile(file, bytes)) {
+      endOnPassingFault(s, e);
+      return e;
+    }
   }
+  if (!missing.ok() && previousGenerationWhole()) return missing;
   RecordReader in = RecordReader::openFile(kUserRecordFile);
+  endOnPassingFault(s, in.error());
   UserRecord user;
   if (!in.ok() || isDamage(readUserRecord(in, user)) || user.year == 0) return {};
   return missing;
@@ -65,18 +73,22 @@ FileError incompleteSetDamage() {
 
 // The save set probed and the saved career read. A damaged file is reported by name and set
 // aside, never written over; the career then goes on from the previous generation when one was
-// kept, or the launcher goes on to a new career.
+// kept, or the launcher goes on to a new career. A probe or read that failed for a passing fault
+// of the disk ends the launcher, so that a career is never taken for missing.
 void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState& state) {
   for (;;) {
+    handler.passingProbeFault = FileError{};
     const bool complete = saveSetComplete(handler);
-    const FileError damage = complete ? readSavedCareer(handler, state) : incompleteSetDamage();
+    endOnPassingFault(s, handler.passingProbeFault);
+    const FileError damage = complete ? readSavedCareer(s, handler, state) : incompleteSetDamage(s);
     if (damage.ok()) {
       if (!complete) state.user.level = kDefaultLevel;
       return;
     }
     const DamageReport report = setAsideDamage(damage);
     if (!report.failure.ok()) {
-      // The damaged file could not be set aside: rather than write over it, the launcher ends.
+      // The damaged file could not be set aside, or the save before not put back: rather than
+      // write over anything, the launcher ends.
       showDamageReport(s, report, AfterDamage::ProgramEnds);
       s.endProgram(kExitNormal);
     }
@@ -92,18 +104,50 @@ void takeSavedCareer(ScreenServices& s, DiskErrorHandler& handler, LauncherState
   }
 }
 
+// The master statistics read whole and checked before anything else: a damaged one is the
+// installation's.
+void checkMasterStatistics(ScreenServices& s, DiskErrorHandler& handler) {
+  RecordReader in = openForReading(handler, kMasterStatsFile);
+  if (!in.ok()) return;  // the handler has ended the launcher or carried on (a directory, 75)
+  MasterStats master;
+  Teams teams{};
+  endOnDamagedInstallation(s, readMasterStats(in, master, teams));
+}
+
+// A copy into the new career's save set of a file of the game's data, checked whole by its
+// reader first: a damaged source is never copied.
+SaveFile checkedCopy(ScreenServices& s, DiskErrorHandler& handler, std::string_view source, std::string_view destination,
+                     const std::function<FileError(RecordReader&)>& check) {
+  SaveFile copy = copyFile(handler, source, destination);
+  RecordReader in(source, copy.bytes);
+  endOnDamagedInstallation(s, check(in));
+  return copy;
+}
+
 // The new career's save set: the master statistics and the chosen squad copied, and the user
 // record, written together so that a failure leaves any old career as it was.
-void writeNewCareer(DiskErrorHandler& handler, const LauncherState& state, const TeamList& list) {
+void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const LauncherState& state, const TeamList& list) {
   std::vector<SaveFile> files;
-  files.push_back(copyFile(handler, kMasterStatsFile, kStatsSaveFile));
+  files.push_back(checkedCopy(s, handler, kMasterStatsFile, kStatsSaveFile, [](RecordReader& in) {
+    MasterStats master;
+    Teams teams{};
+    return readMasterStats(in, master, teams);
+  }));
   std::optional<std::string> squadFile = squadFileName(list.teamName[state.user.userTeam]);
   if (!squadFile) {
     // A team whose name cannot name a file inside "kavteams" opens nothing at all.
-    (void)handler.handleFailure(kCodeBadName);
+    FileError e;
+    e.kind = FileErrorKind::Platform;
+    e.code = kCodeBadName;
+    e.file = list.teamName[state.user.userTeam];
+    e.what = "the team's name makes no squad file name inside kavteams";
+    (void)handler.handleFailure(e);
     return;
   }
-  files.push_back(copyFile(handler, *squadFile, kUserTeamFile));
+  files.push_back(checkedCopy(s, handler, *squadFile, kUserTeamFile, [](RecordReader& in) {
+    Squad squad{};
+    return readSquad(in, squad);
+  }));
   files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.user), false});
   // The previous generation belongs to the career given up.
   dropPreviousGeneration(files);
@@ -153,6 +197,7 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
   state.user.versionText = std::string(kVersionText);
 
   checkExists(handler, kMasterStatsFile);
+  checkMasterStatistics(s, handler);
   createSaveDirectory(handler);
 
   TeamList list;
@@ -186,7 +231,7 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
 
   if (newCareer) {
     s.locate(1, 1);
-    writeNewCareer(handler, state, list);
+    writeNewCareer(s, handler, state, list);
   } else {
     writeResumedCareer(handler, state);
   }

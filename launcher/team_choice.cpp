@@ -47,7 +47,9 @@ void moveSelection(ScreenServices& s, TeamList& list, int step) {
 int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
   RecordReader in = openForReading(handler, kTeamListFile);
   Teams teams{};
-  (void)readTeamList(in, teams);
+  // A team list that is there but damaged is the installation's; a missing one is named by the
+  // handler at its open.
+  if (in.ok()) endOnDamagedInstallation(s, readTeamList(in, teams));
   checkFieldsRead(handler, in);
   for (int i = 0; i < kTeamCount; ++i) list.teamName[i] = teams[i].teamName;
 

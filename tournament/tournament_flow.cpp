@@ -8,6 +8,7 @@
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
 #include "common/rules/random_generator.h"
+#include "common/ui/damage_report.h"
 #include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "match/match_charts.h"
@@ -24,21 +25,32 @@ namespace kav {
 namespace {
 
 // A save set the run cannot be played from, or a save that failed: the report names the file
-// and the field, and the program ends with nothing written.
-[[noreturn]] void endWithFileReport(ScreenServices& s, const std::string& doing, const FileError& error) {
-  std::cerr << "kavtourn.bin: " << doing << ": " << error.message() << "\n";
+// and the field, says what the disk holds, and the program ends.
+[[noreturn]] void endWithFileReport(ScreenServices& s, const std::string& doing, const std::string& error,
+                                    const std::string& outcome) {
+  std::cerr << "kavtourn.bin: " << doing << ": " << error << "\n" << outcome << "\n";
   s.setScreenMode(ScreenMode::Text);
   s.setColor(15, 0);
   s.clearScreen();
   s.locate(2, 1);
   s.printText(doing + ":", true);
-  s.printText(error.message(), true);
+  s.printText(error, true);
   s.printText("", true);
-  s.printText("Nothing has been saved.", true);
+  s.printText(outcome, true);
   s.printText("Press any key to exit...", true);
   (void)s.waitKey();
   // A report the player has acknowledged is a normal end of the run, as for the other programs.
   s.endProgram(kExitNormal);
+}
+
+// The start of the run refused: nothing of the year has been played, and nothing is written.
+[[noreturn]] void endBeforeTheRun(ScreenServices& s, const FileError& e) {
+  const std::string doing = "The tournament cannot start";
+  if (isPassingFault(e)) endWithFileReport(s, doing, e.message(), passingFaultOutcome());
+  if (isDamage(e) && !isSaveSetFile(e.file)) {
+    endWithFileReport(s, doing, damagedInstallationText(e), "Nothing has been saved.");
+  }
+  endWithFileReport(s, doing, e.message(), "Nothing has been saved.");
 }
 
 void defineKeyTraps(ScreenServices& s, TournamentState& t) {
@@ -52,7 +64,9 @@ void defineKeyTraps(ScreenServices& s, TournamentState& t) {
 }
 
 void loadRun(ScreenServices& s, TournamentState& t) {
-  if (FileError e = loadTournamentSaveSet(t.save)) endWithFileReport(s, "The tournament cannot start", e);
+  // A value held within its range is played as held, and written back so; a file that could not
+  // be read whole, or not read for the moment, ends the run before it starts.
+  if (FileError e = loadTournamentSaveSet(t.save); isDamage(e) || isPassingFault(e)) endBeforeTheRun(s, e);
   // The load starts from fresh contents, which hold the World Cup's title again.
   t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
   s.setSpeedCount(t.save.user.speedCount);
@@ -61,7 +75,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   t.level = t.save.user.level;
   t.nonQualifier = t.save.position.nonQualifier;
   t.tableLeader = t.save.position.tableLeader;
-  if (FileError e = checkPositionForRun(t)) endWithFileReport(s, "The tournament cannot start", e);
+  if (FileError e = checkPositionForRun(t)) endBeforeTheRun(s, e);
 }
 
 // The year's results go to the save set as one save, then the career menu takes over.
@@ -77,7 +91,10 @@ void loadRun(ScreenServices& s, TournamentState& t) {
     scorebook.files.push_back(std::move(chart));
   }
   if (FileError e = saveTournamentSaveSet(t.save, scorebook.files)) {
-    endWithFileReport(s, "The tournament's results were not saved", e);
+    // What the disk holds decides the words: a save whose commit record was written is the
+    // saved one, finished at the next start; otherwise the year's results are not on the disk.
+    endWithFileReport(s, e.committed ? "The tournament's results could not be put in place" : "The tournament's results were not saved",
+                      e.message(), failedSaveOutcome(e, "The results are"));
   }
   s.setScreenMode(ScreenMode::Text);
   s.setColor(14, 2);

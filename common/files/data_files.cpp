@@ -24,16 +24,27 @@ std::string writeTeamList(const Teams& teams) {
 
 // ---- squad files ----
 
+bool readStatistic(RecordReader& in, Real& into, int statInBlock, const FieldName& field) {
+  return readHeldReal(in, into, 0.0, maxStatistic(statInBlock), field);
+}
+
+Real heldStatistic(Real value, int statInBlock) {
+  const double v = static_cast<double>(value);
+  if (!(v >= 0.0)) return 0.0f;  // below 0, or not a number at all
+  const double highest = maxStatistic(statInBlock);
+  return static_cast<Real>(v > highest ? highest : v);
+}
+
 FileError readSquad(RecordReader& in, Squad& squad) {
   for (int p = 1; p <= kSquadSize; ++p) {
     PlayerRecord& player = squad[p];
     readText(in, player.name, {"player # name", p});
     readText(in, player.countyClub, {"player # countyClub", p});
-    readInteger(in, player.batting, {"player # batting", p});
-    readInteger(in, player.bowling, {"player # bowling", p});
+    readIndex(in, player.batting, kMinBatting, kMaxSkill, {"player # batting", p});
+    readIndex(in, player.bowling, 0, kMaxSkill, {"player # bowling", p});
     for (int s = 0; s < kStatsPerBlock; ++s) {
       int stat = kCareerBlock * kStatsPerBlock + s;
-      readReal(in, player.playerStats[stat], {"player # PlayerStats #", p, stat});
+      readStatistic(in, player.playerStats[stat], s, {"player # PlayerStats #", p, stat});
     }
     readText(in, player.description, {"player # description", p});
     readText(in, player.highScoreText[kCareerBlock], {"player # HighScoreText #", p, kCareerBlock});
@@ -54,7 +65,7 @@ std::string writeSquad(const Squad& squad) {
     writeRecord(out, {player.countyClub});
     writeRecord(out, {player.batting, player.bowling});
     for (int s = 0; s < kStatsPerBlock; ++s) {
-      writeRecord(out, {player.playerStats[kCareerBlock * kStatsPerBlock + s]});
+      writeRecord(out, {heldStatistic(player.playerStats[kCareerBlock * kStatsPerBlock + s], s)});
     }
     writeRecord(out, {player.description});
     writeRecord(out, {player.highScoreText[kCareerBlock]});
@@ -92,7 +103,7 @@ FileError readMasterStats(RecordReader& in, MasterStats& master, Teams& teams,
       if (t == options.dropCaptainRecordOf) {
         skipField(in, field);
       } else {
-        readInteger(in, teams[t].captainRecord[c], field);
+        readIndex(in, teams[t].captainRecord[c], 0, kMaxCount, field);
       }
     }
   }
@@ -156,8 +167,8 @@ FileError readMatchData(RecordReader& in, MatchData& match, Teams& teams) {
     for (int p = 1; p <= kElevenSize; ++p) {
       ElevenPlayer& player = teams[t].eleven[p];
       readText(in, player.name, {"eleven of team # player # name", t, p});
-      readInteger(in, player.batting, {"eleven of team # player # batting", t, p});
-      readInteger(in, player.bowling, {"eleven of team # player # bowling", t, p});
+      readIndex(in, player.batting, kMinBatting, kMaxSkill, {"eleven of team # player # batting", t, p});
+      readIndex(in, player.bowling, 0, kMaxSkill, {"eleven of team # player # bowling", t, p});
     }
   }
   for (int f = 0; f < kFieldPlacingCount; ++f) {

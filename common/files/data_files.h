@@ -28,8 +28,9 @@ FileError readTeamList(RecordReader& in, Teams& teams);
 FileError loadTeamList(Teams& teams, std::string_view file = kTeamListFile);
 std::string writeTeamList(const Teams& teams);
 
-// A squad file: players 1..25, each name, county club, batting and bowling (one line), the ten
-// career statistics (PlayerStats 20..29), description and the career HighScoreText.
+// A squad file: players 1..25, each name, county club, batting (1..20) and bowling (0..20) on one
+// line, the ten career statistics (PlayerStats 20..29, each 0..9999999, best-bowling wickets
+// 0..10), description and the career HighScoreText.
 FileError readSquad(RecordReader& in, Squad& squad);
 FileError loadSquad(std::string_view file, Squad& squad);
 std::string writeSquad(const Squad& squad);
@@ -43,7 +44,7 @@ struct MasterStatsOptions {
 };
 
 // The master statistics: all-time records, TeamRating and worldCupVenues (0..4) of each team,
-// captain and CaptainRecord of each team, then per kind the title and grounds (kinds 0..4), the
+// captain and CaptainRecord (counts 0..32767) of each team, then per kind the title and grounds (kinds 0..4), the
 // history (champions, an unused text, five records) and the overs per innings (1..99).
 FileError readMasterStats(RecordReader& in, MasterStats& master, Teams& teams,
                           MasterStatsOptions options = {});
@@ -51,7 +52,13 @@ FileError loadMasterStats(std::string_view file, MasterStats& master, Teams& tea
                           MasterStatsOptions options = {});
 std::string writeMasterStats(const MasterStats& master, const Teams& teams);
 
-// The match data: each team's eleven (name, batting, bowling), five field placings (name,
+// One statistic of a block (index 0..9 within it) held to its range (see `maxStatistic`), as it
+// is read and as it is written: a statistic that play has carried past its range (an innings
+// added to the largest count) is written at the end of the range.
+bool readStatistic(RecordReader& in, Real& into, int statInBlock, const FieldName& field);
+Real heldStatistic(Real value, int statInBlock);
+
+// The match data: each team's eleven (name, batting 1..20, bowling 0..20), five field placings (name,
 // description, 13 positions x 0..639, y 0..349), per kind the grounds map (kinds 0..4: title,
 // macro, four grounds of text row 1..25, column 1..80, marker x, y) and seven history lines,
 // 53 commentary phrases and the 16 entries of the stroke selection table, 0..35 (each picks

@@ -42,6 +42,7 @@ FileError platformError(int err, std::string_view file, std::string_view doing) 
   FileError e;
   e.kind = FileErrorKind::Platform;
   e.file = std::string(file);
+  e.hostError = err;
   std::string action(doing);
   switch (err) {
     case ENOENT:
@@ -75,6 +76,27 @@ FileError platformError(int err, std::string_view file, std::string_view doing) 
       e.code = kCodeDiskFull;
       e.what = "disk full while " + action;
       return e;
+    case EMFILE:
+    case ENFILE:
+      e.code = kCodeTooManyFiles;
+      e.what = "too many files open while " + action;
+      return e;
+    case EIO:
+      e.code = kCodeDeviceIo;
+      e.what = "device input/output error while " + action;
+      return e;
+    case EINTR:
+      e.code = kCodeDeviceIo;
+      e.what = "interrupted again and again while " + action;
+      return e;
+    case EAGAIN:
+      e.code = kCodeDeviceIo;
+      e.what = "the file stayed busy while " + action;
+      return e;
+    case ENOMEM:
+      e.code = kCodeDeviceIo;
+      e.what = "out of memory while " + action;
+      return e;
     case ENAMETOOLONG:
       e.code = kCodeBadFileName;
       e.what = "bad file name";
@@ -103,6 +125,25 @@ FileError hostFailure(const host::FileOutcome& failed, std::string_view file) {
     case FileStep::None: break;
   }
   return platformError(failed.error, file, "using it");
+}
+
+bool isPassingFault(const FileError& e) {
+  if (e.kind != FileErrorKind::Platform) return false;
+  switch (e.hostError) {
+    case EIO:
+    case ENOSPC:
+    case EINTR:
+    case EAGAIN:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return true;
+    default:
+      return false;
+  }
 }
 
 void keepFirst(FileError& first, const FileError& next) {

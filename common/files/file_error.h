@@ -9,8 +9,11 @@
 //   75 path/file access error (also: the directory already exists)
 //   62 input past end of file    61 disk full          57 any other device I/O error
 //   54 bad file mode: the name is not a regular file (a FIFO, a device, a socket)
-// A value outside the range the programs index with is not a platform failure: it carries
-// code 0 and kind OutOfRange, and its message says which field held what.
+//   67 too many files open
+// A value outside the range of its field is not a platform failure: it carries code 0 and kind
+// OutOfRange when it has been held within the range, or kind Unusable when no value within the
+// range can stand for it (a year outside the cycle, a draw that leaves a team out), and its
+// message says which field held what.
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,7 @@ constexpr int kCodeBadFileMode = 54;
 constexpr int kCodeDeviceIo = 57;
 constexpr int kCodeDiskFull = 61;
 constexpr int kCodeInputPastEnd = 62;
+constexpr int kCodeTooManyFiles = 67;
 constexpr int kCodePermissionDenied = 70;
 constexpr int kCodePathAccess = 75;
 constexpr int kCodePathNotFound = 76;
@@ -32,7 +36,9 @@ enum class FileErrorKind {
   None,          // no error
   Platform,      // the file system refused an operation; `code` says how
   Truncated,     // the file ended before the field was read (code 62)
-  OutOfRange,    // the field held a value the programs cannot index with (code 0)
+  OutOfRange,    // the field held a value outside its range, held within it (code 0)
+  Unusable,      // the field held a value that cannot be held within its range: the file is
+                 // damaged (code 0)
 };
 
 struct FileError {
@@ -42,6 +48,10 @@ struct FileError {
   std::string field;     // the field being read or written; empty when the file as a whole failed
   std::string what;      // what is wrong, in words ("file not found", "value 12 is outside 0..8")
   int line = 0;          // line of the file where the field stands, 1 for the first; 0 unknown
+  int hostError = 0;     // the host's error number of a Platform failure (an <cerrno> value), 0 if none
+  // Set on the error of a save that failed after its commit record was written: the new files
+  // are the saved ones, and the next start's recovery puts the rest of them in place.
+  bool committed = false;
 
   bool ok() const { return kind == FileErrorKind::None; }
   explicit operator bool() const { return !ok(); }  // true when there is an error
@@ -61,6 +71,11 @@ FileError platformError(int err, std::string_view file, std::string_view doing);
 // the directory". (A rename means something different to each caller: it names its own doing
 // through `platformError`.)
 FileError hostFailure(const host::FileOutcome& failed, std::string_view file);
+
+// Whether the failure says nothing about the file's contents: the disk or the system failed for
+// a moment (device I/O error, disk full, interrupted, busy, too many files open, out of memory).
+// Nothing is written or set aside after it; the next start tries again.
+bool isPassingFault(const FileError& e);
 
 // Keeps the first error: `first` is replaced only while it still holds none.
 void keepFirst(FileError& first, const FileError& next);

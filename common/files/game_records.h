@@ -48,6 +48,14 @@ constexpr int kMaxUserYear = 4;
 constexpr int kMaxLevel = 5;
 constexpr int kMaxSpeedCount = 30000;
 constexpr int kMaxCount = 32767;        // a count of matches, balls or runs in the tables
+// A player's skills: batting 1..20, bowling 0..20 (0 for a player who does not bowl).
+constexpr int kMinBatting = 1;
+constexpr int kMaxSkill = 20;
+// A statistic of a block counts innings, runs, overs or wickets: never below 0, and at most the
+// largest number the files write exactly (seven significant digits). The wickets of the best
+// bowling are those of one innings, 0..10.
+constexpr double kMaxStatistic = 9999999.0;
+constexpr double kMaxBestWickets = 10.0;
 // The longest texts of the teams: a team's name and a captain's (a column of the tables is 22
 // characters wide; the user's own name, the captain of the user's team, has at most 13).
 constexpr std::size_t kMaxTeamNameLength = 20;
@@ -241,5 +249,8 @@ struct SaveSetContents {
 };
 
 inline bool isTeamIndex(int value) { return value >= 0 && value < kTeamCount; }
+
+// The highest value statistic `s` of a block (0..9) may hold; the lowest is 0.
+inline double maxStatistic(int s) { return s == kStatBestWickets ? kMaxBestWickets : kMaxStatistic; }
 
 }  // namespace kav

@@ -164,6 +164,7 @@ bool RecordReader::takeNumber(double& out, const FieldName& field) {
   }
   pos_ = p;
   out = 0.0;
+  lastWasNumber_ = mantissaDigits > 0;
   if (mantissaDigits > 0) {
     out = std::strtod(number.c_str(), nullptr);  // the game never changes the C locale
     if (!std::isfinite(out)) out = out > 0 ? DBL_MAX : -DBL_MAX;
@@ -196,6 +197,16 @@ void RecordReader::reportValue(const FieldName& field, std::string what) {
   error_.field = field.text();
   error_.what = std::move(what);
   error_.line = lineOfField_;
+}
+
+void RecordReader::reportUnusable(const FieldName& field, std::string what, int line) {
+  if (!error_.ok() && error_.kind != FileErrorKind::OutOfRange) return;
+  error_ = FileError{};
+  error_.kind = FileErrorKind::Unusable;
+  error_.file = fileName_;
+  error_.field = field.text();
+  error_.what = std::move(what);
+  error_.line = line > 0 ? line : lineOfField_;
 }
 
 bool readText(RecordReader& in, std::string& into, const FieldName& field, std::size_t maxLength) {
@@ -236,6 +247,38 @@ bool readIndex(RecordReader& in, Int16& into, int lo, int hi, const FieldName& f
     rounded = rounded < lo ? lo : hi;
   }
   into = static_cast<Int16>(rounded);
+  return true;
+}
+
+bool readExactIndex(RecordReader& in, Int16& into, int lo, int hi, const FieldName& field) {
+  double value = 0.0;
+  if (!in.takeNumber(value, field)) return false;
+  const std::string range = std::to_string(lo) + ".." + std::to_string(hi);
+  if (!in.lastWasNumber()) {
+    in.reportUnusable(field, "not a number, where only " + range + " can stand");
+    return true;
+  }
+  const double rounded = roundHalfEven(value);
+  if (rounded < lo || rounded > hi) {
+    in.reportUnusable(field, "value " + describeValue(rounded) + " is outside " + range +
+                                 ", and no value within it can stand for it");
+    return true;
+  }
+  into = static_cast<Int16>(rounded);
+  return true;
+}
+
+bool readHeldReal(RecordReader& in, Real& into, double lo, double hi, const FieldName& field) {
+  double value = 0.0;
+  if (!in.takeNumber(value, field)) return false;
+  if (value < lo || value > hi) {
+    if (in.ok()) {
+      in.reportValue(field, "value " + describeValue(value) + " is outside " + describeValue(lo) + ".." +
+                                describeValue(hi));
+    }
+    value = value < lo ? lo : hi;
+  }
+  into = static_cast<Real>(value);
   return true;
 }
 

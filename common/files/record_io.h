@@ -89,6 +89,13 @@ class RecordReader {
   void reportTooLong(const FieldName& field, std::size_t length, std::size_t limit);
   // Keeps an out-of-range error with its own description for the field just taken.
   void reportValue(const FieldName& field, std::string what);
+  // Keeps the damage of a field whose value cannot be held within its range: it replaces a value
+  // held within its range kept before it, as the end of the file does.
+  // `line` names the field's line when it is not the field just taken (0: that field's).
+  void reportUnusable(const FieldName& field, std::string what, int line = 0);
+  // Whether the last number field taken began with a number (an empty field, or one such as
+  // "NaN", "inf" or "--5", is read as 0 and did not).
+  bool lastWasNumber() const { return lastWasNumber_; }
 
  private:
   bool startField(const FieldName& field);
@@ -102,6 +109,7 @@ class RecordReader {
   int line_ = 1;
   int lineOfField_ = 1;
   bool exhausted_ = false;  // the file failed to open or ran out: no further fields
+  bool lastWasNumber_ = false;
   FileError error_;
 };
 
@@ -118,6 +126,12 @@ bool readReal(RecordReader& in, Real& into, const FieldName& field);
 // An integer the programs index with: a value outside lo..hi is reported as out of range and
 // stored clamped into lo..hi, so it can never index outside a table.
 bool readIndex(RecordReader& in, Int16& into, int lo, int hi, const FieldName& field);
+// An integer that no value within lo..hi can stand for when it is outside them (a year of the
+// cycle, the user's team): a value outside lo..hi, or a field that does not begin with a number,
+// is kept as damage (Unusable) and `into` is left as it was.
+bool readExactIndex(RecordReader& in, Int16& into, int lo, int hi, const FieldName& field);
+// A real held to lo..hi (a statistic): a value outside is reported and stored at the nearer end.
+bool readHeldReal(RecordReader& in, Real& into, double lo, double hi, const FieldName& field);
 // A field that is read and dropped.
 bool skipField(RecordReader& in, const FieldName& field);
 

@@ -84,7 +84,7 @@ bool exists(const std::string& hostName) { return host::nameKind(hostName) != ho
 
 FileError flushOneDirectory(std::string_view directory) {
   if (host::FileOutcome flushed = host::syncDirectory(hostPath(directory))) {
-    return platformError(flushed.error, directory, "flushing the directory");
+    return platformError(flushed.error, directory == "." ? "the game directory" : directory, "flushing the directory");
   }
   return {};
 }
@@ -269,6 +269,13 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
   }
 
   if (FileError e = recoverSaveSet()) return e;
+  // A directory where a file of the save should go could never be replaced: the save would
+  // commit and never finish. It is refused before anything is written.
+  for (const SaveFile& file : files) {
+    if (!file.remove && host::nameKind(hostPath(file.name)) == host::FileKind::Directory) {
+      return platformError(EISDIR, file.name, "replacing it");
+    }
+  }
   if (FileError e = makeScorebookDirectories(files)) return e;
   boundary.pass("recovered");
 
@@ -289,31 +296,49 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
     std::string markerTemp = markerHost + std::string(kTempSuffix);
     FileError e = writeDurably(markerTemp, markerBytes(marker), kCommitMarker);
     if (!e) e = renameOver(markerTemp, markerHost, kCommitMarker);
+    const bool markerPlaced = !e;
     if (!e) e = flushDirectory();
     if (e) {
-      // Without a marker that is surely on the disk the set must not commit.
-      (void)host::removeFile(markerHost);
+      // Without a marker that is surely on the disk the set must not commit. A marker that was
+      // put in place and cannot be deleted again is the commit all the same: the next start
+      // finishes it.
+      const host::FileOutcome removed = host::removeFile(markerHost);
+      if (markerPlaced && removed && removed.error != ENOENT) {
+        e.committed = true;
+        return e;
+      }
       discardTemporaries();
       return e;
     }
     boundary.pass("committed " + markerHost);
   }
 
+  // From here on the save has committed: a failure leaves the new set to be put in place. It is
+  // tried once more at once (a passing fault of the disk is often gone by then); when that fails
+  // too, the error says the save committed, and the next start's recovery finishes it.
+  auto finishCommitted = [&](FileError e) {
+    if (!recoverSaveSet() && !flushDirectory()) return FileError{};
+    e.committed = true;
+    return e;
+  };
   for (const SaveFile& file : files) {
     std::string host = hostPath(file.name);
     FileError e = file.remove ? removeFile(host, file.name)
                               : renameOver(host + std::string(kTempSuffix), host, file.name);
     if (e) {
-      // Committed saves are finished by the next recovery; an uncommitted one is discarded.
-      if (!needsMarker) discardTemporaries();
-      return e;
+      // An uncommitted save (one file, not renamed) is discarded; a committed one is finished.
+      if (!needsMarker) {
+        discardTemporaries();
+        return e;
+      }
+      return finishCommitted(e);
     }
     boundary.pass((file.remove ? "deleted " : "replaced ") + host);
   }
-  if (FileError e = flushDirectory()) return e;
+  if (FileError e = flushDirectory()) return finishCommitted(e);
   if (needsMarker) {
-    if (FileError e = removeFile(hostPath(kCommitMarker), kCommitMarker)) return e;
-    if (FileError e = flushDirectory()) return e;
+    if (FileError e = removeFile(hostPath(kCommitMarker), kCommitMarker)) return finishCommitted(e);
+    if (FileError e = flushDirectory()) return finishCommitted(e);
   }
   boundary.pass("finished");
   return {};

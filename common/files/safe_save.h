@@ -55,7 +55,10 @@ struct SaveFile {
 
 // Writes the files as one all-or-nothing save (steps above). On an error before the commit
 // nothing of the old set has changed; the error names the file and carries its failure code
-// (61 disk full, 70 read-only, 76 no "kavsaves", 57 other).
+// (61 disk full, 70 read-only, 76 no "kavsaves", 57 other). A failure after the commit (a
+// rename, a deletion, a flush of the directory) is followed at once by the recovery, which
+// finishes the save; only when that fails too is the error returned, marked `committed`: the new
+// set is the saved one, and the next start's recovery puts it in place.
 FileError commitSaveFiles(std::span<const SaveFile> files);
 
 // Finishes or discards an interrupted save (see above). A missing "kavsaves" is no error.

@@ -20,18 +20,51 @@ void readCount(RecordReader& in, Int16& into, const FieldName& field) {
   readIndex(in, into, 0, kMaxCount, field);
 }
 
+// Each year's draw places every team once: the stages look teams up by draw position, so a team
+// drawn twice would leave another out of the year and could meet itself. No draw within range
+// can stand for one that does not hold each team once, so such a file is damaged.
+void checkYearDraw(RecordReader& in, const std::array<Int16, kYearDrawSize>& draw) {
+  for (int y = 0; y < 3; ++y) {
+    std::array<int, kTeamCount> firstAt{};
+    firstAt.fill(-1);
+    for (int pos = 0; pos < kTeamCount; ++pos) {
+      const int entry = pos + kTeamCount * y;
+      const int team = draw[entry];
+      if (firstAt[team] >= 0) {
+        in.reportUnusable(FieldName{"YearDraw #", entry},
+                          "team " + std::to_string(team) + " stands at positions " + std::to_string(firstAt[team]) +
+                              " and " + std::to_string(pos) + " of year " + std::to_string(y + 1) +
+                              "'s draw, which must hold each team once");
+        return;
+      }
+      firstAt[team] = pos;
+    }
+  }
+}
+
 }  // namespace
 
 // ---- user record ----
 
 FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options) {
-  readIndex(in, user.year, options.lowestYear, kMaxUserYear, "year");
-  readIndex(in, user.resumeFlag, kResumeAfterMenuSave, kResumeAfterTournament, "resumeFlag");
+  // The year and the resume flag say where the career stands in the cycle, and the team whose
+  // career it is: no value within their ranges can stand for one outside them (a year held to 0
+  // would begin a new career, one held to 4 would skip to the next cycle), so such a file is
+  // damaged.
+  const int yearLine = in.atEnd() ? 0 : in.line();
+  readExactIndex(in, user.year, options.lowestYear, kMaxUserYear, "year");
+  readExactIndex(in, user.resumeFlag, kResumeAfterMenuSave, kResumeAfterTournament, "resumeFlag");
   readIndex(in, user.speedCount, 1, kMaxSpeedCount, "speedCount");
-  readIndex(in, user.userTeam, 0, kTeamCount - 1, "userTeam");
+  readExactIndex(in, user.userTeam, 0, kTeamCount - 1, "userTeam");
   readIndex(in, user.level, 1, kMaxLevel, "level");
   readIndex(in, user.soundOn, -1, 0, "soundOn");
   readText(in, user.versionText, "versionText", kMaxVersionLength);
+  if (!in.ranOut() && user.year == 0 && user.resumeFlag != kResumeYearStands) {
+    // Year 0 is only the launcher's new career, which it writes with the year standing.
+    in.reportUnusable("year", "year 0 (a career the menu has not entered) beside resumeFlag " +
+                                  std::to_string(user.resumeFlag) + ", which follows a year of the cycle",
+                      yearLine);
+  }
   if (options.allLines) {
     readText(in, user.startDate, "startDate", kMaxDateLength);
     readText(in, user.userName, "user's name", kMaxUserNameLength);
@@ -77,18 +110,16 @@ FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, S
       readCount(in, teams[t].captainRecord[k], {"CaptainRecord # of team #", k, t});
       for (int c = 0; c < 5; ++c) {
         FieldName field{"LeagueTable of kind # team # count #", k, t, c};
-        if (options.keepLeagueTable) {
-          readCount(in, teams[t].leagueTable[k][c], field);
-        } else {
-          skipField(in, field);
-        }
+        // Dropped values are checked all the same: a file is vouched for whole or not at all.
+        Int16 dropped = 0;
+        readCount(in, options.keepLeagueTable ? teams[t].leagueTable[k][c] : dropped, field);
       }
     }
   }
   for (int p = 1; p <= kSquadSize; ++p) {
     PlayerRecord& player = squad[p];
     for (int s = 0; s < kStatsPerBlock; ++s) {
-      readReal(in, player.playerStats[kRecentBlock * kStatsPerBlock + s], {"player # PlayerStats #", p, s});
+      readStatistic(in, player.playerStats[kRecentBlock * kStatsPerBlock + s], s, {"player # PlayerStats #", p, s});
     }
     readText(in, player.highScoreText[kRecentBlock], {"player # HighScoreText #", p, kRecentBlock});
     readIndex(in, player.squadMark, kSquadMarkNotChosen, kSquadMarkChosen, {"player # SquadMark", p});
@@ -121,6 +152,7 @@ FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, S
       readIndex(in, position.yearDraw[entry], 0, kTeamCount - 1, {"YearDraw #", entry});
     }
   }
+  if (!in.ranOut()) checkYearDraw(in, position.yearDraw);
   for (int m = 0; m < kFixtureCount; ++m) {
     readIndex(in, position.groundOfMatch[m], 1, kGroundCount, {"GroundOfMatch #", m});
   }
@@ -160,7 +192,7 @@ std::string writePosition(const PositionData& position, const Teams& teams, cons
   for (int p = 1; p <= kSquadSize; ++p) {
     const PlayerRecord& player = squad[p];
     for (int s = 0; s < kStatsPerBlock; ++s) {
-      writeRecord(out, {player.playerStats[kRecentBlock * kStatsPerBlock + s]});
+      writeRecord(out, {heldStatistic(player.playerStats[kRecentBlock * kStatsPerBlock + s], s)});
     }
     writeRecord(out, {player.highScoreText[kRecentBlock]});
     writeRecord(out, {player.squadMark});
@@ -193,10 +225,11 @@ FileError loadPosition(SaveSetContents& set, PositionOptions options) {
   return readPosition(in, set.position, set.teams, set.squad, set.master, options);
 }
 
-// How much an error of a load weighs: damage to the save set, then damage to a data file, then
-// a value held within its range.
+// How much an error of a load weighs: a passing fault (nothing may be written after it), then
+// damage to the save set, then damage to a data file, then a value held within its range.
 int weight(const FileError& e) {
   if (e.ok()) return 0;
+  if (isPassingFault(e)) return 4;
   if (!isDamage(e)) return 1;
   return isSaveSetFile(e.file) ? 3 : 2;
 }
@@ -208,13 +241,33 @@ void keepDamage(FileError& first, const FileError& next) {
 
 std::string previousName(std::string_view file) { return std::string(file) + std::string(kPreviousSuffix); }
 
+// Whether the bytes of a file of the save set read whole by its own reader: every field there,
+// every value within its range or held to it. A file that is damaged is never kept.
+bool readsWhole(std::string_view file, std::string bytes) {
+  RecordReader in(file, std::move(bytes));
+  SaveSetContents scratch;
+  FileError e;
+  if (file == kUserRecordFile) {
+    e = readUserRecord(in, scratch.user);
+  } else if (file == kUserTeamFile) {
+    e = readSquad(in, scratch.squad);
+  } else if (file == kStatsSaveFile) {
+    e = readMasterStats(in, scratch.master, scratch.teams);
+  } else {
+    e = readPosition(in, scratch.position, scratch.teams, scratch.squad, scratch.master);
+  }
+  return !isDamage(e) && !isPassingFault(e);
+}
+
 // The save set as the disk holds it now becomes the previous generation, within the same save:
-// only when all four files are there and can be read as files.
+// only when all four files are there and each reads whole, so that a damaged file never takes
+// the place of a good previous generation. Otherwise the previous generation stays as it is.
 void keepPreviousGeneration(std::vector<SaveFile>& files) {
   std::vector<SaveFile> previous;
   for (std::string_view file : kSaveSetFiles) {
     std::string bytes;
     if (readWholeFile(file, bytes)) return;
+    if (!readsWhole(file, bytes)) return;
     previous.push_back(SaveFile{previousName(file), std::move(bytes), false});
   }
   for (SaveFile& file : previous) files.push_back(std::move(file));
@@ -279,8 +332,9 @@ FileError loadTournamentSaveSet(SaveSetContents& set) {
   set = SaveSetContents{};
   FileError first = recoverSaveSet();
 
+  // The whole user record, although the run uses only its first two lines: the save at the end
+  // of the year writes it back, and a file the program cannot vouch for is never written.
   UserRecordOptions userOptions;
-  userOptions.allLines = false;
   userOptions.lowestYear = 1;
   keepDamage(first, loadUserRecord(set.user, userOptions));
   keepDamage(first, loadTeamList(set.teams));
@@ -302,16 +356,12 @@ FileError saveTournamentSaveSet(const SaveSetContents& set, std::span<const Save
       SaveFile{std::string(kPositionFile),
                writePosition(set.position, set.teams, set.squad, set.master), false},
   };
-  // The user record as the menu left it, marked as following the year's results, so that the
-  // year moves on even when the next start is through the launcher. The tournament program
-  // reads only its first two lines: the whole record is taken from the disk, unchanged but for
-  // the flag, and left as it is when it cannot be read whole.
-  UserRecord user;
-  RecordReader in = RecordReader::openFile(kUserRecordFile);
-  if (readUserRecord(in, user).ok() && in.atEnd()) {
-    user.resumeFlag = kResumeAfterTournament;
-    files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(user), false});
-  }
+  // The user record as the menu left it, read whole at the start of the run, marked as
+  // following the year's results, so that the year moves on even when the next start is through
+  // the launcher.
+  UserRecord user = set.user;
+  user.resumeFlag = kResumeAfterTournament;
+  files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(user), false});
   keepPreviousGeneration(files);
   files.insert(files.end(), alongside.begin(), alongside.end());
   return commitSaveFiles(files);
@@ -350,7 +400,8 @@ FileError deleteUserRecord() {
 // ---- damage ----
 
 bool isDamage(const FileError& e) {
-  return e.kind == FileErrorKind::Platform || e.kind == FileErrorKind::Truncated;
+  if (e.kind == FileErrorKind::Platform) return !isPassingFault(e);
+  return e.kind == FileErrorKind::Truncated || e.kind == FileErrorKind::Unusable;
 }
 
 bool isSaveSetFile(std::string_view gameName) {

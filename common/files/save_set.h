@@ -22,8 +22,9 @@
 // `setAsideDamage`).
 //
 // The previous generation. The menu's and the tournament program's saves, which follow a load of
-// the whole set, first keep the set as it stood on the disk, when all four files were there, as
-// "<name>.prev" beside each file, in the same all-or-nothing save. So there is always the set
+// the whole set, first keep the set as it stood on the disk, when all four files are there and
+// each reads whole by its own reader, as "<name>.prev" beside each file, in the same
+// all-or-nothing save (otherwise the previous generation stays as it was). So there is always the set
 // before the last save to go back to when a file of the current one is found damaged.
 #include <array>
 #include <span>
@@ -69,13 +70,15 @@ inline constexpr std::size_t kMaxVersionLength = 10;
 // ---- user record ----
 
 struct UserRecordOptions {
-  bool allLines = true;  // false: lines 1 and 2 only (the tournament program)
+  bool allLines = true;  // false: lines 1 and 2 only
   int lowestYear = 0;    // the tournament program takes years 1..4 only
 };
 
 // Line 1 `year` (0..4); line 2 `resumeFlag` (0..2), `speedCount` (1..30000), `userTeam` (0..8),
 // `level` (1..5), `soundOn` (-1, 0), `versionText` (10 characters); line 3 `startDate` (10);
-// line 4 the user's name (13). The writer cuts the texts to the same lengths.
+// line 4 the user's name (13). The writer cuts the texts to the same lengths. A year, resume flag
+// or team outside its range (or not a number), and year 0 beside any flag but 1, cannot be held:
+// they are damage (Unusable).
 FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options = {});
 FileError loadUserRecord(UserRecord& user, UserRecordOptions options = {});
 std::string writeUserRecord(const UserRecord& user);
@@ -90,7 +93,8 @@ struct PositionOptions {
 // InternationalTable (won of teams 0..8, then lost, then drawn); per kind 0..4 its HolderName and
 // per team that team's CaptainRecord entry of the kind's number and its five LeagueTable values;
 // per player 1..25 the recent block of PlayerStats, its HighScoreText and the SquadMark (14, 15);
-// SquadList (1..25); the World Cup fixtures 0..27; YearDraw by position then year; GroundOfMatch
+// SquadList (1..25); the World Cup fixtures 0..27; YearDraw by position then year (each year
+// holding every team once, else the file is damaged); GroundOfMatch
 // (1..4); StandingsOrder places 0..4 by column (column 0 0..25, the others 0..8); the knock-out
 // fixtures 28..30 of kinds 1..4. Team entries are 0..8; the counts of the tables 0..32767.
 // Squad marks that do not meet the quotas of the four categories are replaced by the default
@@ -119,13 +123,13 @@ FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag = kResume
 // The same with more files in the same all-or-nothing save: the scorebook's entries.
 FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag, std::span<const SaveFile> alongside);
 
-// Tournament program start: "user.sav" lines 1 and 2 (year 1..4), "kavteams.dat", "kav.sav" in
-// full, "kavmatch.dat", "userteam.dat", "kav.pos" with its LeagueTable values dropped.
+// Tournament program start: "user.sav" (year 1..4) read and checked whole although the run uses
+// lines 1 and 2, "kavteams.dat", "kav.sav" in full, "kavmatch.dat", "userteam.dat", "kav.pos" with
+// its LeagueTable values checked and dropped.
 FileError loadTournamentSaveSet(SaveSetContents& set);
 // Tournament program save at the end of the year: "userteam.dat", "kav.sav" and "kav.pos" as
-// held (its LeagueTable counts are the year's own), and "user.sav" as the disk holds it with
-// resumeFlag 2 (left out when it cannot be read whole), as one save keeping the previous
-// generation.
+// held (its LeagueTable counts are the year's own), and "user.sav" as the run read it with
+// resumeFlag 2, as one save keeping the previous generation.
 FileError saveTournamentSaveSet(const SaveSetContents& set);
 // The same with more files in the same all-or-nothing save: the scorebook's entries.
 FileError saveTournamentSaveSet(const SaveSetContents& set, std::span<const SaveFile> alongside);

@@ -18,7 +18,13 @@ void printLines(ScreenServices& s, int row, const std::string& text, int maxRows
 }
 
 std::string outcomeText(const DamageReport& report, AfterDamage after) {
-  if (!report.failure.ok()) return "Nothing has been saved, and the game cannot go on until the file is set aside.";
+  if (!report.failure.ok()) {
+    if (!report.keptAs.empty()) {
+      // Set aside, but the save before could not be put in its place: the next start does it.
+      return "The save before could not be put back yet: start the game again to go on from it.";
+    }
+    return "Nothing has been saved, and the game cannot go on until the file is set aside.";
+  }
   switch (after) {
     case AfterDamage::GoesOn:
       return "The career goes on from the save before the last one.";
@@ -30,22 +36,34 @@ std::string outcomeText(const DamageReport& report, AfterDamage after) {
   return "Nothing has been saved. Start the game again to begin a new career.";
 }
 
-}  // namespace
-
-void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage after) {
+void showTitle(ScreenServices& s, std::string_view title) {
   s.setScreenMode(ScreenMode::Text);
   s.setColor(15, 1);
   s.clearScreen();
   s.setColor(15, 4);
   s.locate(2, 2);
-  s.printText(" THE SAVED CAREER IS DAMAGED ");
+  s.printText(" " + std::string(title) + " ");
   s.setColor(15, 1);
+}
+
+void waitAtTheEnd(ScreenServices& s) {
+  s.setColor(15, 1);
+  s.locate(12, 2);
+  s.printText("Press Any Key To Continue...");
+  (void)s.waitKey();
+}
+
+}  // namespace
+
+void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage after) {
+  showTitle(s, "THE SAVED CAREER IS DAMAGED");
   printLines(s, 4, report.damage.message(), 3);
 
   s.setColor(14, 1);
   s.locate(8, 2);
   if (!report.keptAs.empty()) {
     s.printText("The damaged file is kept as " + report.keptAs);
+    if (!report.failure.ok()) printLines(s, 9, report.failure.message(), 1);
   } else if (!report.failure.ok()) {
     s.printText("The damaged file stays where it is:");
     printLines(s, 9, report.failure.message(), 1);
@@ -55,10 +73,40 @@ void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage
 
   s.locate(10, 2);
   s.printText(outcomeText(report, after));
-  s.setColor(15, 1);
-  s.locate(12, 2);
-  s.printText("Press Any Key To Continue...");
-  (void)s.waitKey();
+  waitAtTheEnd(s);
+}
+
+void showFileReport(ScreenServices& s, std::string_view title, const std::string& error,
+                    const std::string& outcome) {
+  showTitle(s, title);
+  printLines(s, 4, error, 3);
+  s.setColor(14, 1);
+  printLines(s, 8, outcome, 2);
+  waitAtTheEnd(s);
+}
+
+std::string damagedInstallationText(const FileError& e) { return e.message() + " - reinstall the game"; }
+
+std::string passingFaultOutcome() {
+  return "Nothing has been written or set aside. Start the game again to try once more.";
+}
+
+std::string failedSaveOutcome(const FileError& e, std::string_view whatIsSaved) {
+  if (e.committed) return std::string(whatIsSaved) + " saved and will be completed at the next start.";
+  return "Nothing has been saved: the career stands on the disk as it was saved before.";
+}
+
+bool reportLoadStopper(ScreenServices& s, const FileError& e) {
+  if (isPassingFault(e)) {
+    showFileReport(s, kUnreadableTitle, e.message(), passingFaultOutcome());
+    return true;
+  }
+  if (isDamage(e) && !isSaveSetFile(e.file)) {
+    showFileReport(s, kInstallationTitle, damagedInstallationText(e),
+                   "Nothing has been saved. Once the game's files are whole again, start it again.");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kav

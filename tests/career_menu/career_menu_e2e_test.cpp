@@ -139,7 +139,8 @@ TEST(CareerMenuEndToEnd, AResumeInYearOneIsDrawnAgainWithTheDefaultSquad) {
   Career c = careerFromGameData(dir);
   c.user.year = 1;
   drawCycle(c, 77);
-  c.position.yearDraw.fill(9);  // no draw at all: the resumed year must be drawn again
+  // A draw that does not put the user in England: the resumed year must be drawn again.
+  for (int e = 0; e < kYearDrawSize; ++e) c.position.yearDraw[static_cast<std::size_t>(e)] = static_cast<Int16>((e + 7) % 9);
   c.position.nonQualifier = 4;
   markSquad(c, {1, 2, 3, 4, 5, 7, 9, 10, 11, 13, 15, 16, 17, 19, 23, 25});
   c.teams[2].internationalTable = {3, 1, 0};

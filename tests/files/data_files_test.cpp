@@ -47,7 +47,7 @@ TEST(DataFilesTest, FractionalSquadStatisticIsWrittenBackInShortestForm) {
   // A hand-written squad file: LF line ends, a fraction with a zero before its point, a value
   // with trailing zeros, junk after a quote, and no final line end.
   std::string player = "\"Ravi Danwar\"\n\"Deccan Blues\" (north)\n14,3\n12\n1\n0.50\n3\n2.250\n"
-                       "71.2500\n4\n0\n1234.567\n-0.5\n\"Opener, fine cover driver\"\n\" 87 not out \"\n";
+                       "71.2500\n4\n1234.567\n0\n0.5\n\"Opener, fine cover driver\"\n\" 87 not out \"\n";
   std::string bytes;
   for (int p = 0; p < kSquadSize; ++p) bytes += player;
   bytes.pop_back();
@@ -57,13 +57,14 @@ TEST(DataFilesTest, FractionalSquadStatisticIsWrittenBackInShortestForm) {
   EXPECT_EQ(squad[25].countyClub, "Deccan Blues");
   EXPECT_EQ(squad[25].playerStats[22], 0.5f);
   EXPECT_EQ(squad[25].playerStats[24], 2.25f);
-  EXPECT_EQ(squad[25].playerStats[28], 1234.567f);
-  EXPECT_EQ(squad[25].playerStats[29], -0.5f);
+  EXPECT_EQ(squad[25].playerStats[27], 1234.567f);
+  EXPECT_EQ(squad[25].playerStats[28], 0.0f);
+  EXPECT_EQ(squad[25].playerStats[29], 0.5f);
   std::string written = writeSquad(squad);
   std::string firstPlayer = written.substr(0, written.find("\"Ravi", 1));
   EXPECT_EQ(firstPlayer,
-            "\"Ravi Danwar\"\r\n\"Deccan Blues\"\r\n14,3\r\n12\r\n1\r\n.5\r\n3\r\n2.25\r\n71.25\r\n4\r\n0\r\n"
-            "1234.567\r\n-.5\r\n\"Opener, fine cover driver\"\r\n\" 87 not out \"\r\n");
+            "\"Ravi Danwar\"\r\n\"Deccan Blues\"\r\n14,3\r\n12\r\n1\r\n.5\r\n3\r\n2.25\r\n71.25\r\n4\r\n1234.567\r\n"
+            "0\r\n.5\r\n\"Opener, fine cover driver\"\r\n\" 87 not out \"\r\n");
 }
 
 TEST(DataFilesTest, MasterStatsRoundTrip) {

@@ -21,6 +21,7 @@
 #include "common/files/data_files.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
+#include "common/platform/host/i_files.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
 #include "tests/support/save_set_samples.h"
@@ -179,6 +180,49 @@ TEST_F(SafeSaveTest, SaveStoppedAtEveryStepBoundaryLeavesOldOrNewSet) {
       // What the programs load is then the old or the new contents too.
       Loaded loaded = loadBoth();
       EXPECT_EQ(loaded, stop < commit ? oldLoaded : newLoaded) << op.name << " stop " << stop;
+    }
+  }
+}
+
+TEST_F(SafeSaveTest, AFileCallFailingAtEveryStepOfASaveIsToldTruthfully) {
+  // Each save with its n-th file call failing once (EIO, ENOSPC), for every n: a save that says
+  // it failed before its commit leaves the old set; one that succeeds, or says it committed,
+  // leaves the new set once the next start's recovery has run.
+  for (const SaveOperation& op : kOperations) {
+    restore(oldSnapshot);
+    ASSERT_TRUE(op.run(newSet).ok()) << op.name;
+    const Snapshot newSnapshot = snapshot();
+    for (int error : {EIO, ENOSPC}) {
+      int failures = 0;
+      for (int n = 1;; ++n) {
+        restore(oldSnapshot);
+        const long long callsBefore = host::countedFileCalls();
+        host::failFileCallOnce(n, error);
+        const FileError e = op.run(newSet);
+        const bool reached = host::countedFileCalls() - callsBefore >= n;
+        host::failFileCallOnce(0, 0);
+        if (!reached) break;
+        ++failures;
+        ASSERT_TRUE(recoverSaveSet().ok());
+        const std::string what = std::string(op.name) + ", call " + std::to_string(n) + " failing: " + e.message();
+        // The set is the new one or the old one; beside it the previous generation the save
+        // keeps, or (when the set before it could not be read) the one it had.
+        const Snapshot now = snapshot();
+        const Snapshot& expected = e.ok() || e.committed ? newSnapshot : oldSnapshot;
+        bool asExpected = true;
+        for (const auto& [name, bytes] : now) {
+          const bool previous = name.size() > 5 && name.substr(name.size() - 5) == ".prev";
+          const bool same = bytes == expected.at(name) || (previous && bytes == oldSnapshot.at(name));
+          asExpected = asExpected && same;
+          EXPECT_TRUE(same) << what << ": " << name << " is neither as the save leaves it nor as it was";
+        }
+        if (!e.ok() && !e.committed) {
+          EXPECT_TRUE(isPassingFault(e)) << what;
+        }
+        if (!asExpected) break;
+        EXPECT_TRUE(leftovers().empty()) << what;
+      }
+      EXPECT_GT(failures, 3) << op.name;
     }
   }
 }

@@ -168,7 +168,6 @@ TEST_F(SaveSetTest, PositionValuesOutsideTheirRangeAreReportedAndClamped) {
       // Held at player 1, which the sample list holds at place 16 already: the list stands.
       {[](PositionData& p, Squad&) { p.squadList[16] = 0; }, "SquadList 16", [](S s) { return int{s.position.squadList[16]}; },
        1},
-      {[](PositionData& p, Squad&) { p.yearDraw[10] = 9; }, "YearDraw 10", [](S s) { return int{s.position.yearDraw[10]}; }, 8},
       {[](PositionData& p, Squad&) { p.groundOfMatch[5] = 0; }, "GroundOfMatch 5", [](S s) { return int{s.position.groundOfMatch[5]}; }, 1},
       {[](PositionData& p, Squad&) { p.groundOfMatch[30] = 5; }, "GroundOfMatch 30", [](S s) { return int{s.position.groundOfMatch[30]}; }, 4},
       {[](PositionData& p, Squad&) { p.standingsOrder[2][3] = 9; }, "StandingsOrder place 2 column 3",
@@ -202,28 +201,68 @@ TEST_F(SaveSetTest, PositionValuesOutsideTheirRangeAreReportedAndClamped) {
   EXPECT_TRUE(readPosition(in, back.position, back.teams, back.squad, back.master).ok());
 }
 
-TEST_F(SaveSetTest, UserRecordValuesOutsideTheirRangeAreReportedAndClamped) {
+TEST_F(SaveSetTest, UserRecordValuesOutsideTheirRangeAreHeldOrRefused) {
+  // The level is held within its range. The year, the resume flag and the team say where the
+  // career stands and whose it is: no value within range stands for one outside it, so the
+  // file is damaged there (and reading goes on, so the rest is read for the report).
   struct UserCase {
-    std::function<void(UserRecord&)> spoil;
+    std::function<void(std::string&)> spoil;  // of the file's bytes
     const char* field;
+    FileErrorKind kind;
+    int line;
     std::function<int(const UserRecord&)> stored;
     int expected;
   };
+  auto replaceLine = [](int line, const std::string& text) {
+    return [line, text](std::string& bytes) {
+      std::size_t start = 0;
+      for (int l = 1; l < line; ++l) start = bytes.find("\r\n", start) + 2;
+      bytes.replace(start, bytes.find("\r\n", start) - start, text);
+    };
+  };
+  auto replaceFirst = [](const std::string& from, const std::string& to) {
+    return [from, to](std::string& bytes) { bytes.replace(bytes.find(from), from.size(), to); };
+  };
+  const auto level = [](const UserRecord& u) { return int{u.level}; };
+  const auto year = [](const UserRecord& u) { return int{u.year}; };
+  const auto team = [](const UserRecord& u) { return int{u.userTeam}; };
+  const Int16 was = user.year;
   const std::vector<UserCase> cases = {
-      {[](UserRecord& u) { u.userTeam = 9; }, "userTeam", [](const UserRecord& u) { return int{u.userTeam}; }, 8},
-      {[](UserRecord& u) { u.level = 0; }, "level", [](const UserRecord& u) { return int{u.level}; }, 1},
-      {[](UserRecord& u) { u.year = 5; }, "year", [](const UserRecord& u) { return int{u.year}; }, 4},
-      {[](UserRecord& u) { u.year = -1; }, "year", [](const UserRecord& u) { return int{u.year}; }, 0},
+      {replaceFirst(",3,3,", ",3,0,"), "level", FileErrorKind::OutOfRange, 2, level, 1},
+      {replaceFirst(",3,3,", ",3,6,"), "level", FileErrorKind::OutOfRange, 2, level, 5},
+      {replaceFirst(",3,3,", ",9,3,"), "userTeam", FileErrorKind::Unusable, 2, team, 0},
+      {replaceFirst(",3,3,", ",-1,3,"), "userTeam", FileErrorKind::Unusable, 2, team, 0},
+      {replaceLine(1, "5"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, "-1"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, "32768"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, "NaN"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, "inf"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, "--5"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, ","), "year", FileErrorKind::Unusable, 1, year, 0},
+      {replaceLine(1, "4.5"), "year", FileErrorKind::None, 0, year, 4},  // 4.5 rounds to 4, halves to even
+      // Year 0 is the launcher's new career, written with the year standing, and nothing else.
+      {replaceLine(1, "0"), "year", FileErrorKind::Unusable, 1, year, 0},
+      {[](std::string& b) { b.replace(0, b.find(','), "0\r\n1"); }, "", FileErrorKind::None, 0, year, 0},
+      {replaceFirst("\r\n0,", "\r\n3,"), "resumeFlag", FileErrorKind::Unusable, 2, year, was},
+      {replaceFirst("\r\n0,", "\r\n-1,"), "resumeFlag", FileErrorKind::Unusable, 2, year, was},
   };
   for (const UserCase& c : cases) {
-    UserRecord spoiled = user;
-    c.spoil(spoiled);
-    RecordReader in("kavsaves\\user.sav", writeUserRecord(spoiled));
+    std::string bytes = writeUserRecord(user);
+    ASSERT_EQ(bytes.substr(0, 3), std::to_string(user.year) + "\r\n");
+    ASSERT_NE(bytes.find("\r\n0,"), std::string::npos) << "the sample's resume flag is 0";
+    ASSERT_NE(bytes.find(",3,3,"), std::string::npos) << "the sample's team and level are 3";
+    c.spoil(bytes);
+    SCOPED_TRACE(bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n") + 2)));
+    RecordReader in("kavsaves\\user.sav", bytes);
     UserRecord back;
     FileError e = readUserRecord(in, back);
-    EXPECT_EQ(e.kind, FileErrorKind::OutOfRange) << c.field;
-    EXPECT_EQ(e.field, c.field);
-    EXPECT_EQ(c.stored(back), c.expected) << c.field;
+    EXPECT_EQ(e.kind, c.kind) << e.message();
+    if (c.kind != FileErrorKind::None) {
+      EXPECT_EQ(e.field, c.field);
+      EXPECT_EQ(e.line, c.line);
+      EXPECT_EQ(isDamage(e), c.kind == FileErrorKind::Unusable);
+    }
+    EXPECT_EQ(c.stored(back), c.expected);
     EXPECT_EQ(back.userName, user.userName) << "reading goes on after " << c.field;
   }
 }
@@ -238,7 +277,6 @@ struct YearCase {
 TEST_F(SaveSetTest, MenuLoadAppliesTheYearRule) {
   const std::vector<YearCase> cases = {
       {0, 1, 1, false},  // a new career: year 1, and the old kav.pos is ignored
-      {0, 0, 1, false},
       {1, 0, 2, true},   // after the England series
       {3, 0, 4, true},
       {4, 0, 1, true},   // after the World Cup the cycle starts again
@@ -311,8 +349,9 @@ TEST_F(SaveSetTest, TournamentLoadReadsWhatItNeedsAndDrops) {
   EXPECT_EQ(set.user.year, user.year);
   EXPECT_EQ(set.user.level, user.level);
   EXPECT_EQ(set.user.versionText, "2.62");
-  EXPECT_EQ(set.user.startDate, "") << "lines 3 and 4 are not read";
-  EXPECT_EQ(set.user.userName, "");
+  // Lines 3 and 4 are read and checked as well: the save at the end writes them back.
+  EXPECT_EQ(set.user.startDate, user.startDate);
+  EXPECT_EQ(set.user.userName, user.userName);
   const int userTeam = user.userTeam;
   EXPECT_EQ(set.teams[userTeam].captainName, masterTeams[userTeam].captainName)
       << "the captain of the user's team keeps the master file's text";
@@ -330,13 +369,14 @@ TEST_F(SaveSetTest, TournamentLoadReadsWhatItNeedsAndDrops) {
 TEST_F(SaveSetTest, TournamentLoadTakesOnlyYearsOneToFour) {
   UserRecord fresh = user;
   fresh.year = 0;
+  fresh.resumeFlag = kResumeYearStands;
   writeFile("kavsaves/user.sav", writeUserRecord(fresh));
   SaveSetContents set;
   FileError e = loadTournamentSaveSet(set);
-  EXPECT_EQ(e.kind, FileErrorKind::OutOfRange);
+  EXPECT_EQ(e.kind, FileErrorKind::Unusable) << "no year of the cycle stands for year 0";
   EXPECT_EQ(e.file, "kavsaves\\user.sav");
   EXPECT_EQ(e.field, "year");
-  EXPECT_EQ(set.user.year, 1);
+  EXPECT_TRUE(isDamage(e));
 }
 
 TEST_F(SaveSetTest, TournamentSaveThenMenuLoad) {
@@ -460,15 +500,15 @@ TEST_F(SaveSetTest, CopyFileNeedsItsSource) {
 }
 
 TEST_F(SaveSetTest, UserRecordFlagsAndTextsAreHeldInRange) {
-  // A sound flag of 7 or 32767, a speed of 0, a resume flag of 9, a name of a megabyte: held in
-  // range on reading, so that what the programs write back is in range too.
-  std::string bytes = "2\r\n9,0,3,3,32767,\"2.62 and much more\"\r\n\"04-10-1996 at noon\"\r\n\"" +
+  // A sound flag of 7 or 32767, a speed of 0, a name of a megabyte: held in range on reading, so
+  // that what the programs write back is in range too.
+  std::string bytes = "2\r\n2,0,3,3,32767,\"2.62 and much more\"\r\n\"04-10-1996 at noon\"\r\n\"" +
                       std::string(1000000, 'N') + "\"\r\n";
   RecordReader in("kavsaves\\user.sav", bytes);
   UserRecord back;
   FileError e = readUserRecord(in, back);
   EXPECT_EQ(e.kind, FileErrorKind::OutOfRange);
-  EXPECT_EQ(e.field, "resumeFlag");
+  EXPECT_EQ(e.field, "speedCount");
   EXPECT_EQ(back.resumeFlag, kResumeAfterTournament);
   EXPECT_EQ(back.speedCount, 1);
   EXPECT_EQ(back.soundOn, 0);

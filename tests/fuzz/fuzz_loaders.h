@@ -90,6 +90,18 @@ inline std::string rangesOfMatch(const MatchData& match) {
   return {};
 }
 
+inline std::string rangesOfSquad(const Squad& squad) {
+  for (int p = 1; p <= kSquadSize; ++p) {
+    KAV_FUZZ_RANGE("batting", squad[p].batting, kMinBatting, kMaxSkill);
+    KAV_FUZZ_RANGE("bowling", squad[p].bowling, 0, kMaxSkill);
+    for (int s = 0; s < kStatCount; ++s) {
+      const double stat = static_cast<double>(squad[p].playerStats[s]);
+      if (stat < 0.0 || stat > maxStatistic(s % kStatsPerBlock)) return "a statistic outside its range";
+    }
+  }
+  return {};
+}
+
 inline std::string rangesOfUser(const UserRecord& user) {
   KAV_FUZZ_RANGE("year", user.year, 0, 4);
   KAV_FUZZ_RANGE("userTeam", user.userTeam, 0, 8);
@@ -172,6 +184,7 @@ inline std::string ranges(Target target, const SaveSetContents& s) {
       return broken.empty() ? rangesOfMaster(s.master) : broken;
     }
     case Target::MatchData: return rangesOfMatch(s.match);
+    case Target::Squad: return rangesOfSquad(s.squad);
     case Target::UserRecord: return rangesOfUser(s.user);
     case Target::Position: return rangesOfPosition(s);
     default: return {};
@@ -244,19 +257,23 @@ inline std::string runTarget(Target target, std::string_view bytes) {
     std::string broken = ranges(target, first);
     if (!broken.empty()) return "after the first read: " + broken;
   }
-  // A file written from what was read reads back whole; written from that, it is stable.
+  // A file written from what was read reads back whole; written from that, it is stable. A read
+  // that found damage is never written back by the programs: its written file must read whole,
+  // but may hold the same damage (a draw cut short is a draw that leaves teams out).
+  const bool damaged = isDamage(r0.error);
+  auto fine = [damaged](const FileError& e) { return e.ok() || (damaged && e.kind == FileErrorKind::Unusable); };
   std::string w1 = write(target, first);
   SaveSetContents second;
   LoadResult r1 = load(target, w1, second);
   if (!r1.whole) return "a written file did not read back whole: " + r1.error.message();
-  if (r0.whole && !r1.error.ok()) return "a file written from a whole read has an error: " + r1.error.message();
+  if (r0.whole && !fine(r1.error)) return "a file written from a whole read has an error: " + r1.error.message();
   std::string broken = ranges(target, second);
   if (!broken.empty()) return "after reading the written file: " + broken;
 
   std::string w2 = write(target, second);
   SaveSetContents third;
   LoadResult r2 = load(target, w2, third);
-  if (!r2.whole || !r2.error.ok()) return "the file written a second time has an error: " + r2.error.message();
+  if (!r2.whole || !fine(r2.error)) return "the file written a second time has an error: " + r2.error.message();
   if (!takeCloseReals(second.squad, third.squad)) return "a real changed beyond its last digit";
   if (!(third == second)) return "writing the file again changed it";
   return {};

@@ -307,8 +307,8 @@ TEST(LauncherEndToEnd, MissingSquadFileIsNamedWithItsDirectoryAndTheOldCareerSta
 }
 
 TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
-  // A user record that ends too early (the second one after a year outside 0..4, which must not
-  // hide it), a FIFO and a link to a device: each is named on the report, kept beside the save
+  // A user record that ends too early, one whose year is outside 0..4 (no year within it can
+  // stand for it), a FIFO and a link to a device: each is named on the report, kept beside the save
   // set as user.sav.bad, and the launcher goes on to a new career instead of ending every start.
   struct Case {
     const char* name;
@@ -317,8 +317,8 @@ TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
   };
   const std::vector<Case> cases = {
       {"short", [](const fs::path& f) { writeFile(f, "2\r\n1,1000,3\r\n"); }, "kavsaves\\user.sav, line 3, level: the file ends"},
-      {"year out of range then short", [](const fs::path& f) { writeFile(f, "7\r\n"); },
-       "kavsaves\\user.sav, line 2, resumeFlag: the file ends"},
+      {"year out of range", [](const fs::path& f) { writeFile(f, "7\r\n0,1000,3,3,-1,\"2.62\"\r\n\"01-01-1999\"\r\n\"Al\"\r\n"); },
+       "kavsaves\\user.sav, line 1, year: value 7 is outside 0..4"},
       {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "kavsaves\\user.sav: not a regular file"},
       {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "kavsaves\\user.sav: not a regular file"},
   };
@@ -379,6 +379,11 @@ TEST(LauncherEndToEnd, ASaveThatCouldNotBeWrittenEndsTheLauncherInsteadOfStartin
       <when "Select The Team"> <Space>
       <when "Press any key to exit..."> <shot error> x)");
   expectExitMessage(run, "error", "Unexpected error code: 52 ");
+  // Below the exit message: the file that failed and how, and what the disk holds.
+  Dump shown = parseDump(run.readDump("error.txt"));
+  EXPECT_EQ(shown.line(6).substr(0, 22), "kavsaves\\userteam.dat:") << shown.line(6);
+  EXPECT_NE(shown.line(6).find("(code 75)"), std::string::npos) << shown.line(6);
+  EXPECT_EQ(shown.line(7).substr(0, 23), "Nothing has been saved.");
   EXPECT_FALSE(fs::exists(dir / "kavsaves" / "user.sav"));
 }
 

@@ -142,3 +142,47 @@ TEST(HostFilesTest, ASymbolicLinkIsMadeOnceAndReadBackAsItWasWritten) {
 
 }  // namespace
 }  // namespace kav
+
+namespace kav {
+namespace {
+
+TEST(HostFilesTest, AFileCallAskedToFailFailsOnceAndAnInterruptedReadIsTriedAgain) {
+  test::ScratchGameDir dir;
+  test::writeFile("kavsaves/user.sav", "1\r\n");
+  struct Case {
+    int error;
+    bool readFails;  // an interrupted or busy read is tried again, and then succeeds
+  };
+  for (const Case& c : {Case{EIO, true}, Case{ENOSPC, true}, Case{EINTR, false}, Case{EAGAIN, false}}) {
+    SCOPED_TRACE(c.error);
+    std::string bytes;
+    // The second call from now fails: the first goes through.
+    host::failFileCallOnce(2, c.error);
+    EXPECT_TRUE(host::readWholeFile("kavsaves/user.sav", 64, bytes).ok());
+    const long long before = host::countedFileCalls();
+    const FileOutcome second = host::readWholeFile("kavsaves/user.sav", 64, bytes);
+    EXPECT_EQ(host::countedFileCalls(), before + 1) << "a read tried again is one call";
+    EXPECT_EQ(second.ok(), !c.readFails);
+    if (c.readFails) {
+      EXPECT_EQ(second.error, c.error);
+      EXPECT_EQ(second.step, FileStep::Opening);
+      EXPECT_TRUE(bytes.empty());
+    } else {
+      EXPECT_EQ(bytes, "1\r\n");
+    }
+    // Once only: the next call goes through.
+    EXPECT_TRUE(host::readWholeFile("kavsaves/user.sav", 64, bytes).ok());
+  }
+  // A failing write, rename or deletion does nothing at all.
+  host::failFileCallOnce(1, EIO);
+  EXPECT_EQ(host::writeFileDurably("kavsaves/user.sav", "2\r\n").error, EIO);
+  EXPECT_EQ(test::readFile("kavsaves/user.sav"), "1\r\n");
+  host::failFileCallOnce(1, ENOSPC);
+  EXPECT_EQ(host::replaceFile("kavsaves/user.sav", "kavsaves/other.sav").error, ENOSPC);
+  host::failFileCallOnce(1, EIO);
+  EXPECT_EQ(host::removeFile("kavsaves/user.sav").error, EIO);
+  EXPECT_EQ(test::readFile("kavsaves/user.sav"), "1\r\n");
+}
+
+}  // namespace
+}  // namespace kav

@@ -72,6 +72,8 @@ inline Squad sampleSquad(int seed = 0) {
                               (s % 5 == 0 ? 0.25f : 0.0f);
     }
     player.playerStats[kCareerBlock * kStatsPerBlock + 2] = 1234.567f;  // a fraction of 7 digits
+    // The wickets of the best bowling are those of one innings.
+    for (int b = 0; b < 3; ++b) player.playerStats[b * kStatsPerBlock + kStatBestWickets] = static_cast<Real>((p + b + seed) % 11);
     player.highScoreText[kRecentBlock] = " " + std::to_string(p + seed) + " not out ";
     player.highScoreText[kCareerBlock] = " " + std::to_string(50 + p) + " ";
     player.squadMark = i16(sampleSquadChosen(p, seed) ? kSquadMarkChosen : kSquadMarkNotChosen);

@@ -967,14 +967,15 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
       {"a team twice in the year's draw", 2,
        [](CareerState& c) { c.position().yearDraw[9 + 4] = c.position().yearDraw[9 + 2]; }, noFileEdit,
        "YearDraw 13"},
-      {"a team number out of range", 2, noEdit,
+      {"a position file cut before its last field", 2, noEdit,
        [](const fs::path& dir) {
-         // The file's last line is side 1 of India / Pakistan's final.
+         // The file's last line is side 1 of India / Pakistan's final. (A team number out of
+         // range there is held within it, and the run goes on.)
          std::string pos = test::readFile(dir / "kavsaves" / "kav.pos");
-         pos = pos.substr(0, pos.rfind("\r\n", pos.size() - 3) + 2) + "12\r\n";
+         pos = pos.substr(0, pos.rfind("\r\n", pos.size() - 3) + 2);
          test::writeFile(dir / "kavsaves" / "kav.pos", pos);
        },
-       "FixtureTable kind 4 match 30 side 1: value 12 is outside 0..8"},
+       "FixtureTable kind 4 match 30 side 1: the file ends"},
       {"a missing position file", 2, noEdit, [](const fs::path& dir) { fs::remove(dir / "kavsaves" / "kav.pos"); },
        "kavsaves\\kav.pos"},
   };

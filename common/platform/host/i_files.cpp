@@ -7,12 +7,77 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace kav::host {
 
 namespace {
+
+// The one failing call of the test hook: the count of the call that fails, its error, and the
+// calls counted so far.
+struct FailingCall {
+  std::string path;    // when set: the first call on a path that ends so fails, whatever its count
+  long long at = 0;    // 0: none
+  long long last = 0;  // the last call that fails (a disk that stays failing), at least `at`
+  int error = 0;
+  long long calls = 0;
+};
+
+int errorNumberOf(std::string_view name) {
+  if (name == "EIO") return EIO;
+  if (name == "ENOSPC") return ENOSPC;
+  if (name == "EINTR") return EINTR;
+  if (name == "EAGAIN") return EAGAIN;
+  if (name == "EMFILE") return EMFILE;
+  if (name == "ENOMEM") return ENOMEM;
+  return std::atoi(std::string(name).c_str());
+}
+
+FailingCall& failingCall() {
+  static FailingCall call = [] {
+    FailingCall c;
+    const char* text = std::getenv("KAV_FAIL_FILE_CALL");
+    if (text == nullptr) return c;
+    const std::string_view value = text;
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos) return c;
+    const std::string calls(value.substr(0, colon));
+    if (!calls.empty() && calls[0] == '@') {
+      c.path = calls.substr(1);
+      c.error = errorNumberOf(value.substr(colon + 1));
+      if (c.path.empty() || c.error <= 0) c = FailingCall{};
+      return c;
+    }
+    const std::size_t dash = calls.find('-');
+    c.at = std::atoll(calls.substr(0, dash).c_str());
+    c.last = dash == std::string::npos ? c.at : std::atoll(calls.substr(dash + 1).c_str());
+    c.error = errorNumberOf(value.substr(colon + 1));
+    if (c.at < 1 || c.last < c.at || c.error <= 0) c = FailingCall{};
+    return c;
+  }();
+  return call;
+}
+
+// Counts one file call on `path`; the error it is to fail with, or 0.
+int countCall(const std::string& path) {
+  FailingCall& c = failingCall();
+  ++c.calls;
+  if (!c.path.empty()) {
+    if (path.size() < c.path.size() || path.compare(path.size() - c.path.size(), c.path.size(), c.path) != 0) return 0;
+    c.path.clear();
+    std::fprintf(stderr, "file call %lld failed with error %d, as asked\n", c.calls, c.error);
+    return c.error;
+  }
+  if (c.at == 0 || c.calls < c.at || c.calls > c.last) return 0;
+  if (c.calls == c.last) c.at = 0;
+  // Said on the error output, so that a test knows the call was reached.
+  std::fprintf(stderr, "file call %lld failed with error %d, as asked\n", c.calls, c.error);
+  return c.error;
+}
 
 FileOutcome failed(int error, FileStep step) {
   FileOutcome outcome;
@@ -88,7 +153,9 @@ FileKind nameKind(const std::string& path) {
   return kindOf(st);
 }
 
-FileOutcome readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out) {
+namespace {
+
+FileOutcome readWholeFileOnce(const std::string& path, std::size_t maxBytes, std::string& out) {
   out.clear();
   // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -115,6 +182,25 @@ FileOutcome readWholeFile(const std::string& path, std::size_t maxBytes, std::st
   return outcome;
 }
 
+}  // namespace
+
+FileOutcome readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out) {
+  // An interrupted or busy read says nothing of the file: it is tried again a few times.
+  constexpr int kAttempts = 4;
+  const int injected = countCall(path);
+  FileOutcome outcome;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt == 0 && injected != 0) {
+      out.clear();
+      outcome = failed(injected, FileStep::Opening);
+    } else {
+      outcome = readWholeFileOnce(path, maxBytes, out);
+    }
+    if (outcome.error != EINTR && outcome.error != EAGAIN) break;
+  }
+  return outcome;
+}
+
 FileOutcome readToEnd(const std::string& path, std::string& out) {
   out.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -126,6 +212,7 @@ FileOutcome readToEnd(const std::string& path, std::string& out) {
 }
 
 FileOutcome writeFileDurably(const std::string& path, std::string_view bytes) {
+  if (int injected = countCall(path)) return failed(injected, FileStep::Writing);
   return writeFile(path, bytes, 0644, true);
 }
 
@@ -134,16 +221,19 @@ FileOutcome writeWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 FileOutcome replaceFile(const std::string& from, const std::string& to) {
+  if (int injected = countCall(from)) return failed(injected, FileStep::Renaming);
   if (::rename(from.c_str(), to.c_str()) != 0) return failed(errno, FileStep::Renaming);
   return {};
 }
 
 FileOutcome removeFile(const std::string& path) {
+  if (int injected = countCall(path)) return failed(injected, FileStep::Removing);
   if (::unlink(path.c_str()) != 0) return failed(errno, FileStep::Removing);
   return {};
 }
 
 FileOutcome syncDirectory(const std::string& path) {
+  if (int injected = countCall(path)) return failed(injected, FileStep::Flushing);
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return failed(errno, FileStep::Opening);
   int result = ::fsync(fd);
@@ -154,6 +244,7 @@ FileOutcome syncDirectory(const std::string& path) {
 }
 
 FileOutcome makeDirectory(const std::string& path) {
+  if (int injected = countCall(path)) return failed(injected, FileStep::MakingDirectory);
   if (::mkdir(path.c_str(), 0777) != 0) return failed(errno, FileStep::MakingDirectory);
   return {};
 }
@@ -191,6 +282,7 @@ std::string absolutePath(const std::string& path) {
 
 FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names) {
   names.clear();
+  if (int injected = countCall(path)) return failed(injected, FileStep::Listing);
   DIR* listing = ::opendir(path.c_str());
   if (listing == nullptr) return failed(errno, FileStep::Listing);
   while (dirent* entry = ::readdir(listing)) {
@@ -201,5 +293,15 @@ FileOutcome listDirectory(const std::string& path, std::vector<std::string>& nam
   ::closedir(listing);
   return {};
 }
+
+void failFileCallOnce(long long n, int error) {
+  FailingCall& c = failingCall();
+  c.path.clear();
+  c.at = n > 0 ? c.calls + n : 0;
+  c.last = c.at;
+  c.error = error;
+}
+
+long long countedFileCalls() { return failingCall().calls; }
 
 }  // namespace kav::host

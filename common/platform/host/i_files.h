@@ -107,4 +107,21 @@ std::string absolutePath(const std::string& path);
 // directory that cannot be opened fails at Listing and leaves `names` empty.
 FileOutcome listDirectory(const std::string& path, std::vector<std::string>& names);
 
+// ---- a test hook: one failing file call ----
+//
+// The file calls above that can fail (whole reads, durable writes of the save files,
+// renames, deletions, directory flushes, makes and listings; not the dumps and screenshots,
+// not the key script) are counted from the program's start. `failFileCallOnce(n, error)` makes
+// the n-th call from now fail once with that system error number, as a disk would, without
+// doing anything. A program started with the environment variable KAV_FAIL_FILE_CALL set to
+// "n:EIO" (or "n:ENOSPC", "n:EINTR", "n:EAGAIN", "n:EMFILE", "n:ENOMEM", or "n:<number>") does
+// the same from its start ("n-m:EIO": the calls n to m all fail, a disk that stays failing;
+// "@kavsaves/user.sav:EIO": the first call on a path that ends so fails); the
+// variable is not handed on to the next program. Unset, nothing
+// fails. The failing call says so on the error output ("file call 7 failed with error 5, as
+// asked").
+void failFileCallOnce(long long n, int error);
+// How many counted file calls the program has made.
+long long countedFileCalls();
+
 }  // namespace kav::host

@@ -1,5 +1,6 @@
 #include "common/platform/host/i_process.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,8 @@ int replaceProcess(const std::string& path, const std::vector<std::string>& args
   std::vector<char*> argv;
   for (std::string& arg : copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  // A failing file call asked for by a test belongs to the program it was asked of.
+  ::unsetenv("KAV_FAIL_FILE_CALL");
   ::execv(path.c_str(), argv.data());
   return errno;
 }

@@ -1,0 +1,299 @@
+// A disk that fails once, at every file call of a run: the tournament program's save at the end
+// of the year, the career menu's start-up after a tournament, the menu's save before the next
+// tournament and the launcher's new career over an old one. For every N the whole program runs
+// headless with its N-th file call failing once (KAV_FAIL_FILE_CALL, the host's test hook), with
+// EIO and with ENOSPC, until a run no longer reaches an N-th call. After each run the save set
+// on the disk is one the clean run commits, the message names the file that failed and tells the
+// truth about what was saved, and the next start, without the fault, goes on from there: no
+// career lost, no year rolled back past the last commit.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/files/safe_save.h"
+#include "common/harness/exit_codes.h"
+#include "tests/support/answer_scripts.h"
+#include "tests/support/career_saves.h"
+#include "tests/support/dump_text.h"
+#include "tests/support/game_directory.h"
+#include "tests/support/run_program.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+using test::filesOf;
+using test::parseDump;
+using SetFiles = std::map<std::string, std::string>;
+
+enum class Scenario { TournamentSave, MenuStartUp, MenuSave, NewCareer };
+
+struct LoopCase {
+  Scenario scenario;
+  const char* name;
+  int error;
+  const char* errorName;
+};
+
+// A save set the clean run commits on its way, with what the next start must show from it.
+struct Committed {
+  const char* what;
+  SetFiles files;
+  std::string nextYear;  // "YEAR 2 " on the menu, or empty: the next start asks for a new name
+  bool saved = false;    // a save of the faulted program's own has made it
+};
+
+// The program, its script, and the game directory it runs in, for one scenario.
+struct ScenarioRun {
+  std::string program;
+  std::string script;
+  fs::path dir;  // with stand-ins for the program it hands over to
+};
+
+std::string menuScript() {
+  return R"(<answer until "MAIN MENU" within 40> <on ""> x </answer> q <when "QUIT(Y/N)?"> y)";
+}
+
+// The next start through the launcher, to the main menu, whose year is shot as "menu".
+const char* kResumeToTheMenu =
+    R"(<answer until "MAIN MENU" within 60> <on "Restore Saved Position"> <Enter> <on ""> x </answer> <shot menu>)";
+const char* kToTheNamePrompt = R"(<answer until "Enter Your Name" within 10> <on ""> x </answer> <shot prompt>)";
+
+// Whether the text names a file of the game or of the save set.
+bool namesAFile(const std::string& text) {
+  static const std::regex file(
+      R"((kavsaves\\[a-z.]+|kav\.dat|kavteams\.dat|kavmatch\.dat|kavteams\\[a-z]+\.dat|TEST\.DAT|kavsaves|scorebook|the game directory))");
+  return std::regex_search(text, file);
+}
+
+const char* const kSetNames[] = {"user.sav", "userteam.dat", "kav.sav", "kav.pos"};
+
+// The four files of the set, or of its previous generation, with the ".prev" taken off.
+SetFiles currentOf(const SetFiles& files) {
+  SetFiles set;
+  for (const char* name : kSetNames) {
+    if (files.count(name)) set[name] = files.at(name);
+  }
+  return set;
+}
+SetFiles previousOf(const SetFiles& files) {
+  SetFiles set;
+  for (const char* name : kSetNames) {
+    if (files.count(std::string(name) + ".prev")) set[name] = files.at(std::string(name) + ".prev");
+  }
+  return set;
+}
+
+// The scorebook's files, which the saves write with the set.
+SetFiles scorebookOf(const SetFiles& files) {
+  SetFiles book;
+  for (const auto& [name, bytes] : files) {
+    if (name.rfind("scorebook/", 0) == 0) book[name] = bytes;
+  }
+  return book;
+}
+
+// Whether the four files are a whole generation some committed state holds, as its set or as
+// its previous generation.
+bool isGeneration(const SetFiles& four, const std::vector<Committed>& states) {
+  if (four.size() != 4) return false;
+  for (const Committed& s : states) {
+    if (currentOf(s.files) == four || previousOf(s.files) == four) return true;
+  }
+  return false;
+}
+
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name << ", " << c.errorName; }
+
+class FileFaultLoop : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
+  const LoopCase& c = GetParam();
+  // The origin: the save set before the run; the work directory runs the program; the next
+  // directory, with every real program, makes the next start.
+  ScenarioRun run;
+  fs::path origin;
+  std::vector<Committed> states;
+  switch (c.scenario) {
+    case Scenario::TournamentSave: {
+      origin = test::makeGameDirectory("fault-tourn-origin");
+      test::menuSaveBeforeTournament(origin, 1);
+      run = {"kavtourn.bin", test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n",
+             test::makeGameDirectoryWithMenuStandIn("fault-tourn")};
+      states.push_back({"the menu's save before the series", filesOf(origin), "YEAR 1 ", false});
+      break;
+    }
+    case Scenario::MenuStartUp:
+    case Scenario::MenuSave: {
+      origin = test::makeGameDirectory("fault-menu-origin");
+      test::menuSaveBeforeTournament(origin, 1);
+      test::tournamentSave(origin, [](SaveSetContents& set) { set.teams[test::kSafetyUser].internationalTable = {3, 0, 0}; });
+      if (c.scenario == Scenario::MenuStartUp) {
+        run = {"kavmenu.bin", menuScript(), test::makeGameDirectory("fault-menu")};
+        states.push_back({"the tournament's save of year 1", filesOf(origin), "YEAR 2 ", false});
+        // The start-up's own save, with the year moved on, before the menu is shown.
+        test::copySet(origin, run.dir);
+        test::Run upToMenu = test::runInGameDirectory(run.dir, "kavmenu.bin", R"(<answer until "MAIN MENU" within 40> <on ""> x </answer>)");
+        ASSERT_EQ(upToMenu.exitCode, kExitScriptRanOut) << upToMenu.stderrText;
+        states.push_back({"the start-up's save of year 2", filesOf(run.dir), "YEAR 2 ", true});
+      } else {
+        // The career resumed in year 2 as the start-up after the tournament left it; the menu's
+        // save is the one before the next tournament.
+        test::Run upToMenu = test::runInGameDirectory(origin, "kavmenu.bin", R"(<answer until "MAIN MENU" within 40> <on ""> x </answer>)");
+        ASSERT_EQ(upToMenu.exitCode, kExitScriptRanOut) << upToMenu.stderrText;
+        run = {"kavmenu.bin", R"(<answer until "TOURNAMENT STARTED" within 20> <on "MAIN MENU"> 1 <on ""> x </answer> x)",
+               test::makeGameDirectory("fault-menu-save", test::tournamentStandIn())};
+        states.push_back({"the start-up's save of year 2", filesOf(origin), "YEAR 2 ", false});
+      }
+      break;
+    }
+    case Scenario::NewCareer: {
+      origin = test::makeGameDirectory("fault-new-origin");
+      test::menuSaveBeforeTournament(origin, 2);
+      run = {"kavstart",
+             R"(<answer until "MENU STARTED" within 60> <on "Select The Team"> <Space> <on "Restore Saved Position"> "Newbie" <Enter> <on ""> x </answer> x)",
+             test::makeGameDirectoryWithMenuStandIn("fault-new")};
+      states.push_back({"the old career, in year 2", filesOf(origin), "YEAR 2 ", false});
+      break;
+    }
+  }
+  const fs::path next = test::makeGameDirectory("fault-next");
+
+  // The clean run: what it commits at its end.
+  test::copySet(origin, run.dir);
+  {
+    test::Run clean = test::runInGameDirectory(run.dir, run.program, run.script);
+    ASSERT_EQ(clean.exitCode, kExitNormal) << clean.stderrText;
+    const bool newCareer = c.scenario == Scenario::NewCareer;
+    states.push_back({"the clean run's last save", filesOf(run.dir), newCareer ? "" : "YEAR 2 ", true});
+  }
+
+  int runs = 0;
+  int failedCalls = 0;
+  int careersLost = 0;
+  int rollBacks = 0;
+  int savedRuns = 0;
+  int completedLater = 0;
+  int nothingSaved = 0;
+  for (int n = 1;; ++n) {
+    test::copySet(origin, run.dir);
+    test::RunOptions options;
+    options.gameDir = run.dir;
+    options.env["KAV_FAIL_FILE_CALL"] = std::to_string(n) + ":" + c.errorName;
+    const test::Run faulted = test::runHeadless((run.dir / run.program).string(), run.script, options);
+    ++runs;
+    const bool fired = faulted.stderrText.find("file call " + std::to_string(n) + " failed with error") != std::string::npos;
+    if (!fired) {
+      // The run made fewer than n calls: it is the clean run, and the loop is done.
+      EXPECT_EQ(filesOf(run.dir), states.back().files) << "n " << n;
+      break;
+    }
+    ++failedCalls;
+    SCOPED_TRACE("file call " + std::to_string(n) + " failed with " + c.errorName);
+    ASSERT_TRUE(faulted.exitCode == kExitNormal || faulted.exitCode == kExitScriptRanOut) << faulted.stderrText;
+    const std::string shown = faulted.readDump("last.txt");
+    const bool reachedTheEnd = shown.find("STARTED") != std::string::npos ||
+                               (c.scenario == Scenario::MenuStartUp && faulted.exitCode == kExitNormal &&
+                                shown.find("Press Any Key") == std::string::npos);
+    const bool saysNothingSaved =
+        shown.find("Nothing has been saved") != std::string::npos || shown.find("Nothing has been written") != std::string::npos;
+    const bool saysCompletedLater = shown.find("saved and will be completed at the next start") != std::string::npos;
+
+    // What the next start finds once it has finished or undone an interrupted save.
+    test::inDirectory(run.dir, [] { ASSERT_TRUE(recoverSaveSet().ok()); });
+    const SetFiles onDisk = filesOf(run.dir);
+    // The set is one the clean run commits; its previous generation is that state's, or an
+    // earlier whole one (a save that could not read the set before it keeps the previous
+    // generation it had).
+    const Committed* state = nullptr;
+    for (const Committed& s : states) {
+      const bool previousWhole = previousOf(onDisk).empty() ? previousOf(s.files).empty()  // a new career has none
+                                                            : isGeneration(previousOf(onDisk), states);
+      if (currentOf(s.files) == currentOf(onDisk) && scorebookOf(s.files) == scorebookOf(onDisk) && previousWhole) state = &s;
+    }
+    if (state == nullptr) {
+      ++careersLost;
+      std::string differences;
+      for (const Committed& s : states) {
+        differences += "\n  from " + std::string(s.what) + ":";
+        for (const auto& [name, bytes] : onDisk) {
+          if (!s.files.count(name) || s.files.at(name) != bytes) differences += " " + name;
+        }
+        for (const auto& [name, bytes] : s.files) {
+          if (!onDisk.count(name)) differences += " (no " + name + ")";
+        }
+      }
+      ADD_FAILURE() << "the save set on the disk is none that the clean run commits; it differs" << differences << "\n"
+                    << shown;
+      continue;
+    }
+    if (reachedTheEnd) {
+      ++savedRuns;
+      EXPECT_EQ(state, &states.back()) << "the run went on as if saved, but the disk holds " << state->what;
+    } else {
+      EXPECT_TRUE(namesAFile(shown)) << "the message names the file:\n" << shown;
+      EXPECT_TRUE(saysNothingSaved || saysCompletedLater) << "the message says what was saved:\n" << shown;
+      if (saysCompletedLater) {
+        ++completedLater;
+        EXPECT_TRUE(state->saved) << "said to be saved, but the disk holds " << state->what;
+      } else if (saysNothingSaved) {
+        ++nothingSaved;
+        EXPECT_NE(state, &states.back()) << "said to be not saved, but the disk holds " << state->what;
+      }
+    }
+
+    // The next start, without the fault.
+    test::copySet(run.dir, next);
+    if (state->nextYear.empty()) {
+      const test::Run again = test::runInGameDirectory(next, "kavstart", kToTheNamePrompt);
+      EXPECT_TRUE(parseDump(again.readDump("prompt.txt")).contains(test::kNewCareerPrompt));
+      EXPECT_NE(test::readFile(test::savesOf(next) / "user.sav").find("\"Newbie\""), std::string::npos);
+      continue;
+    }
+    const test::Run again = test::runInGameDirectory(next, "kavstart", kResumeToTheMenu);
+    if (again.exitCode != kExitScriptRanOut || !parseDump(again.readDump("menu.txt")).contains("MAIN MENU")) {
+      ++careersLost;
+      ADD_FAILURE() << "the next start did not resume the career:\n" << again.readDump("last.txt");
+      continue;
+    }
+    const std::string year = test::menuYear(again, "menu");
+    if (year != state->nextYear) {
+      ++rollBacks;
+      ADD_FAILURE() << "the next start shows " << year << " after " << state->what;
+    }
+  }
+  std::printf("%s, %s: %d runs, %d file calls failed, %d careers lost, %d roll-backs "
+              "(%d went on saved, %d said nothing was saved, %d said to be completed at the next start)\n",
+              c.name, c.errorName, runs, failedCalls, careersLost, rollBacks, savedRuns, nothingSaved, completedLater);
+  EXPECT_GT(failedCalls, 10) << "the run's file calls were reached";
+  EXPECT_EQ(careersLost, 0);
+  EXPECT_EQ(rollBacks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFileCall, FileFaultLoop,
+    ::testing::Values(LoopCase{Scenario::TournamentSave, "tournament's save", EIO, "EIO"},
+                      LoopCase{Scenario::TournamentSave, "tournament's save", ENOSPC, "ENOSPC"},
+                      LoopCase{Scenario::MenuStartUp, "menu's start-up after a tournament", EIO, "EIO"},
+                      LoopCase{Scenario::MenuStartUp, "menu's start-up after a tournament", ENOSPC, "ENOSPC"},
+                      LoopCase{Scenario::MenuSave, "menu's save", EIO, "EIO"},
+                      LoopCase{Scenario::MenuSave, "menu's save", ENOSPC, "ENOSPC"},
+                      LoopCase{Scenario::NewCareer, "launcher's new career", EIO, "EIO"},
+                      LoopCase{Scenario::NewCareer, "launcher's new career", ENOSPC, "ENOSPC"}),
+    [](const ::testing::TestParamInfo<LoopCase>& param) {
+      std::string name;
+      for (const char* p = param.param.name; *p != '\0'; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      }
+      return name + param.param.errorName;
+    });
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,317 @@
+// The ways a faulty disk or a damaged file could still lose a career, roll it back or lock the
+// player out, end to end through the harness, one table of cases: a user.sav cut after its
+// second line before a tournament, a year outside the cycle after one, values outside their
+// ranges, a passing I/O error at the menu's first open, a damaged kav.dat at a new career, and a
+// save whose renames fail after its commit record. Each case sets up the save set as the
+// programs leave it, spoils it, runs the program, checks the files byte for byte, and shows
+// where the next start through kavstart goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/files/data_files.h"
+#include "common/files/record_io.h"
+#include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "tests/support/answer_scripts.h"
+#include "tests/support/career_saves.h"
+#include "tests/support/dump_text.h"
+#include "tests/support/game_directory.h"
+#include "tests/support/run_program.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+using test::filesOf;
+using test::parseDump;
+using test::readFile;
+using test::savesOf;
+using test::writeFile;
+using SetFiles = std::map<std::string, std::string>;
+
+// The line `line` (from 1) of a file's bytes replaced.
+std::string withLine(std::string bytes, int line, const std::string& text) {
+  std::size_t start = 0;
+  for (int l = 1; l < line; ++l) start = bytes.find("\r\n", start) + 2;
+  return bytes.replace(start, bytes.find("\r\n", start) - start, text);
+}
+
+// The bytes of a file up to the end of its line `line`.
+std::string cutAfterLine(const std::string& bytes, int line) {
+  std::size_t end = 0;
+  for (int l = 0; l < line; ++l) end = bytes.find("\r\n", end) + 2;
+  return bytes.substr(0, end);
+}
+
+std::string onlyFile(const SetFiles& files, const std::string& name) { return files.count(name) ? files.at(name) : "<none>"; }
+
+// The four files of the set with ".prev" taken off the names of the previous generation.
+SetFiles previousGeneration(const SetFiles& files) {
+  SetFiles previous;
+  for (const char* name : {"user.sav", "userteam.dat", "kav.sav", "kav.pos"}) previous[name] = onlyFile(files, std::string(name) + ".prev");
+  return previous;
+}
+SetFiles currentSet(const SetFiles& files) {
+  SetFiles set;
+  for (const char* name : {"user.sav", "userteam.dat", "kav.sav", "kav.pos"}) set[name] = onlyFile(files, name);
+  return set;
+}
+
+// Where the next start through the launcher goes: the year on the main menu ("YEAR 2 "), or
+// the prompt of a new career (empty year).
+std::string startAgain(const fs::path& dir, bool reportFirst, bool newCareer) {
+  std::string script = reportFirst ? R"(<when "Press Any Key To Continue..."> <shot report> x )" : "";
+  script += R"(x <when "Enter Your Name"> <shot prompt>)";
+  if (!newCareer) script += R"( <Enter> <answer until "MAIN MENU" within 40> <on ""> x </answer> <shot menu>)";
+  const test::Run r = test::runInGameDirectory(dir, "kavstart", script);
+  EXPECT_EQ(r.exitCode, kExitScriptRanOut) << r.stderrText << r.readDump("last.txt");
+  if (reportFirst) {
+    EXPECT_TRUE(parseDump(r.readDump("report.txt")).contains("The career goes on from the save before the last one."))
+        << r.readDump("report.txt");
+  }
+  const bool askedForANewCareer = parseDump(r.readDump("prompt.txt")).contains(test::kNewCareerPrompt);
+  EXPECT_EQ(askedForANewCareer, newCareer) << r.readDump("prompt.txt");
+  if (newCareer || askedForANewCareer) return "";
+  return test::menuYear(r, "menu");
+}
+
+std::string untilMenuStandIn() { return test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n"; }
+
+struct FaultCase {
+  const char* name;
+  // Makes the save set in `dir` (a game directory with every real program) and spoils it.
+  std::function<void(const fs::path& dir)> setUp;
+  const char* program;  // run in a game directory whose next program is a stand-in
+  std::string script;
+  std::string failingCalls;        // KAV_FAIL_FILE_CALL, or empty
+  std::vector<std::string> shown;  // texts the run's last screen shows
+  // Checks the files after the run against those before it.
+  std::function<void(const SetFiles& before, const SetFiles& after)> files;
+  bool nextReportsDamage;  // the next start names a damaged file and goes on from the save before
+  std::string nextYear;    // the year the next start shows; empty: it asks for a new career
+};
+
+// The tournament program's save of year 1's results over the menu's save before the series.
+void afterTheSeries(const fs::path& dir) {
+  test::menuSaveBeforeTournament(dir, 1);
+  test::tournamentSave(dir, [](SaveSetContents& set) { set.teams[test::kSafetyUser].internationalTable = {3, 0, 0}; });
+}
+
+void spoil(const fs::path& dir, const std::string& name, const std::function<std::string(std::string)>& change) {
+  const fs::path file = savesOf(dir) / name;
+  writeFile(file, change(readFile(file)));
+}
+
+// Nothing was written, renamed or deleted.
+void unchanged(const SetFiles& before, const SetFiles& after) { EXPECT_EQ(after, before); }
+
+// The field spoiled in user.sav after the series: refused, set aside, and the career goes on
+// from the menu's save before the series.
+FaultCase yearCase(const char* name, const std::string& year) {
+  return {name,
+          [year](const fs::path& dir) {
+            afterTheSeries(dir);
+            spoil(dir, "user.sav", [&](const std::string& b) { return withLine(b, 1, year); });
+          },
+          "kavmenu.bin",
+          R"(<when "Press Any Key To Continue..."> <shot report> x <when "MAIN MENU"> <shot last>)",
+          "",
+          {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, line 1, year: ", "kept as kavsaves\\user.sav.bad",
+           "goes on from the save before the last one"},
+          [](const SetFiles& before, const SetFiles& after) {
+            EXPECT_EQ(onlyFile(after, "user.sav.bad"), onlyFile(before, "user.sav")) << "kept byte for byte";
+            EXPECT_EQ(currentSet(after), previousGeneration(before)) << "the save before the series, used once";
+            EXPECT_FALSE(after.count("user.sav.prev"));
+          },
+          false,
+          "YEAR 1 "};
+}
+
+// The tournament program's run over the save set of `dir`, in `runDir`, with the calls from
+// `first` on failing: the last screen.
+std::string tournamentFailingFrom(const fs::path& dir, const fs::path& runDir, int first) {
+  test::copySet(dir, runDir);
+  test::RunOptions options;
+  options.gameDir = runDir;
+  options.env["KAV_FAIL_FILE_CALL"] = std::to_string(first) + "-100000:EIO";
+  return test::runHeadless((runDir / "kavtourn.bin").string(), untilMenuStandIn(), options).readDump("last.txt");
+}
+
+// The first file call of the tournament program's run after its save's commit record is in
+// place: with every call from there on failing the run says its results are saved (or, past its
+// last call, ends normally); with the failures from any earlier call it does not.
+int firstCallAfterCommit(const fs::path& dir, const fs::path& runDir) {
+  auto saved = [&](int first) {
+    const std::string shown = tournamentFailingFrom(dir, runDir, first);
+    return shown.find("will be completed at the next start") != std::string::npos || shown.find("MENU STARTED") != std::string::npos;
+  };
+  int low = 1;    // not saved from here
+  int high = 256; // saved from here
+  EXPECT_FALSE(saved(low));
+  EXPECT_TRUE(saved(high));
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (saved(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
+// The line of YearDraw entry `entry` in kav.pos: the draw follows the World Cup fixtures at line
+// 678, by position and then year.
+int yearDrawLine(int entry) { return 678 + 3 * (entry % kTeamCount) + entry / kTeamCount; }
+
+TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerOut) {
+  const std::vector<FaultCase> cases = {
+      // 1. A user.sav cut after its second line: the tournament program reads it whole, refuses
+      //    it and writes nothing, so the good previous generation stays; the next start sets the
+      //    cut file aside and goes on from the save before.
+      {"user.sav cut after line 2, then the tournament",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 1);
+         spoil(dir, "user.sav", [](const std::string& b) { return cutAfterLine(b, 2); });
+       },
+       "kavtourn.bin", untilMenuStandIn(), "",
+       {"The tournament cannot start", "kavsaves\\user.sav, line 3, startDate: the file ends", "Nothing has been saved."},
+       unchanged, true, "YEAR 1 "},
+      // 2. A year outside the cycle after the tournament: damaged, never a new career or a skip.
+      yearCase("year -1 after the series", "-1"),
+      yearCase("year NaN after the series", "NaN"),
+      yearCase("year inf after the series", "inf"),
+      yearCase("year --5 after the series", "--5"),
+      yearCase("year 7 after the series", "7"),
+      yearCase("year 32768 after the series", "32768"),
+      //    The year refused, and the save before it unreadable for a moment: the damaged file
+      //    is kept aside all the same, the menu says the save before is not back yet, and the
+      //    next start puts it back (a file missing beside a whole previous generation).
+      {"year 7 after the series, the save before unreadable for a moment",
+       [](const fs::path& dir) {
+         afterTheSeries(dir);
+         spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "7"); });
+       },
+       "kavmenu.bin", R"(<when "Press Any Key To Continue...">)", "@kavsaves/user.sav.prev:EIO",
+       {"kept as kavsaves\\user.sav.bad", "kavsaves\\user.sav.prev: device input/output error",
+        "The save before could not be put back yet"},
+       [](const SetFiles& before, const SetFiles& after) {
+         EXPECT_EQ(onlyFile(after, "user.sav.bad"), onlyFile(before, "user.sav"));
+         EXPECT_FALSE(after.count("user.sav"));
+         EXPECT_EQ(previousGeneration(after), previousGeneration(before)) << "the save before stands";
+       },
+       true, "YEAR 1 "},
+      // 3. Values outside their ranges are held within them and written back so.
+      {"batting 60, bowling 34 and statistics of 1e30 and 3.4e38, then the tournament",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 1);
+         // Player 1's skills (line 3) and first career statistic (line 4), player 15's skills;
+         // in kav.pos player 2's first recent statistic.
+         spoil(dir, "userteam.dat", [](std::string b) {
+           b = withLine(b, 3, "60,0");
+           b = withLine(b, 4, "1e30");
+           return withLine(b, 14 * 15 + 3, "1,34");
+         });
+         spoil(dir, "kav.pos", [](const std::string& b) { return withLine(b, 306 + 12, "3.4e38"); });
+       },
+       "kavtourn.bin", untilMenuStandIn(), "", {"MENU STARTED"},
+       [](const SetFiles&, const SetFiles& after) {
+         Squad squad{};
+         RecordReader team("userteam.dat", onlyFile(after, "userteam.dat"));
+         EXPECT_TRUE(readSquad(team, squad).ok()) << team.error().message();
+         EXPECT_EQ(squad[1].batting, kMaxSkill);
+         EXPECT_EQ(squad[15].bowling, kMaxSkill);
+         EXPECT_LE(squad[1].playerStats[kCareerBlock * kStatsPerBlock], kMaxStatistic);
+         SaveSetContents read;
+         RecordReader pos("kav.pos", onlyFile(after, "kav.pos"));
+         EXPECT_TRUE(readPosition(pos, read.position, read.teams, read.squad, read.master).ok()) << pos.error().message();
+         EXPECT_LE(read.squad[2].playerStats[0], kMaxStatistic);
+         EXPECT_EQ(onlyFile(after, "userteam.dat").find("60,"), std::string::npos);
+       },
+       false, "YEAR 2 "},
+      //    A draw of 4.5 where another team stands: a draw that holds team 4 twice is damage; the
+      //    tournament refuses it, and the next start goes on from the save before.
+      {"a year draw of 4.5, then the tournament",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 1);
+         const SaveSetContents set = test::readSaveSet(dir);
+         const int entry = set.position.yearDraw[0] == 4 ? 1 : 0;
+         spoil(dir, "kav.pos", [entry](const std::string& b) { return withLine(b, yearDrawLine(entry), "4.5"); });
+       },
+       "kavtourn.bin", untilMenuStandIn(), "",
+       {"The tournament cannot start", "kavsaves\\kav.pos, line ", "YearDraw", "Nothing has been saved."}, unchanged, false,
+       "YEAR 1 "},
+      // 4. A passing I/O error at the menu's first open of user.sav after the tournament:
+      //    nothing written or set aside.
+      {"EIO at the menu's first open after the series",
+       afterTheSeries, "kavmenu.bin", R"(<when "Press Any Key To Continue...">)", "@kavsaves/user.sav:EIO",
+       {"A FILE OF THE GAME COULD NOT BE READ", "kavsaves\\user.sav: device input/output error",
+        "Nothing has been written or set aside"},
+       unchanged, false, "YEAR 2 "},
+      // 5. A damaged kav.dat is the installation's: named, nothing copied over the old career,
+      //    and a new career starts once it is whole again (below).
+      {"kav.dat cut, then a new career over the old one",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 2);
+         writeFile(dir / "kav.dat", cutAfterLine(readFile(dir / "kav.dat"), 99));
+       },
+       "kavstart", R"(<when "Press Any Key To Continue...">)", "",
+       {"THE GAME'S FILES ARE DAMAGED", "kav.dat, line 100", "the file ends", "reinstall the game", "Nothing has been saved."},
+       unchanged, false, "YEAR 2 "},
+      // 6. The renames after the commit record fail, and go on failing: the message says the
+      //    results are saved, and the next start completes the save and shows them.
+      {"renames failing after the tournament's commit",
+       [](const fs::path& dir) { test::menuSaveBeforeTournament(dir, 1); },
+       "kavtourn.bin", untilMenuStandIn(), "after-commit",
+       {"The results are saved and will be completed at the next start."},
+       [](const SetFiles&, const SetFiles& after) { EXPECT_TRUE(after.count("commit.kav")) << "the commit record stands"; },
+       false, "YEAR 2 "},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = test::makeGameDirectory("fault-case");
+    c.setUp(dir);
+    const SetFiles before = filesOf(dir);
+    // The run, in a game directory whose next program is a stand-in, over the same files.
+    const bool launcher = std::string(c.program) == "kavstart";
+    const fs::path runDir = std::string(c.program) == "kavmenu.bin" ? test::makeGameDirectory("fault-case-run", test::tournamentStandIn())
+                                                                    : test::makeGameDirectoryWithMenuStandIn("fault-case-run");
+    test::copySet(dir, runDir);
+    if (launcher) fs::copy_file(dir / "kav.dat", runDir / "kav.dat", fs::copy_options::overwrite_existing);
+    std::string failing = c.failingCalls;
+    if (failing == "after-commit") failing = std::to_string(firstCallAfterCommit(dir, runDir)) + "-100000:EIO";
+    test::copySet(dir, runDir);
+    test::RunOptions options;
+    options.gameDir = runDir;
+    if (!failing.empty()) options.env["KAV_FAIL_FILE_CALL"] = failing;
+    const test::Run r = test::runHeadless((runDir / c.program).string(), c.script, options);
+    EXPECT_TRUE(r.exitCode == kExitNormal || r.exitCode == kExitScriptRanOut) << r.stderrText;
+    // The report of a run that goes on after it is shot as "report"; else the last screen.
+    const std::string shown = r.readDump(fs::exists(r.dumpDir / "report.txt") ? "report.txt" : "last.txt");
+    for (const std::string& text : c.shown) EXPECT_NE(shown.find(text), std::string::npos) << text << " in\n" << shown;
+    c.files(before, filesOf(runDir));
+    if (::testing::Test::HasFailure()) {
+      std::string names;
+      for (const auto& [name, bytes] : filesOf(runDir)) names += " " + name;
+      std::printf("%s: the files after the run:%s\nits error output:\n%s\n", c.name, names.c_str(), r.stderrText.c_str());
+    }
+
+    // The next start, with every real program and the data files whole.
+    test::copySet(runDir, dir);
+    if (launcher) fs::copy_file(test::makeGameDirectory("fault-case-data") / "kav.dat", dir / "kav.dat", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(startAgain(dir, c.nextReportsDamage, c.nextYear.empty()), c.nextYear);
+    if (launcher) {
+      // Whole again, kav.dat lets a new career begin.
+      const test::Run fresh = test::runInGameDirectory(
+          dir, "kavstart",
+          R"(x <when "Enter Your Name"> "Lee" <Enter> <when "Select The Team"> <Space> <answer until "MAIN MENU" within 40> <on ""> x </answer> <shot menu>)");
+      EXPECT_EQ(fresh.exitCode, kExitScriptRanOut) << fresh.stderrText;
+      EXPECT_EQ(test::menuYear(fresh, "menu"), "YEAR 1 ");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kav
