@@ -35,7 +35,7 @@ void showBattingCard(ScreenServices& s, const MatchContext& t) {
     }
   }
 
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(18, 60);
   s.printFormatted("Extras     ###", {double(r.extras)});
   s.locate(18, 25);

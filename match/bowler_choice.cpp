@@ -36,7 +36,7 @@ void chooseBowler(ScreenServices& s, const MatchContext& t) {
   int slot = 0;
   for (;;) {
     showBowlingCard(s, t);
-    printAt(s, 21, 24, 14, "Enter Bowler Number Or Press 'B' To View Batting,");
+    printAt(s, 21, 24, kYellow, "Enter Bowler Number Or Press 'B' To View Batting,");
     s.locate(22, 24);
     s.printText("'F' To Change Field Placings, 'S' To Change Strategy...");
     std::string key;
@@ -70,7 +70,7 @@ void chooseBowler(ScreenServices& s, const MatchContext& t) {
     if (bowlerMayBowl(slot, in.previousBowler, overs, t.oversPerInnings())) break;
   }
   in.bowler = static_cast<Int16>(slot);
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.locate(21, 24);
   s.printText(std::string(55, ' '));
   s.locate(22, 24);

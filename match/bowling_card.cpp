@@ -27,7 +27,7 @@ void showBowlingCard(ScreenServices& s, const MatchContext& t) {
   const InningsRecord r = inningsRecordOf(t, false);
   drawCardHeading(s, t, r.fieldingTeam);
 
-  s.setColor(14);
+  s.setColor(kYellow);
   s.locate(7, 25);
   s.printText("Bowler     Fitness  Ability  Overs  Mdns   Runs   Wkts");
   int bowlerRow = 0;
@@ -52,7 +52,7 @@ void showBowlingCard(ScreenServices& s, const MatchContext& t) {
     }
   }
 
-  s.setColor(15);
+  s.setColor(kWhite);
   if (r.partOver && bowlerRow > 0) {
     s.locate(bowlerRow, 57);
     s.printText(*r.partOver);
@@ -65,11 +65,11 @@ void showBowlingCard(ScreenServices& s, const MatchContext& t) {
   s.locate(15, 45);
   s.printText("Fall of Wickets");
   for (int w = 1; w <= 10; ++w) {
-    s.setColor(14);
+    s.setColor(kYellow);
     s.locate(16, 5 * w + 23);
     s.printFormatted("##", {double(w)});
     if (w <= r.wickets) {
-      s.setColor(15);
+      s.setColor(kWhite);
       s.locate(17, 5 * w + 22);
       s.printFormatted("###", {double(r.fallOfWickets[static_cast<std::size_t>(w - 1)])});
     }

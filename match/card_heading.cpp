@@ -16,7 +16,7 @@ void drawCardHeading(ScreenServices& s, const MatchContext& t, int cardTeam) {
   const std::string& nameB = t.teamName(t.match.sideB);
   if ((heading.size() + nameB.size()) % 2 == 0) heading += ' ';
   heading += nameB;
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.locate(4, static_cast<int>(roundHalfEven(51.0 - double(heading.size()) / 2.0 + 0.5)));
   s.printText(heading);
   s.locate(5, 24);

@@ -38,7 +38,7 @@ void showCommentary(ScreenServices& s, const MatchContext& t, CommentaryMode mod
   std::string line = assembleCommentary(t.data, call);
   const std::size_t width = kLastColumn - kLineColumn + 1;
   if (line.size() < width) line.append(width - line.size(), ' ');
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(24, kLineColumn);
   s.printText(line);
 }

@@ -80,7 +80,7 @@ void afterBall(ScreenServices& s, const MatchContext& t) {
   if (wicket) {
     addTo(in.overWickets, 1);
     panelPicture(s, t, PanelPicture::Wicket);
-    printAt(s, 20, 12, 15, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");
+    printAt(s, 20, 12, kWhite, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");
     if (t.soundOn()) s.beep();
     waitForKey(s, KeyWait::AnyKey);
     chooseBowlerOrBatsman(s, t);

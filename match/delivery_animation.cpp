@@ -31,7 +31,7 @@ std::string upper(std::string key) {
 
 void showDeliveryAnimation(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
-  printAt(s, 24, 2, 15,
+  printAt(s, 24, 2, kWhite,
           placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));
   s.locate(24, kStrategyPromptColumn);
   s.printText("Press 'S' For Strategy");
@@ -48,7 +48,7 @@ void showDeliveryAnimation(ScreenServices& s, const MatchContext& t) {
     }
   }
 
-  s.setColor(15);
+  s.setColor(kWhite);
   if (userBats(t)) {
     // The strategy prompt at column 57 is longer: the row is blanked from there to the end of
     // the bottom strip (column 79; column 80 holds the frame) first, so that it reads

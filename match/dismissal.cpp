@@ -87,10 +87,10 @@ void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kin
 
   // The line under the field: who, how, his runs and how he made them.
   const std::size_t who = in.dismissed >= 0 && in.dismissed <= kElevenSize ? out : 0;
-  printAt(s, 24, 2, 12,
+  printAt(s, 24, 2, kLightRed,
           placeName(t, in.battingSide, in.dismissed) + "  " + first + " " + second + "  " +
               formatNumber(m.batsmanRuns[bat][who]));
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.printText("  (" + formatNumber(in.ballsFaced[who]) + "balls," + formatNumber(in.fours[who]) + "fours," +
               formatNumber(in.sixes[who]) + "sixes)");
   if (s.cursorRow() == 24 && s.cursorColumn() <= 80) s.printText(std::string(static_cast<std::size_t>(81 - s.cursorColumn()), ' '));

@@ -49,16 +49,16 @@ void moveFieldHighlight(ScreenServices& s, const MatchContext& t, int delta) {
   if (next < kFirstPlacing) next = kLastPlacing;
   if (next > kLastPlacing) next = kFirstPlacing;
   const auto& placings = t.data.fieldPlacings;
-  printAt(s, in.fieldSetting + 10, 3, 3, placings[in.fieldSetting].name);
-  printAt(s, next + 10, 3, 11, placings[next].name);
+  printAt(s, in.fieldSetting + 10, 3, kCyan, placings[in.fieldSetting].name);
+  printAt(s, next + 10, 3, kLightCyan, placings[next].name);
   in.fieldSetting = static_cast<Int16>(next);
   t.list.listRow = next;
   // The descriptions differ in length: the rest of the row is blanked so that no tail of a
   // longer one is left behind this one.
   std::string description = placings[next].description;
   if (description.size() < kDescriptionWidth) description.append(kDescriptionWidth - description.size(), ' ');
-  printAt(s, 24, kDescriptionColumn, 4, description);
-  s.fillBox(175, 37, 634, 313, 2);
+  printAt(s, 24, kDescriptionColumn, kRed, description);
+  s.fillBox(175, 37, 634, 313, kGreen);
   s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
   drawFieldersOfSetting(s, t);
 }
@@ -71,7 +71,7 @@ void changeField(ScreenServices& s, const MatchContext& t) {
   t.list.listRow = t.innings.fieldSetting;
   t.innings.listMode = ListMode::AfterFieldScreen;
   drawMatchScreen(s, t);
-  s.setColor(15, 1);
+  s.setColor(kWhite, kBlue);
   s.locate(2, 28);
   s.printText("CHANGE YOUR FIELD PLACINGS");
   s.locate(5, 2);
@@ -79,7 +79,7 @@ void changeField(ScreenServices& s, const MatchContext& t) {
   s.locate(6, 2);
   s.printText("Then Press 'Space'");
   for (int i = kFirstPlacing; i <= kLastPlacing; ++i) {
-    printAt(s, i + 10, 3, 3, t.data.fieldPlacings[i].name);
+    printAt(s, i + 10, 3, kCyan, t.data.fieldPlacings[i].name);
   }
   moveFieldHighlight(s, t, 0);
   setArrowKeyEvents(s, true);

@@ -140,7 +140,7 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
 
   if (in.ballEvent == kRunOutSurvived) {
     drawPanelPicture(s, PanelPicture::NotOut, 0, [&] { markMatchScreenForRepaint(t); });
-    printAt(s, 20, 12, 15, "IN");
+    printAt(s, 20, 12, kWhite, "IN");
     if (k == 2) {
       s.delay(1000);
       s.locate(22, 12);

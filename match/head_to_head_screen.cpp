@@ -26,21 +26,21 @@ void printSum(ScreenServices& s, int row, int column, double value) {
 
 void showHeadToHeadAndToss(ScreenServices& s, const MatchContext& t) {
   MatchState& m = t.match;
-  s.fillBox(11, 51, 309, 324, 0);
-  s.fillBox(311, 146, 629, 324, 0);
-  s.fillBox(311, 51, 629, 144, 0);
+  s.fillBox(11, 51, 309, 324, kBlack);
+  s.fillBox(311, 146, 629, 324, kBlack);
+  s.fillBox(311, 51, 629, 144, kBlack);
 
-  printAt(s, 3, 3, 15, std::string(14, ' ') + "TEAMS" + std::string(17, ' '));
-  if (t.label.worldCup) printAt(s, 3, 41, 15, std::string(6, ' ') + "T H E   W O R L D   C U P");
+  printAt(s, 3, 3, kWhite, std::string(14, ' ') + "TEAMS" + std::string(17, ' '));
+  if (t.label.worldCup) printAt(s, 3, 41, kWhite, std::string(6, ' ') + "T H E   W O R L D   C U P");
   if (m.sideB == t.userTeam) std::swap(m.sideA, m.sideB);
 
-  printAt(s, 12, 48, 13, "H E A D - T O - H E A D");
-  printAt(s, 7, 3, 15, t.teamName(m.sideA));
+  printAt(s, 12, 48, kLightMagenta, "H E A D - T O - H E A D");
+  printAt(s, 7, 3, kWhite, t.teamName(m.sideA));
   s.locate(7, 16);
   s.printText("v. " + t.teamName(m.sideB));
   const char* labels[] = {"Fitness", "Batting", "Bowling", "Form"};
-  for (int i = 0; i < 4; ++i) printAt(s, 16 + i, 57, 4, labels[i]);
-  printAt(s, 21, 57, 12, "Overall");
+  for (int i = 0; i < 4; ++i) printAt(s, 16 + i, 57, kRed, labels[i]);
+  printAt(s, 21, 57, kLightRed, "Overall");
 
   for (int i = 0; i < 2; ++i) {
     const int team = i == 0 ? m.sideA : m.sideB;
@@ -52,17 +52,17 @@ void showHeadToHeadAndToss(ScreenServices& s, const MatchContext& t) {
     }
     const std::string& name = t.teamName(team);
     printAt(s, 14, toInt16(20.0f * static_cast<Real>(i) - static_cast<Real>(name.size()) / 2.0f + 49.0f), 15, name);
-    s.setColor(3);
+    s.setColor(kCyan);
     for (int k = 0; k < 4; ++k) printSum(s, 16 + k, 20 * i + 49, static_cast<double>(static_cast<Real>(totals[k]) / 11.0f));
-    s.setColor(11);
+    s.setColor(kLightCyan);
     printSum(s, 21, 20 * i + 49, headToHeadOverall(totals));
   }
 
-  printAt(s, 6, 41, 15, "Tossing Up...");
+  printAt(s, 6, 41, kWhite, "Tossing Up...");
   s.delay(1000);
   // The user's team is sideA here: a toss of 0 goes to the computer.
   if (computerWinsToss(t.random)) std::swap(m.sideA, m.sideB);
-  printAt(s, 8, 41, 10, t.teamName(m.sideA) + " wins toss");
+  printAt(s, 8, 41, kLightGreen, t.teamName(m.sideA) + " wins toss");
   t.record.tossWinner = m.sideA;
 
   if (m.sideA == t.userTeam) {

@@ -11,15 +11,15 @@ void drawMatchScreen(ScreenServices& s, const MatchContext& t) {
   if (t.innings.matchScreenFlag == 0) {
     // The whole frame, once, and again after a panel picture may have painted over it.
     s.clearScreen();
-    s.fillBox(0, 0, 640, 350, 4);
+    s.fillBox(0, 0, 640, 350, kRed);
     t.innings.matchScreenFlag = 1;
   }
-  s.fillBox(5, 6, 634, 32, 1);
-  s.fillBox(175, 37, 634, 313, 2);
-  s.fillBox(5, 37, 170, 257, 1);
-  s.fillBox(5, 261, 170, 284, 1);
-  s.fillBox(5, 288, 170, 313, 1);
-  s.fillBox(5, 317, 634, 341, 1);
+  s.fillBox(5, 6, 634, 32, kBlue);
+  s.fillBox(175, 37, 634, 313, kGreen);
+  s.fillBox(5, 37, 170, 257, kBlue);
+  s.fillBox(5, 261, 170, 284, kBlue);
+  s.fillBox(5, 288, 170, 313, kBlue);
+  s.fillBox(5, 317, 634, 341, kBlue);
   s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
 }
 

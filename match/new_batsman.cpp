@@ -38,7 +38,7 @@ void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
   for (;;) {
     s.locate(22, 24);
     s.printText(std::string(56, ' '));
-    s.setColor(14);
+    s.setColor(kYellow);
     s.locate(22, 24);
     const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true));
     if (line == "S") {
@@ -88,8 +88,8 @@ void showComputerNewBatsman(ScreenServices& s, const MatchContext& t) {
   HelpScope help(s, HelpScreen::ComputerBatsman);
   for (;;) {
     showBattingCard(s, t);
-    printAt(s, 21, 25, 15, "New Batsman: " + placeName(t, in.battingSide, in.striker));
-    printAt(s, 22, 24, 14, "Press 'C' To Continue Game Or 'B' To View Bowling");
+    printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(t, in.battingSide, in.striker));
+    printAt(s, 22, 24, kYellow, "Press 'C' To Continue Game Or 'B' To View Bowling");
     std::string key;
     do {
       key = upper(s.waitKey());

@@ -16,7 +16,7 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int other, int f) {
   const MatchState& m = t.match;
   const auto ti = at(team);
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(row, f + 5);
   s.printText(t.teamName(team));
   s.locate(row, f + 18);
@@ -34,7 +34,7 @@ void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int 
   s.printText("Overs)");
 
   const ResultBoxBests bests = resultBoxBests(m, team, other);
-  s.setColor(14);
+  s.setColor(kYellow);
   for (int r = 0; r < 2; ++r) {
     const int batsman = bests.batsmen[at(r)];
     s.locate(row + r + 1, f + 6);
@@ -56,11 +56,11 @@ void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int 
 }  // namespace
 
 void showResultBox(ScreenServices& s, const MatchContext& t, int row) {
-  s.fillBox(15, 14 * row - 25, 625, 14 * row + 67, 4);
-  s.fillBox(21, 14 * row - 21, 619, 14 * row + 63, 2);
+  s.fillBox(15, 14 * row - 25, 625, 14 * row + 67, kRed);
+  s.fillBox(21, 14 * row - 21, 619, 14 * row + 63, kGreen);
   printSide(s, t, row, t.match.sideA, t.match.sideB, 0);
   printSide(s, t, row, t.match.sideB, t.match.sideA, 38);
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(row + 4, 6);
   printResultLine(s, t);
 }

@@ -14,7 +14,7 @@ void printResultLine(ScreenServices& s, const MatchContext& t) {
 }
 
 void printStageLabel(ScreenServices& s, const MatchContext& t, bool flag) {
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(std::nullopt, 61);
   if (t.innings.battingSide == t.match.sideB) {
     s.printText("Target is" + formatNumber(t.match.score[t.match.sideA] + 1) + "runs");

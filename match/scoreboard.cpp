@@ -18,11 +18,11 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 void printBatsman(ScreenServices& s, const MatchContext& t, int row, int place) {
   const int team = t.innings.battingSide;
-  s.setColor(4);
+  s.setColor(kRed);
   s.locate(row, 4);
   s.printText(placeName(t, team, place));
   s.locate(std::nullopt, 18);
-  s.setColor(3);
+  s.setColor(kCyan);
   const int runs = place >= 1 && place < kPlaces ? t.match.batsmanRuns[at(team)][at(place)] : 0;
   s.printFormatted("###", {double(runs)});
 }
@@ -42,10 +42,10 @@ void drawScoreboard(ScreenServices& s, const MatchContext& t) {
       drawFielders(s, t.data.fieldPlacings[at(in.fieldSetting)]);
   }
 
-  s.setColor(15, 1);
+  s.setColor(kWhite, kBlue);
   s.locate(2, 3);
   s.printText(t.teamName(m.sideA) + "   v.  " + t.teamName(m.sideB));
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.printText("  (");
   s.printFormatted("##", {double(n)});
   s.printText(" overs) at " + t.label.ground);
@@ -58,7 +58,7 @@ void drawScoreboard(ScreenServices& s, const MatchContext& t) {
   s.printText("Batsmen");
   s.locate(6, 2);
   s.printFormatted("Total -#### for##", {double(m.score[at(batting)]), double(m.wickets[at(batting)])});
-  s.setColor(3);
+  s.setColor(kCyan);
   s.locate(7, 5);
   s.printFormatted("after###.# overs", {double(scoreboardOvers(in.over, in.ball))});
 
@@ -66,38 +66,38 @@ void drawScoreboard(ScreenServices& s, const MatchContext& t) {
   printBatsman(s, t, 11, in.nonStriker);
 
   if (in.ball + in.over > 0) {
-    s.setColor(5);
+    s.setColor(kMagenta);
     s.locate(14, 2);
     s.printText("Run Rate  - ");
-    s.setColor(3);
+    s.setColor(kCyan);
     s.printText(rateText(runRate(m.score[at(batting)], in.over, in.ball)));
   }
   if (batting == m.sideB) {
-    s.setColor(5);
+    s.setColor(kMagenta);
     s.locate(15, 2);
     s.printText("Req. Rate - ");
     // With no ball left there is no rate to chase (the overs left would divide by nothing): the
     // figure stays blank.
     const std::optional<Real> rate = requiredRate(m.score[at(m.sideA)], m.score[at(m.sideB)], in.over, in.ball, n);
-    s.setColor(3);
+    s.setColor(kCyan);
     s.printText(rateText(rate));
   }
 
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(16, 2);
   s.printText("Last Man");
   s.locate(13, 2);
   s.printText("Bowler   ");
-  s.setColor(2);
+  s.setColor(kGreen);
   s.printText(bowlerName(t, in.fieldingSide, in.bowler));
 
   if (in.lastManOut > 0) {
-    s.setColor(4);
+    s.setColor(kRed);
     s.locate(17, 4);
     s.printText(placeName(t, batting, in.lastManOut));
     s.locate(18, 12);
     s.printText("FOW   ");
-    s.setColor(3);
+    s.setColor(kCyan);
     const int latest = m.wickets[at(batting)];
     const int fow = latest >= 1 && latest <= 10 ? in.fallOfWickets[at(latest)] : 0;
     s.printFormatted("###", {double(fow)});
@@ -106,7 +106,7 @@ void drawScoreboard(ScreenServices& s, const MatchContext& t) {
     s.printFormatted("###", {double(lastRuns)});
   }
 
-  s.setColor(3);
+  s.setColor(kCyan);
   s.locate(20, 2);
   s.printText("Umpire  :");
   s.locate(22, 2);

@@ -28,8 +28,8 @@ void moveRiskHighlight(ScreenServices& s, const MatchContext& t, int delta) {
   int next = current + delta;
   if (next < 0) next = kLastLevel;
   if (next > kLastLevel) next = 0;
-  printAt(s, current + 11, 6, 3, levelName(t, current));
-  printAt(s, next + 11, 6, 11, levelName(t, next));
+  printAt(s, current + 11, 6, kCyan, levelName(t, current));
+  printAt(s, next + 11, 6, kLightCyan, levelName(t, next));
   in.riskLevel = static_cast<Int16>(next);
   t.list.listRow = next;
 }
@@ -41,22 +41,22 @@ void changeStrategy(ScreenServices& s, const MatchContext& t) {
   t.list.listLast = kLastLevel;
   t.list.listRow = t.innings.riskLevel;
   t.innings.listMode = ListMode::AfterStrategyScreen;
-  s.fillBox(5, 37, 170, 257, 1);
-  s.setColor(15, 1);
+  s.fillBox(5, 37, 170, 257, kBlue);
+  s.setColor(kWhite, kBlue);
   s.locate(5, 3);
   s.printText("CHANGE RISK FACTOR");
-  printAt(s, 9, 2, 12, "Level of Risk:");
-  printAt(s, 7, 2, 3, "Use 'UP','DOWN' keys");
-  for (int level = 0; level <= kLastLevel; ++level) printAt(s, level + 11, 6, 3, levelName(t, level));
+  printAt(s, 9, 2, kLightRed, "Level of Risk:");
+  printAt(s, 7, 2, kCyan, "Use 'UP','DOWN' keys");
+  for (int level = 0; level <= kLastLevel; ++level) printAt(s, level + 11, 6, kCyan, levelName(t, level));
   moveRiskHighlight(s, t, 0);
-  printAt(s, 18, 3, 14, "'C' to Continue...");
+  printAt(s, 18, 3, kYellow, "'C' to Continue...");
   setArrowKeyEvents(s, true);
   for (;;) {
     const std::string key = s.waitKey();
     if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'C') break;
   }
   setArrowKeyEvents(s, false);
-  s.fillBox(5, 37, 170, 257, 1);
+  s.fillBox(5, 37, 170, 257, kBlue);
 }
 
 }  // namespace kav

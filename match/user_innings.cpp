@@ -102,7 +102,7 @@ void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
-  printAt(s, 22, 24, 14, "End Of Innings.  Press 'B' To View Bowling Figures...");
+  printAt(s, 22, 24, kYellow, "End Of Innings.  Press 'B' To View Bowling Figures...");
   waitForLetter(s, 'B', HelpScreen::InningsEnd);
   showBowlingCard(s, t);
   if (firstInnings) {

@@ -1,6 +1,6 @@
 #pragma once
 // The one layer through which the programs reach the display, the keyboard, the speaker, the
-// clock, random numbers and each other. It sits on a backend: the SDL2 window or headless.
+// clock (with the seed of each program's random generator) and each other. It sits on a backend: the SDL2 window or headless.
 #if defined(KAV_RULES_ROOM)
 #error "a rule works over the state tables with its draws and decisions passed in, never over the screen services"
 #endif
@@ -116,7 +116,7 @@ class ScreenServices {
   void beep();
   void playTone(double hertz, double ticks);  // ticks of 1/18.2 second
 
-  // --- clock and chance ---
+  // --- clock ---
   double secondsSinceMidnight();
   // What a program seeds its one generator with, once, at its start: KAV_SEED when it is set,
   // else the time of day. The generator itself is the program body's (RandomGenerator).
