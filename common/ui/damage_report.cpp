@@ -1,5 +1,6 @@
 #include "common/ui/damage_report.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kav {
@@ -8,12 +9,20 @@ namespace {
 
 constexpr int kWidth = 78;  // columns 2..79
 
+// The text over up to `maxRows` rows from `row`, each broken at its last blank within the width
+// (or at the width when a word is longer).
 void printLines(ScreenServices& s, int row, const std::string& text, int maxRows) {
-  for (int r = 0; r < maxRows; ++r) {
-    const std::size_t from = static_cast<std::size_t>(r) * kWidth;
-    if (from >= text.size()) return;
+  std::size_t from = 0;
+  for (int r = 0; r < maxRows && from < text.size(); ++r) {
+    std::size_t length = std::min<std::size_t>(kWidth, text.size() - from);
+    if (from + length < text.size()) {
+      const std::size_t blank = text.rfind(' ', from + length);
+      if (blank != std::string::npos && blank > from) length = blank - from;
+    }
     s.locate(row + r, 2);
-    s.printText(text.substr(from, kWidth));
+    s.printText(text.substr(from, length));
+    from += length;
+    while (from < text.size() && text[from] == ' ') ++from;
   }
 }
 

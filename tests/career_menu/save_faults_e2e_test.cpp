@@ -81,6 +81,8 @@ std::string startAgain(const fs::path& dir, bool reportFirst, bool newCareer) {
   return test::menuYear(r, "menu");
 }
 
+const char* const kDataFiles[] = {"kav.dat", "kavteams.dat", "kavmatch.dat"};
+
 std::string untilMenuStandIn() { return test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n"; }
 
 struct FaultCase {
@@ -260,6 +262,24 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        "kavstart", R"(<when "Press Any Key To Continue...">)", "",
        {"THE GAME'S FILES ARE DAMAGED", "kav.dat, line 100", "the file ends", "reinstall the game", "Nothing has been saved."},
        unchanged, false, "YEAR 2 "},
+      //    A damaged team list at the menu's start, and a damaged match data file at the
+      //    tournament's: each is the installation's, and nothing is written or set aside.
+      {"kavteams.dat cut, then the menu after the series",
+       [](const fs::path& dir) {
+         afterTheSeries(dir);
+         writeFile(dir / "kavteams.dat", cutAfterLine(readFile(dir / "kavteams.dat"), 5));
+       },
+       "kavmenu.bin", R"(<when "Press Any Key To Continue...">)", "",
+       {"THE GAME'S FILES ARE DAMAGED", "kavteams.dat, line 6", "reinstall the game", "Nothing has been saved."}, unchanged,
+       false, "YEAR 2 "},
+      {"kavmatch.dat cut, then the tournament",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 1);
+         writeFile(dir / "kavmatch.dat", cutAfterLine(readFile(dir / "kavmatch.dat"), 40));
+       },
+       "kavtourn.bin", untilMenuStandIn(), "",
+       {"The tournament cannot start", "kavmatch.dat, line 41", "reinstall the game", "Nothing has been saved."}, unchanged,
+       false, "YEAR 1 "},
       // 6. The renames after the commit record fail, and go on failing: the message says the
       //    results are saved, and the next start completes the save and shows them.
       {"renames failing after the tournament's commit",
@@ -279,7 +299,8 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
     const fs::path runDir = std::string(c.program) == "kavmenu.bin" ? test::makeGameDirectory("fault-case-run", test::tournamentStandIn())
                                                                     : test::makeGameDirectoryWithMenuStandIn("fault-case-run");
     test::copySet(dir, runDir);
-    if (launcher) fs::copy_file(dir / "kav.dat", runDir / "kav.dat", fs::copy_options::overwrite_existing);
+    // The game's data files as the case left them (a case may damage one).
+    for (const char* data : kDataFiles) fs::copy_file(dir / data, runDir / data, fs::copy_options::overwrite_existing);
     std::string failing = c.failingCalls;
     if (failing == "after-commit") failing = std::to_string(firstCallAfterCommit(dir, runDir)) + "-100000:EIO";
     test::copySet(dir, runDir);
@@ -300,7 +321,8 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
 
     // The next start, with every real program and the data files whole.
     test::copySet(runDir, dir);
-    if (launcher) fs::copy_file(test::makeGameDirectory("fault-case-data") / "kav.dat", dir / "kav.dat", fs::copy_options::overwrite_existing);
+    const fs::path whole = test::makeGameDirectory("fault-case-data");
+    for (const char* data : kDataFiles) fs::copy_file(whole / data, dir / data, fs::copy_options::overwrite_existing);
     EXPECT_EQ(startAgain(dir, c.nextReportsDamage, c.nextYear.empty()), c.nextYear);
     if (launcher) {
       // Whole again, kav.dat lets a new career begin.
