@@ -14,6 +14,7 @@
 
 #include "common/harness/exit_codes.h"
 #include "tests/support/answer_scripts.h"
+#include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -96,39 +97,7 @@ TEST(TournamentCareerEndToEnd, ANewNameThroughTheCycleTwiceAlike) {
 
 // ---- the scorebook ----
 
-// The fields of a CSV row (the scorebook quotes no comma and no line end inside a field).
-std::vector<std::string> fieldsOf(const std::string& row) {
-  std::vector<std::string> fields;
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const char c = row[i];
-    if (c == '"') {
-      if (quoted && i + 1 < row.size() && row[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else {
-        quoted = !quoted;
-      }
-    } else if (c == ',' && !quoted) {
-      fields.push_back(field);
-      field.clear();
-    } else if (c != '\r') {
-      field += c;
-    }
-  }
-  fields.push_back(field);
-  return fields;
-}
-
-std::vector<std::vector<std::string>> csvRows(const fs::path& file) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(test::readFile(file));
-  std::string line;
-  std::getline(in, line);  // the header
-  while (std::getline(in, line)) rows.push_back(fieldsOf(line));
-  return rows;
-}
+using test::csvRows;
 
 std::map<std::string, std::string> filesUnder(const fs::path& dir) {
   std::map<std::string, std::string> files;
