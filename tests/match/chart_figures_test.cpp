@@ -8,17 +8,12 @@
 #include <utility>
 
 #include "match/rules/chart_figures.h"
+#include "tests/support/over_tallies.h"
 
 namespace kav {
 namespace {
 
-// A tally from the runs and wickets of its overs, in order.
-OverTally tallyOf(std::initializer_list<std::pair<int, int>> overs) {
-  OverTally tally;
-  int over = 0;
-  for (const auto& [runs, wickets] : overs) tallyOver(tally, over++, runs, wickets);
-  return tally;
-}
+using test::tallyOf;
 
 TEST(ChartFigures, TheScaleOfRunsEndsAtTheNextRoundNumberAboveTheHighest) {
   struct Case {

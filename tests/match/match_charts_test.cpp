@@ -18,16 +18,12 @@
 #include "tests/support/golden.h"
 #include "tests/support/page_text.h"
 #include "tests/support/scripted_services.h"
+#include "tests/support/over_tallies.h"
 
 namespace kav {
 namespace {
 
-OverTally tallyOf(std::initializer_list<std::pair<int, int>> overs) {
-  OverTally tally;
-  int over = 0;
-  for (const auto& [runs, wickets] : overs) tallyOver(tally, over++, runs, wickets);
-  return tally;
-}
+using test::tallyOf;
 
 // Ashcombe bat their ten overs for 76 for 7; Brindle Vale pass them on the fourth ball of the
 // ninth over, five down, after losing three in the seventh.
