@@ -11,6 +11,7 @@
 #include "match/bowling_decisions.h"
 #include "match/match_play.h"
 #include "match/rules/bowling_rules.h"
+#include "match/rules/card_figures.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -35,6 +36,7 @@ void chooseBowler(ScreenServices& s, const MatchContext& t) {
   HelpScope help(s, HelpScreen::BowlerPrompt);
   int slot = 0;
   for (;;) {
+    settleLastCompleteOver(t.innings);
     showBowlingCard(s, t);
     printAt(s, 21, 24, kYellow, "Enter Bowler Number Or Press 'B' To View Batting,");
     s.locate(22, 24);

@@ -17,13 +17,6 @@ constexpr int kFirstBowlerRow = 8;
 }  // namespace
 
 void showBowlingCard(ScreenServices& s, const MatchContext& t) {
-  InningsState& in = t.innings;
-  if (!bowlingCardPartOver(in.ball) && in.ball >= 5) {
-    // The over is complete: it becomes the last complete over.
-    in.previousBowler = in.bowler;
-    in.lastOverRuns = in.overRuns;
-    in.lastOverWickets = in.overWickets;
-  }
   const InningsRecord r = inningsRecordOf(t, false);
   drawCardHeading(s, t, r.fieldingTeam);
 

@@ -11,6 +11,7 @@
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/rules/batting_order.h"
+#include "match/rules/card_figures.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -50,6 +51,7 @@ void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
     }
     if (line == "B") {
       drawMatchScreen(s, t);
+      settleLastCompleteOver(t.innings);
       showBowlingCard(s, t);
       waitForKey(s, KeyWait::AnyKey);
       showBattingCard(s, t);
@@ -95,6 +97,7 @@ void showComputerNewBatsman(ScreenServices& s, const MatchContext& t) {
       key = upper(s.waitKey());
     } while (key != "B" && key != "C");
     if (key == "C") break;
+    settleLastCompleteOver(t.innings);
     showBowlingCard(s, t);
     waitForKey(s, KeyWait::AnyKey);
   }

@@ -16,6 +16,7 @@
 #include "match/match_play.h"
 #include "match/result_lines.h"
 #include "match/rules/bowling_rules.h"
+#include "match/rules/card_figures.h"
 #include "match/rules/innings_length.h"
 #include "match/scorecards.h"
 
@@ -104,6 +105,7 @@ void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
   showBattingCard(s, t);
   printAt(s, 22, 24, kYellow, "End Of Innings.  Press 'B' To View Bowling Figures...");
   waitForLetter(s, 'B', HelpScreen::InningsEnd);
+  settleLastCompleteOver(t.innings);
   showBowlingCard(s, t);
   if (firstInnings) {
     s.locate(22, 23);

@@ -89,6 +89,13 @@ void settleRequiredRate(const MatchState& m, InningsState& in, int oversPerInnin
   in.requiredRate = rate.value_or(Real{0});
 }
 
+void settleLastCompleteOver(InningsState& in) {
+  if (in.ball < 5) return;
+  in.previousBowler = in.bowler;
+  in.lastOverRuns = in.overRuns;
+  in.lastOverWickets = in.overWickets;
+}
+
 std::string rateText(std::optional<Real> rate) {
   if (!rate) return std::string(7, ' ');
   return formatUsing("####.##", {double(*rate)});

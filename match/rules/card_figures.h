@@ -58,6 +58,12 @@ std::optional<Real> requiredRate(int scoreA, int scoreB, int over, int ball, int
 // left; the side batting first keeps the 0 of the start of its innings.
 void settleRequiredRate(const MatchState& m, InningsState& in, int oversPerInnings);
 
+// The last complete over the bowling card names, settled each time the card is about to be
+// shown: with no over under way (ball 5 or 6 after an over, 7 before the first ball) the current
+// bowler's over becomes the last complete one, with its runs and wickets; an over under way, or
+// an innings that ran its full length, changes nothing.
+void settleLastCompleteOver(InningsState& in);
+
 // A rate through "####.##", or seven blanks when there is no figure.
 std::string rateText(std::optional<Real> rate);
 

@@ -161,5 +161,32 @@ TEST(RequiredRate, SettledForTheChaseOnly) {
   }
 }
 
+// The over the bowling card names as the last complete one: taken from the current over only
+// when none is under way (after an over, or before the first ball), never in the middle of one
+// nor after an innings that ran its full length.
+TEST(LastCompleteOver, SettledOnlyWithNoOverUnderWay) {
+  struct Case {
+    const char* name;
+    int ball;
+    bool settled;
+  };
+  for (const Case c : {Case{"the over just bowled", 5, true}, Case{"after the over", 6, true},
+                       Case{"before the first ball", 7, true}, Case{"in the middle of an over", 3, false},
+                       Case{"the first ball to come", 0, false}, Case{"the innings ran its length", -1, false}}) {
+    InningsState in;
+    in.ball = static_cast<Int16>(c.ball);
+    in.bowler = 7;
+    in.previousBowler = 2;
+    in.overRuns = 9;
+    in.overWickets = 1;
+    in.lastOverRuns = 4;
+    in.lastOverWickets = 0;
+    settleLastCompleteOver(in);
+    EXPECT_EQ(in.previousBowler, c.settled ? 7 : 2) << c.name;
+    EXPECT_EQ(in.lastOverRuns, c.settled ? 9 : 4) << c.name;
+    EXPECT_EQ(in.lastOverWickets, c.settled ? 1 : 0) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kav

@@ -368,6 +368,7 @@ TEST_F(MatchScreens, TheUsersBowlersAreNumberedAndACompleteOverBecomesTheLast) {
   t.innings.bowler = 7;
   t.innings.overRuns = 1;
   t.innings.overWickets = 0;
+  settleLastCompleteOver(t.innings);
   showBowlingCard(*s, t);
   const auto& names = t.playerNames[at(user)];
   EXPECT_EQ(textAt(*s, 8, 24, 2 + names[11].size()), "1." + names[11]);
