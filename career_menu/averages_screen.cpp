@@ -99,7 +99,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
     const PlayerRecord& player = state.save.squad[p];
     if (playerStat(player, block, batting ? kStatInnings : kStatOversBowled) <= 0) break;
     int row = i + 6;
-    s.setColor(i % 2 == 0 ? 14 : 15);
+    s.setColor(i % 2 == 0 ? kYellow : kWhite);
     s.locate(row, 2);
     s.printText(player.name);
     s.locate(row, 16);
@@ -109,7 +109,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
     } else {
       drawBowlingRow(s, player, block, row);
     }
-    s.setColor(15);
+    s.setColor(kWhite);
     s.locate(row, 14);
     s.printText(boxText("│"));
   }
@@ -126,7 +126,7 @@ void showAveragesScreen(ScreenServices& s, CareerState& state) {
   s.setColor(15, 2);
   s.printText(boxText(" ────────────┼─────────────────────────────────────────────────────────────────"));
   s.locate(25, 2);
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.printText("B - Toggle BATTING/BOWLING   R - Toggle CAREER/RECENT Averages    C - Continue");
   for (;;) {
     drawAverages(s, state, kind, recent);

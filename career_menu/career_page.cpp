@@ -25,18 +25,18 @@ void drawTrophy(ScreenServices& s) {
 
 // The World Cup first, then the tournaments of kinds 0 to 4, each with its holder.
 void drawHolders(ScreenServices& s, const CareerState& state) {
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(3, 46);
   s.printText("H O L D E R S");
   constexpr std::array<int, kKindCount> kKinds = {kKindWorldCup, 0, 1, 2, 3, 4};
   int row = 4;
   for (int kind : kKinds) {
-    s.setColor(15);
+    s.setColor(kWhite);
     s.locate(row, 30);
     s.printText(state.save.master.venueNames[kind][0]);
     s.locate(row, 55);
     s.printText("-       ");
-    s.setColor(14);
+    s.setColor(kYellow);
     s.printText(state.save.master.holderName[kind]);
     ++row;
   }
@@ -44,7 +44,7 @@ void drawHolders(ScreenServices& s, const CareerState& state) {
 
 void drawRecords(ScreenServices& s, const CareerState& state) {
   const TeamRecord& user = state.team(state.userTeam());
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(11, 5);
   s.printText(user.teamName + "'s Records under " + user.captainName + " from " + state.save.user.startDate +
               ", Level");
@@ -59,9 +59,9 @@ void drawRecords(ScreenServices& s, const CareerState& state) {
   constexpr std::array<Placed, 4> kPlaces = {{{12, 10, 0, 0}, {13, 10, 2, 2}, {12, 47, 1, 1}, {13, 47, 3, 3}}};
   for (const Placed& place : kPlaces) {
     s.locate(place.row, place.column);
-    s.setColor(15);
+    s.setColor(kWhite);
     s.printText(state.recordLabels[place.label]);
-    s.setColor(14);
+    s.setColor(kYellow);
     s.printText(records[place.record]);
   }
   s.locate(13, 55);
@@ -69,7 +69,7 @@ void drawRecords(ScreenServices& s, const CareerState& state) {
 }
 
 void drawCaptains(ScreenServices& s, CareerState& state) {
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(15, 1);
   s.printText("  CAPTAIN      PLD   WON   LOST  DRAWN  % WINS   World Cups  Total Trophies");
   std::array<int, kTeamCount> order = orderCaptains(state.save.teams);
@@ -83,7 +83,7 @@ void drawCaptains(ScreenServices& s, CareerState& state) {
       s.locate(row, column);
       s.printFormatted(pattern, {value});
     };
-    s.setColor(i % 2 == 0 ? 15 : 14);
+    s.setColor(i % 2 == 0 ? kWhite : kYellow);
     s.locate(row, 3);
     s.printText(record.captainName);
     field(16, "###", matchesPlayed(captain));
@@ -136,7 +136,7 @@ void showCareerPage(ScreenServices& s, CareerState& state) {
   s.setColor(1, 2);
   s.clearScreen();
   s.locate(2, 15);
-  s.setColor(15);
+  s.setColor(kWhite);
   s.printText(" CAREER PAGE ");
   s.setColor(std::nullopt, 2);
   drawTrophy(s);

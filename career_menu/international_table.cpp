@@ -75,7 +75,7 @@ void showInternationalTable(ScreenServices& s, CareerState& state) {
     const TeamRecord& record = state.team(team);
     TableFigures f = tableFigures(record.internationalTable);
     int row = 7 + 2 * position;
-    s.setColor(15);
+    s.setColor(kWhite);
     s.locate(row, 3);
     s.printNumber(position + 1);
     s.setColor(team == state.userTeam() ? 15 : 14);

@@ -14,13 +14,13 @@ void drawMainMenu(ScreenServices& s, const CareerState& state) {
   s.clearScreen();
   s.drawEllipse(320, 175, 295, 1, std::nullopt, std::nullopt, 0.55);
 
-  printAt(s, 5, 25, 15, "K A V A L L O", true);
-  printAt(s, std::nullopt, 25, 7, " Version " + state.save.user.versionText, true);
+  printAt(s, 5, 25, kWhite, "K A V A L L O", true);
+  printAt(s, std::nullopt, 25, kLightGrey, " Version " + state.save.user.versionText, true);
   s.printText("", true);
-  printAt(s, std::nullopt, 60, 11, "YEAR" + formatNumber(state.year()));
-  printAt(s, std::nullopt, 15, 15, "MAIN MENU", true);
+  printAt(s, std::nullopt, 60, kLightCyan, "YEAR" + formatNumber(state.year()));
+  printAt(s, std::nullopt, 15, kWhite, "MAIN MENU", true);
   s.printText("", true);
-  s.setColor(14);
+  s.setColor(kYellow);
   const std::string items[] = {
       "1. Begin Next Tournament",
       "2. Change / View Squad Selection",
@@ -58,11 +58,11 @@ void drawMenuBalls(ScreenServices& s, Real phase) {
 }
 
 void showLevel(ScreenServices& s, const CareerState& state) {
-  printAt(s, 17, 44, 14, "- Now" + formatNumber(state.save.user.level) + "(5 is the hardest)");
+  printAt(s, 17, 44, kYellow, "- Now" + formatNumber(state.save.user.level) + "(5 is the hardest)");
 }
 
 void showSound(ScreenServices& s, const CareerState& state) {
-  printAt(s, 18, 36, 14, state.save.user.soundOn != 0 ? "- Now On " : "- Now Off");
+  printAt(s, 18, 36, kYellow, state.save.user.soundOn != 0 ? "- Now On " : "- Now Off");
 }
 
 }  // namespace kav

@@ -34,7 +34,7 @@ void dismissCareer(CareerState& state) {
 
 void showQualification(ScreenServices& s, CareerState& state, const Qualification& q) {
   showInternationalTable(s, state);
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(25, 4);
   if (q.dismissed) {
     // The user looks back over the averages and the career page; the career has already ended.

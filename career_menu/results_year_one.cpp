@@ -10,8 +10,8 @@ namespace kav {
 namespace {
 
 void printBeat(ScreenServices& s, const CareerState& state, const MatchOutcome& match) {
-  printAt(s, std::nullopt, 26, 12, teamNameOf(state.save.teams, match.winner));
-  printAt(s, std::nullopt, 40, 11, "beat     ");
+  printAt(s, std::nullopt, 26, kLightRed, teamNameOf(state.save.teams, match.winner));
+  printAt(s, std::nullopt, 40, kLightCyan, "beat     ");
   printIn(s, 12, teamNameOf(state.save.teams, match.loser));
 }
 
@@ -35,28 +35,28 @@ void drawResultsOfYearOne(ScreenServices& s, const CareerState& state, const Yea
   drawResultsHeading(s, 1);
 
   printTournamentTitle(s, state, 4, 5, kKindEngland);
-  printAt(s, 6, 10, 15, state.position().resultLines[0]);
+  printAt(s, 6, 10, kWhite, state.position().resultLines[0]);
   s.printText(state.position().resultLines[1]);
 
   printTournamentTitle(s, state, 8, 5, kKindSouthAfrica);
-  printAt(s, 10, 10, 15, "Semi-Finals :   ");
+  printAt(s, 10, 10, kWhite, "Semi-Finals :   ");
   for (const MatchOutcome& semi : results.southAfricaSemiFinals) {
     printBeat(s, state, semi);
     s.printText("", true);
   }
-  printAt(s, 13, 10, 15, "Final :         ");
+  printAt(s, 13, 10, kWhite, "Final :         ");
   printBeat(s, state, results.southAfricaFinal);
-  printAt(s, 15, 20, 15, teamNameOf(state.save.teams, results.southAfricaFinal.winner) + " win the" +
+  printAt(s, 15, 20, kWhite, teamNameOf(state.save.teams, results.southAfricaFinal.winner) + " win the" +
                              kindTitle(state, kKindSouthAfrica));
 
   printTournamentTitle(s, state, 17, 5, kKindAustralia, true);
-  printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
+  printAt(s, std::nullopt, 10, kWhite, "League Table:                    P     W     L     D    Pts", true);
   for (int place = 0; place < 3; ++place) {
     printStanding(s, state, place, results.australiaOrder[place]);
   }
-  printAt(s, 23, 10, 15, "Final :         ");
+  printAt(s, 23, 10, kWhite, "Final :         ");
   printBeat(s, state, results.australiaFinal);
-  printAt(s, 25, 20, 15, teamNameOf(state.save.teams, results.australiaFinal.winner) + " win the" +
+  printAt(s, 25, 20, kWhite, teamNameOf(state.save.teams, results.australiaFinal.winner) + " win the" +
                              kindTitle(state, kKindAustralia));
 }
 

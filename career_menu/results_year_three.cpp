@@ -12,7 +12,7 @@ namespace {
 void showWestIndies(ScreenServices& s, const CareerState& state) {
   const int user = state.userTeam();
   printTournamentTitle(s, state, 5, 5, kKindWestIndies);
-  printAt(s, 7, 10, 15, "Final League Table:" + std::string(16, ' ') + "P      W      L      D     Pts", true);
+  printAt(s, 7, 10, kWhite, "Final League Table:" + std::string(16, ' ') + "P      W      L      D     Pts", true);
   for (int place = 0; place < 5; ++place) {
     const int team = state.position().standingsOrder[place][kKindWestIndies];
     const int bright = team == user ? 8 : 0;
@@ -24,7 +24,7 @@ void showWestIndies(ScreenServices& s, const CareerState& state) {
     printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
   const int champion = state.position().standingsOrder[0][kKindWestIndies];
-  printAt(s, 14, 20, 15, teamNameOf(state.save.teams, champion) + " Win The" + kindTitle(state, kKindWestIndies));
+  printAt(s, 14, 20, kWhite, teamNameOf(state.save.teams, champion) + " Win The" + kindTitle(state, kKindWestIndies));
 }
 
 void printKnockOut(ScreenServices& s, const CareerState& state, int match) {
@@ -38,14 +38,14 @@ void printKnockOut(ScreenServices& s, const CareerState& state, int match) {
 
 void showSouthAfrica(ScreenServices& s, const CareerState& state) {
   printTournamentTitle(s, state, 16, 5, kKindSouthAfrica);
-  printAt(s, 18, 10, 15, "Semi-Finals :   ");
+  printAt(s, 18, 10, kWhite, "Semi-Finals :   ");
   printKnockOut(s, state, 28);
   s.locate(19);
   printKnockOut(s, state, 29);
-  printAt(s, 21, 10, 15, "Final :         ");
+  printAt(s, 21, 10, kWhite, "Final :         ");
   printKnockOut(s, state, 30);
   const int champion = state.position().fixtureTable[kKindSouthAfrica][30][0];
-  printAt(s, 23, 20, 15, teamNameOf(state.save.teams, champion) + " Win The" + kindTitle(state, kKindSouthAfrica));
+  printAt(s, 23, 20, kWhite, teamNameOf(state.save.teams, champion) + " Win The" + kindTitle(state, kKindSouthAfrica));
 }
 
 }  // namespace

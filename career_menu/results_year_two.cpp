@@ -21,7 +21,7 @@ const std::array<Int16, 2>& knockOut(const CareerState& state, int kind, int mat
 void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
   const int user = state.userTeam();
   printTournamentTitle(s, state, 4, 5, kKindIndiaPakistan);
-  printAt(s, 5, 7, 15, " Group 1:       P  W  L  D Pts           Group 2:       P  W  L  D Pts");
+  printAt(s, 5, 7, kWhite, " Group 1:       P  W  L  D Pts           Group 2:       P  W  L  D Pts");
   for (int g = 0; g < 2; ++g) {
     for (int place = 0; place < 3; ++place) {
       const int team = state.position().standingsOrder[place][4 + 2 * g];
@@ -34,7 +34,7 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
       printIn(s, nameColour, formatNumber(leaguePoints(row)));
     }
   }
-  printAt(s, 10, 10, 15, "Semi-Finals: ");
+  printAt(s, 10, 10, kWhite, "Semi-Finals: ");
   for (int m = 28; m <= 29; ++m) {
     const auto& match = knockOut(state, kKindIndiaPakistan, m);
     printIn(s, 4, teamNameOf(state.save.teams, match[0]));
@@ -43,16 +43,16 @@ void showIndiaPakistan(ScreenServices& s, const CareerState& state) {
     if (m == 28) printIn(s, 2, "  ,  ");
   }
   const auto& final = knockOut(state, kKindIndiaPakistan, 30);
-  printAt(s, 12, 10, 15, "Final:");
-  printAt(s, std::nullopt, 23, 4, teamNameOf(state.save.teams, final[0]));
+  printAt(s, 12, 10, kWhite, "Final:");
+  printAt(s, std::nullopt, 23, kRed, teamNameOf(state.save.teams, final[0]));
   printIn(s, 3, " beat ");
   printIn(s, 4, teamNameOf(state.save.teams, final[1]));
-  printAt(s, 14, 20, 15, teamNameOf(state.save.teams, final[0]) + " Win The" + kindTitle(state, kKindIndiaPakistan));
+  printAt(s, 14, 20, kWhite, teamNameOf(state.save.teams, final[0]) + " Win The" + kindTitle(state, kKindIndiaPakistan));
 }
 
 void showAustralia(ScreenServices& s, const CareerState& state) {
   printTournamentTitle(s, state, 16, 5, kKindAustralia, true);
-  printAt(s, std::nullopt, 10, 15, "League Table:                    P     W     L     D    Pts", true);
+  printAt(s, std::nullopt, 10, kWhite, "League Table:                    P     W     L     D    Pts", true);
   for (int place = 0; place < 3; ++place) {
     const int team = state.position().standingsOrder[place][kKindAustralia];
     const int nameColour = place < 2 ? 12 : 4;
@@ -63,11 +63,11 @@ void showAustralia(ScreenServices& s, const CareerState& state) {
     printIn(s, nameColour, formatNumber(leaguePoints(row)), true);
   }
   const auto& final = knockOut(state, kKindAustralia, 30);
-  printAt(s, 22, 10, 15, "Final :         ");
+  printAt(s, 22, 10, kWhite, "Final :         ");
   printIn(s, 12, teamNameOf(state.save.teams, final[0]));
   printIn(s, 11, "    beat    ");
   printIn(s, 12, teamNameOf(state.save.teams, final[1]));
-  printAt(s, 24, 20, 15, teamNameOf(state.save.teams, final[0]) + " Win The" + kindTitle(state, kKindAustralia));
+  printAt(s, 24, 20, kWhite, teamNameOf(state.save.teams, final[0]) + " Win The" + kindTitle(state, kKindAustralia));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void drawFrame(ScreenServices& s) {
   s.printText(boxText(" │ Name        │  Runs    Average   Average   │  Wickets   Average    Average │"));
   s.locate(10, 1);
   s.printText(boxText(" ├─────────────┼──────────────────────────────┼───────────────────────────────┤"));
-  s.setColor(15);
+  s.setColor(kWhite);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) {
     for (int column : {2, 16, 47, 79}) {
       s.locate(row, column);
@@ -67,34 +67,34 @@ void drawFrame(ScreenServices& s) {
   }
   s.locate(19, 1);
   s.printText(boxText(" └─────────────┴──────────────────────────────┴───────────────────────────────┘"));
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(7, 24);
   s.printText("B A T T I N G");
   s.locate(7, 57);
   s.printText("B O W L I N G");
-  s.setColor(14);
+  s.setColor(kYellow);
   s.locate(8, 20);
   s.printText("International   Domestic");
   s.locate(8, 52);
   s.printText("International     Domestic ");
-  s.setColor(15);
+  s.setColor(kWhite);
   s.printText(boxText("│"));
 }
 
 void drawInstructions(ScreenServices& s) {
   s.locate(23, 3);
-  s.setColor(15);
+  s.setColor(kWhite);
   s.printText("Press ");
-  s.setColor(14);
+  s.setColor(kYellow);
   s.printText("'D' to Drop a player, ");
-  s.setColor(15);
+  s.setColor(kWhite);
   s.printText("'S' to Select a player, ");
-  s.setColor(10);
+  s.setColor(kLightGreen);
   s.printText("'C' to Confirm selection");
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(24, 3);
   s.printText("Players are ordered by BATTING averages. Press 'B' to toggle BATTING/BOWLING");
-  s.setColor(10);
+  s.setColor(kLightGreen);
   s.locate(21, 3);
   s.printText("You can only select   of the above   players.");
 }
@@ -104,7 +104,7 @@ void drawInstructions(ScreenServices& s) {
 // average, in the colour of his mark.
 void drawListRow(ScreenServices& s, CareerState& state, int position) {
   int row = position - state.squadListLow + kFirstListRow;
-  s.setColor(15);
+  s.setColor(kWhite);
   clearBetweenBars(s, row);
   const PlayerRecord* player = playerAt(state, position);
   if (!player) return;
@@ -141,7 +141,7 @@ void drawListRow(ScreenServices& s, CareerState& state, int position) {
 void showList(ScreenServices& s, CareerState& state, FigureKind kind) {
   s.setColor(15, 2);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) clearBetweenBars(s, row);
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(24, 27);
   s.printText(kind == FigureKind::Batting ? "ATT" : "OWL");
   PlacedPlayers placed{};
@@ -151,7 +151,7 @@ void showList(ScreenServices& s, CareerState& state, FigureKind kind) {
     int choice = chooseNextPlayer(state.save.squad, lo, hi, placed, kind, kCareerBlock);
     placed[choice] = true;
     state.position().standingsOrder[position][0] = static_cast<Int16>(choice);
-    s.setColor(std::nullopt, position == lo ? 4 : 2);
+    s.setColor(std::nullopt, position == lo ? kRed : kGreen);
     drawListRow(s, state, position);
   }
   state.squadCursor = lo;

@@ -13,7 +13,7 @@ namespace kav {
 void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
   openTitledTextScreen(s, {1, 2}, 30, kindTitle(state, kKindWorldCup) + "FIXTURES ");
   s.setColor(1, 2);
-  s.setColor(15);
+  s.setColor(kWhite);
   printAt(s, 4, 3, "WEEK");
   printAt(s, 4, 42, "WEEK");
 
@@ -26,15 +26,15 @@ void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
       const auto& match = worldCup[kMatchesPerWeek * w + j];
       const int colour = (match[0] == user || match[1] == user) ? 15 : 14;
       printAt(s, firstRow + j, c, colour, teamNameOf(state.save.teams, match[0]));
-      printAt(s, std::nullopt, c + 17, 11, "v.    ");
+      printAt(s, std::nullopt, c + 17, kLightCyan, "v.    ");
       printIn(s, colour, teamNameOf(state.save.teams, match[1]));
     }
-    printAt(s, firstRow, c - 2, 11, std::to_string(w + 1));
+    printAt(s, firstRow, c - 2, kLightCyan, std::to_string(w + 1));
   }
   printAt(s, 20, 42, "8 ");
   printIn(s, 10, "SEMI-FINALS: First     v.   Fourth", true);
   printAt(s, std::nullopt, 57, "Second    v.   Third");
-  printAt(s, 23, 42, 11, "9 ");
+  printAt(s, 23, 42, kLightCyan, "9 ");
   printIn(s, 10, "WORLD CUP FINAL");
 }
 

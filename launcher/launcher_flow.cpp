@@ -181,7 +181,7 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
                                                  : "Enter Your Name (Maximum 13 Characters):";
   HelpScope help(s, HelpScreen::NameEntry);
   for (;;) {
-    s.setColor(14);
+    s.setColor(kYellow);
     s.locate(kNameRow, kNameColumn);
     s.printText(std::string(70, ' '));
     s.locate(kNameRow, kNameColumn);

@@ -55,7 +55,7 @@ int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
 
   openTitledTextScreen(s, {2, 2}, 20, " Select The Team That You Wish To Captain ");
   for (int i = 0; i < kTeamCount; ++i) printTeam(s, list, i, i == 0);
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(21, 4);
   s.printText("Use 'Up' and 'Down' Keys To Change The Selected Team And Then Press Space");
 

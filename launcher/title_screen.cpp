@@ -74,13 +74,13 @@ void showTitleScreen(ScreenServices& s) {
 
   // Everything inside the ground goes; the balls outside it stay.
   s.drawMacro("BM200,200 P2,1");
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(6, 25);
   s.printText("K A V A L L O");
-  s.setColor(10);
+  s.setColor(kLightGreen);
   s.locate(14, 6);
   s.printText("NOTE: Entering Your Name Will Reset All The Statistics.");
-  s.setColor(11);
+  s.setColor(kLightCyan);
   s.locate(16, 12);
   s.printText("This cricket simulation aims to bring you the excitement of");
   s.locate(17, 12);

@@ -16,7 +16,7 @@ void showBattingCard(ScreenServices& s, const MatchContext& t) {
 
   for (int position = 1; position <= kElevenSize; ++position) {
     const BattingLine& line = r.batting[static_cast<std::size_t>(position - 1)];
-    s.setColor(line.atWicket ? 15 : 14);
+    s.setColor(line.atWicket ? kWhite : kYellow);
     s.locate(position + 5, 24);
     if (r.userBatting) s.printFormatted("##. ", {double(position)});
     s.printText(line.name);

@@ -28,7 +28,7 @@ void showBowlingCard(ScreenServices& s, const MatchContext& t) {
     const BowlingLine& line = r.bowling[i];
     const int row = kFirstBowlerRow + static_cast<int>(i);
     if (line.bowling) bowlerRow = row;
-    s.setColor(line.bowling ? 15 : 14);
+    s.setColor(line.bowling ? kWhite : kYellow);
     s.locate(row, 24);
     // The user types 1..5 for slots 1..5 and 6 for slot 7.
     if (r.userFielding) s.printFormatted("#.", {double(line.slot == 7 ? 6 : line.slot)});

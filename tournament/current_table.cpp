@@ -22,7 +22,7 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
   s.setColor(colour);
   printAt(s, line, 42, t.teamName(team));
   s.tabTo(58);
-  s.setColor(user ? 11 : 3);
+  s.setColor(user ? kLightCyan : kCyan);
   for (int count : {kLeagueWon, kLeagueLost, kLeagueDrawn}) s.printText(formatNumber(row[count]) + " ");
   s.locate(line, 54);
   s.printText(formatNumber(row[kLeagueWon] + row[kLeagueLost] + row[kLeagueDrawn]));
@@ -46,7 +46,7 @@ void drawCurrentTable(ScreenServices& s, TournamentState& t) {
 
   for (int group = 0; group < t.groupCount; ++group) {
     s.printText("", true);
-    s.setColor(15);
+    s.setColor(kWhite);
     if (t.tournamentKind == kKindIndiaPakistan) printAt(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
     printAt(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
     const auto column = static_cast<std::size_t>(t.tournamentKind + 2 * group);

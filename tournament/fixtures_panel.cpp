@@ -34,14 +34,14 @@ void printFixtureLine(ScreenServices& s, const TournamentState& t, int fixture, 
 void drawKnockOutFixtures(ScreenServices& s, const TournamentState& t) {
   int finalRow = 15;
   if (t.tournamentKind != kKindAustralia) {
-    s.setColor(15);
+    s.setColor(kWhite);
     printAt(s, 14, 41, "Semi-Finals :");
     printFixtureLine(s, t, kFirstSemiFinal, 15);
     printFixtureLine(s, t, kSecondSemiFinal, 16);
     finalRow = 18;
   }
   if (t.currentMatch == kFinal) {
-    s.setColor(15);
+    s.setColor(kWhite);
     printAt(s, finalRow, 41, "Final:");
     printFixtureLine(s, t, kFinal, finalRow + 1);
   }
@@ -55,14 +55,14 @@ void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
   if (kind == kKindIndiaPakistan) {
     // Only the current group's six fixtures.
     const int group = t.currentMatch / 6;
-    s.setColor(15);
+    s.setColor(kWhite);
     printAt(s, 13, 41, "Group" + formatNumber(group + 1) + ":");
     first = 6 * group;
     last = first + 5;
   } else if (kind == kKindWorldCup) {
     // The rest of the current week.
     first = t.currentMatch;
-    s.setColor(11);
+    s.setColor(kLightCyan);
     printAt(s, 14, 41, "WEEK" + formatNumber(t.week + 1), true);
     s.printText("", true);
     row = 16;
@@ -73,7 +73,7 @@ void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
   if (kind == kKindEngland) {
     // Before match m the second figure is the second team's wins so far; after the series it
     // is 3 less the first team's wins and the draws.
-    s.setColor(10);
+    s.setColor(kLightGreen);
     printAt(s, 18, 45,
                 t.teamName(t.drawnTeam(1, 0)) + "  " + formatNumber(t.seriesWins) + "    " + t.teamName(t.drawnTeam(1, 1)) +
                     "  " + formatNumber(t.currentMatch - t.seriesWins - t.seriesDraws));
@@ -89,7 +89,7 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   if (t.currentMatch > kLeagueFixtureCount - 1) drawKnockOutFixtures(s, t);
   else drawLeagueFixtures(s, t);
 
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(t.tournamentKind == kKindWestIndies ? 23 : 21, 45);
   const int ground = t.save.position.groundOfMatch[t.currentMatch];
   if (t.menuMode == MenuMode::BeforeMatch && ground >= 1 && ground <= kGroundCount) {
@@ -101,7 +101,7 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
       s.setColor(13, 0);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
-    s.setColor(15);
+    s.setColor(kWhite);
     printAt(s, 22, 41, t.teamName(t.championTeam) + " Win The" + t.save.master.venueNames[kKindWorldCup][0]);
   }
 }

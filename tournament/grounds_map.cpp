@@ -20,7 +20,7 @@ void drawGroundsMap(ScreenServices& s, const GroundsMap& map, const VenueNames& 
   for (int v = 1; v <= kGroundCount; ++v) {
     const GroundMark& ground = map.grounds[v];
     s.locate(ground.labelRow, ground.labelColumn);
-    s.setColor(v == currentGround ? 15 : 7);
+    s.setColor(v == currentGround ? kWhite : kLightGrey);
     s.printText(names[v]);
     s.drawEllipse(ground.markerX, ground.markerY, kMarkerRadius, 8);
   }

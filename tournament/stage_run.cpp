@@ -65,7 +65,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
       s.setColor(13, 0);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
-    s.setColor(15);
+    s.setColor(kWhite);
     const std::string title = t.save.master.venueNames[kind][0];
     printAt(s, 22, 41, teamNameOf(t.save.teams, t.championTeam) + " Win The" + title);
     mergeRecords(t);
@@ -82,7 +82,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     if (t.hasTableItem != 0) {
       if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey);
       drawCurrentTable(s, t);
-      s.setColor(15);
+      s.setColor(kWhite);
       printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
       waitForKey(s, KeyWait::PressC);
     }

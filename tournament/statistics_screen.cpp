@@ -22,9 +22,9 @@ void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
     const int row = 5 + d / 2;
     const bool left = d % 2 == 0;
     printAt(s, row, left ? 3 : 41, std::string(38, ' '));
-    s.setColor(12);
+    s.setColor(kLightRed);
     printAt(s, row, left ? 5 : 43, t.recordLabels[d]);
-    s.setColor(10);
+    s.setColor(kLightGreen);
     s.printText(records[d], true);
   }
   if (leadingTextValue(records[kRecordBestBowlingWickets]) > 0) printAt(s, 6, 51, records[kRecordBestBowlingRest]);
@@ -39,9 +39,9 @@ void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, i
   const WorldCupFigures f = worldCupFigures(t, team, player);
   const int row = position + 12;
   const bool top = position == 0;
-  s.setColor(top ? 12 : 4);
+  s.setColor(top ? kLightRed : kRed);
   printAt(s, row, 4, playerName(t, team, player));
-  s.setColor(top ? 10 : 2);
+  s.setColor(top ? kLightGreen : kGreen);
   printAt(s, row, 15,
               formatUsing("###   ####         ###", {f.stat(kStatInnings), f.stat(kStatRuns), leadingTextValue(*f.highScoreText)}));
   if (f.highScoreText->size() > 5) s.printText("no");
@@ -53,9 +53,9 @@ void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, i
   const WorldCupFigures f = worldCupFigures(t, team, player);
   const int row = position + 12;
   const bool top = position == 0;
-  s.setColor(top ? 11 : 3);
+  s.setColor(top ? kLightCyan : kCyan);
   printAt(s, row, 42, playerName(t, team, player));
-  s.setColor(top ? 10 : 2);
+  s.setColor(top ? kLightGreen : kGreen);
   printAt(s, row, 54,
               formatUsing("#### ####          # /###",
                           {f.stat(kStatRunsConceded), f.stat(kStatWickets), f.stat(kStatBestWickets), f.stat(kStatBestRuns)}));
@@ -63,12 +63,12 @@ void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, i
 }
 
 void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
-  s.setColor(15);
+  s.setColor(kWhite);
   printAt(s, 3, 49, (allTeams ? std::string("All Teams") : t.teamName(t.userTeam)) + std::string(10, ' '));
-  s.setColor(13);
+  s.setColor(kLightMagenta);
   printAt(s, 10, 13, "B A T T I N G");
   printAt(s, 10, 53, "B O W L I N G");
-  s.setColor(15);
+  s.setColor(kWhite);
   printAt(s, 11, 4, "Name       Inns  Runs   Av.    HS");
   printAt(s, 11, 42, "Name        Runs  Wkts   Av.    BB");
   for (int row = 12; row <= 23; ++row) {
@@ -99,7 +99,7 @@ void showStatistics(ScreenServices& s, TournamentState& t) {
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(15, 0);
   printAt(s, 3, 25, title + "STATISTICS : ");
-  s.setColor(11);
+  s.setColor(kLightCyan);
   printAt(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");
   for (;;) {
     drawRecords(s, t, allTeams);

@@ -39,7 +39,7 @@ Real recentStat(const PlayerRecord& player, int j) {
 }
 
 void drawDetails(ScreenServices& s, const PlayerRecord& player) {
-  s.setColor(3);
+  s.setColor(kCyan);
   printField(s, 5, 54, 79, player.name);
   printField(s, 6, 54, 79, player.countyClub);
   printField(s, 7, 54, 79, player.description);
@@ -54,10 +54,10 @@ void drawDetails(ScreenServices& s, const PlayerRecord& player) {
     printField(s, 10, 41, 79, "");
     return;
   }
-  s.setColor(4);
+  s.setColor(kRed);
   printAt(s, 10, 41, "Wkts:      Average:       BB:       ");
   if (recentStat(player, 4) > 0) {
-    s.setColor(3);
+    s.setColor(kCyan);
     const Real wickets = recentStat(player, 6);
     printAt(s, 10, 46, formatNumber(wickets));
     if (wickets > 0) printAt(s, 10, 61, formatUsing("###.#", {recentStat(player, 5) / wickets}));
@@ -82,26 +82,26 @@ void drawScreen(ScreenServices& s, const TournamentState& t) {
   printAt(s, 3, 41, "Highlighted Player's Details");
   printAt(s, 6, 3, "Player     Fit Bat Bowl Form Overall");
   printAt(s, 17, 41, "Press either 'B','W','O','D'or'C':");
-  s.setColor(4);
+  s.setColor(kRed);
   printAt(s, 5, 41, "Player Name:");
   printAt(s, 6, 41, "County Club:");
   printAt(s, 7, 41, "Description:");
   printAt(s, 9, 41, "Runs:      Average:       HS:");
   printAt(s, 23, 41, "C = Exit Confirming Selection");
-  s.setColor(3);
+  s.setColor(kCyan);
   printAt(s, 14, 44, "Use 'Up' and 'Down' cursor keys");
   printAt(s, 15, 44, "to change the highlighted player");
   printAt(s, 18, 41, "B = Include As A Bowler      (Total 6)");
-  s.setColor(2);
+  s.setColor(kGreen);
   printAt(s, 8, 41, "Records since last" + t.save.master.venueNames[kKindWorldCup][0]);
   printAt(s, 19, 41, "W = Include As Wicket Keeper (Total 1)");
-  s.setColor(5);
+  s.setColor(kMagenta);
   printAt(s, 20, 41, "O = Include As Other Player  (Total 4)");
-  s.setColor(7);
+  s.setColor(kLightGrey);
   printAt(s, 21, 41, "D = Drop From Squad          (Total 5)");
-  s.setColor(6);
+  s.setColor(kBrown);
   printAt(s, 22, 41, "E = Exit Without Making Changes");
-  s.setColor(13);
+  s.setColor(kLightMagenta);
   printAt(s, 12, 46, "T O   C H A N G E   T E A M");
 }
 

@@ -47,7 +47,7 @@ void drawMenuScreen(ScreenServices& s, TournamentState& t) {
 // The items and the highest item that answers.
 int drawMenuItems(ScreenServices& s, const TournamentState& t) {
   const std::string& worldCup = t.save.master.venueNames[kKindWorldCup][0];
-  s.setColor(15);
+  s.setColor(kWhite);
   printAt(s, 6, 43, "1. Begin Next Match");
   printAt(s, 7, 43, "2. Change Team Selection");
   int highest = 2;

@@ -29,7 +29,7 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(13, 0);
   printAt(s, 3, 26, title + "FIXTURES / RESULTS ");
-  s.setColor(15);
+  s.setColor(kWhite);
   printAt(s, 4, 3, "WEEK");
   printAt(s, 4, 42, "WEEK");
 
@@ -58,10 +58,10 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
     printAt(s, firstRow, nameColumn - 2, std::to_string(week + 1));
   }
 
-  s.setColor(t.week == kSemiFinalWeek ? 11 : 3);
+  s.setColor(t.week == kSemiFinalWeek ? kLightCyan : kCyan);
   printAt(s, 20, 42, "8 SEMI-FINALS: First     v.   Fourth", true);
   printAt(s, s.cursorRow(), 57, "Second    v.   Third");
-  s.setColor(t.week == kFinalWeek && t.menuMode != MenuMode::AfterFinal ? 11 : 3);
+  s.setColor(t.week == kFinalWeek && t.menuMode != MenuMode::AfterFinal ? kLightCyan : kCyan);
   printAt(s, 23, 42, "9 WORLD CUP FINAL");
 }
 

@@ -48,14 +48,14 @@ void playSeries(ScreenServices& s, TournamentState& t) {
     t.championTeam = firstWon ? first : second;
     const int runnerUp = firstWon ? second : first;
     if (t.championTeam == t.userTeam) {
-      s.setColor(13);
+      s.setColor(kLightMagenta);
       printAt(s, 20, 45, "C O N G R A T U L A T I O N S");
     }
     recordChampion(t);
     lines[0] = t.teamName(t.championTeam) + " Win The" + title;
     lines[1] = "Against " + t.teamName(runnerUp);
   }
-  s.setColor(15);
+  s.setColor(kWhite);
   printAt(s, 21, 40, lines[0]);
   printAt(s, 22, 57, lines[1]);
   waitForKey(s, KeyWait::PressC);

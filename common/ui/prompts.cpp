@@ -12,7 +12,7 @@
 namespace kav {
 
 bool askQuitQuestion(ScreenServices& s, int row) {
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(row, 70);
   s.printText("QUIT(Y/N)?");
   std::string key = s.waitKey();
@@ -31,7 +31,7 @@ void askQuit(ScreenServices& s) {
   const int y0 = (kRow - 1) * kCellHeight;
   const Page& page = static_cast<const ScreenServices&>(s).page();
   const auto before = std::make_unique<Page>(page);
-  s.setColor(15);
+  s.setColor(kWhite);
   s.locate(kRow, kColumn);
   s.printText(kQuitWarning);
   if (askQuitQuestion(s, 24)) s.endProgram(kExitNormal);
@@ -58,7 +58,7 @@ void waitForKey(ScreenServices& s, KeyWait mode) {
       s.waitKey();
       break;
     case KeyWait::PressC:
-      s.setColor(15);
+      s.setColor(kWhite);
       s.locate(7, 48);
       s.printText("Press 'C' To Continue...");
       for (;;) {
