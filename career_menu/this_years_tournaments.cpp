@@ -12,10 +12,10 @@ namespace kav {
 
 namespace {
 
-constexpr int kPlainColour = 14;
-constexpr int kUserColour = 15;
-constexpr int kGroundColour = 10;
-constexpr int kTitleColour = 11;
+constexpr int kPlainColour = kYellow;
+constexpr int kUserColour = kWhite;
+constexpr int kGroundColour = kLightGreen;
+constexpr int kTitleColour = kLightCyan;
 
 // The venue text printed after each kind's title.
 constexpr std::array<const char*, kVenueKindCount> kVenueText = {" -  West Indies", " -  South Africa", " -  England",

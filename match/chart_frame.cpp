@@ -10,13 +10,13 @@ namespace kav {
 
 namespace {
 
-constexpr int kFrameColour = 4;
-constexpr int kTitleColour = 14;
-constexpr int kFiguresColour = 15;
-constexpr int kAxisColour = 7;
-constexpr int kScaleLineColour = 8;
-constexpr int kScaleNumberColour = 7;
-constexpr int kMatchBlue = 1;  // the background of the match's screens
+constexpr int kFrameColour = kRed;
+constexpr int kTitleColour = kYellow;
+constexpr int kFiguresColour = kWhite;
+constexpr int kAxisColour = kLightGrey;
+constexpr int kScaleLineColour = kDarkGrey;
+constexpr int kScaleNumberColour = kLightGrey;
+constexpr int kMatchBlue = kBlue;  // the background of the match's screens
 
 }  // namespace
 

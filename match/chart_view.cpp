@@ -11,7 +11,7 @@ namespace kav {
 
 namespace {
 
-constexpr int kHintColour = 11;
+constexpr int kHintColour = kLightCyan;
 
 bool isChartKey(const std::string& key) { return key == "g" || key == "G"; }
 

@@ -47,7 +47,7 @@ void showHeadToHeadAndToss(ScreenServices& s, const MatchContext& t) {
     const auto ti = static_cast<std::size_t>(team);
     TeamTotals& totals = m.teamTotals[ti];
     for (int p = 1; p <= kElevenSize; ++p) {
-      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? 11 : 12, t.sides.playerNames[ti][p]);
+      printAt(s, p + 8, 16 * i + p + 2, i == 0 ? kLightCyan : kLightRed, t.sides.playerNames[ti][p]);
       addToTeamTotals(totals, p, t.sides.placeAttributes[ti][p]);
     }
     const std::string& name = t.teamName(team);

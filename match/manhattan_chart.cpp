@@ -11,7 +11,7 @@ namespace kav {
 
 namespace {
 
-constexpr int kWicketColour = 15;
+constexpr int kWicketColour = kWhite;
 constexpr int kBlockHeight = 4;
 constexpr int kBlockGap = 2;
 

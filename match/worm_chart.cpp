@@ -10,7 +10,7 @@ namespace kav {
 
 namespace {
 
-constexpr int kWicketColour = 15;
+constexpr int kWicketColour = kWhite;
 
 struct Pixel {
   int x = 0;
