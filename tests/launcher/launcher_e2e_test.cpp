@@ -456,6 +456,27 @@ TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   EXPECT_NE(usage.find("F11 switches the window to a readable palette"), std::string::npos);
 }
 
+// An option the launcher does not know, or one given the wrong number of words, is refused with
+// its usage and a failure before any window opens; a number, even a negative one, is the speed.
+TEST(LauncherEndToEnd, AnUnknownOptionIsRefusedWithTheUsage) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--bogus", "kavstart: there is no option --bogus"},
+      {"-x 250", "kavstart: there is no option -x"},
+      {"--help me", "kavstart: --help takes nothing more"},
+      {"--friendly England", "kavstart: --friendly takes two teams"},
+  };
+  for (const Case& c : cases) {
+    int code = -1;
+    const std::string out = runWithoutWindow(c.args, code);
+    EXPECT_EQ(code, kav::kExitFailure) << c.args;
+    EXPECT_EQ(out.rfind(c.says, 0), 0u) << out;
+    EXPECT_NE(out.find("Usage: kavstart [SPEED]"), std::string::npos) << out;
+  }
+}
+
 // ---- an interrupted start ----
 
 // Runs the launcher in a child process in `dir` and ends that process at the save step whose
