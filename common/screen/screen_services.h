@@ -96,9 +96,9 @@ class ScreenServices {
   std::string waitKey();           // the next key, waiting for it
   void flushKeys();                // takes every waiting key
   // The prompt (and "? " when asked), then an edited line up to Enter, outer blanks stripped.
-  // The line stays on the prompt's row: it takes no more characters than fit there, and
-  // Backspace puts back what was under the character it erases.
-  std::string readLine(std::string_view prompt, bool questionMark = false);
+  // The line stays on the prompt's row: it takes no more characters than fit there, nor more
+  // than `longest`, and Backspace puts back what was under the character it erases.
+  std::string readLine(std::string_view prompt, bool questionMark = false, std::size_t longest = 255);
   void setKeyTrap(TrapKey key, std::function<void()> handler);
   void enableKeyTrap(TrapKey key, bool on);
   bool keyTrapEnabled(TrapKey key) const { return trapEnabled_[static_cast<std::size_t>(key)]; }

@@ -204,7 +204,7 @@ void ScreenServices::flushKeys() {
   }
 }
 
-std::string ScreenServices::readLine(std::string_view prompt, bool questionMark) {
+std::string ScreenServices::readLine(std::string_view prompt, bool questionMark, std::size_t longest) {
   printText(prompt);
   if (questionMark) printText("? ");
   // A line cannot wrap: it takes no more characters than fit on the row it starts on, and each
@@ -232,7 +232,7 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark)
     if (key.size() != 1) continue;
     unsigned char ch = static_cast<unsigned char>(key[0]);
     if (ch < 32 || ch > 126) continue;
-    if (col_ > kTextCols || line.size() >= 255) continue;
+    if (col_ > kTextCols || line.size() >= longest) continue;
     Under saved;
     saveCell(row_, col_, saved.cell, saved.pixels.data());
     under.push_back(saved);
