@@ -123,24 +123,33 @@ void ScreenServices::checkStall() {
 }
 
 void ScreenServices::runPendingTraps() {
-  if (inTrap_) return;
   while (!pendingTraps_.empty()) {
-    TrapKey key = pendingTraps_.front();
+    const TrapKey key = pendingTraps_.front();
+    const auto i = static_cast<std::size_t>(key);
+    // Inside a trap's handler only a trap that shows over the others (the help) runs, and never
+    // inside itself; any other waits until the handler is done.
+    if (inTrap_ && (!trapOverTraps_[i] || trapRunning_[i])) return;
     pendingTraps_.pop_front();
     keyTakenNow();
     // A copy runs: a handler may install another for its own key while it is still running.
-    std::function<void()> handler = trapHandler_[static_cast<std::size_t>(key)];
-    if (!handler || !trapEnabled_[static_cast<std::size_t>(key)]) continue;
+    std::function<void()> handler = trapHandler_[i];
+    if (!handler || !trapEnabled_[i]) continue;
+    const bool wasInTrap = inTrap_;
     inTrap_ = true;
+    trapRunning_[i] = true;
     try {
       handler();
     } catch (...) {
-      inTrap_ = false;
+      inTrap_ = wasInTrap;
+      trapRunning_[i] = false;
       throw;
     }
-    inTrap_ = false;
+    inTrap_ = wasInTrap;
+    trapRunning_[i] = false;
   }
 }
+
+void ScreenServices::letTrapShowOverTraps(TrapKey key) { trapOverTraps_[static_cast<std::size_t>(key)] = true; }
 
 void ScreenServices::setKeyTrap(TrapKey key, std::function<void()> handler) {
   trapHandler_[static_cast<std::size_t>(key)] = std::move(handler);
