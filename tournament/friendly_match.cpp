@@ -106,7 +106,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
   s.enableKeyTrap(TrapKey::F9, true);
-  installHelpKey(s, true);
+  installHelpKey(s, kFriendlyHelpLine);
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
   t.showTournamentMenu = [&s] { drawMenuFrame(s); };
