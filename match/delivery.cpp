@@ -153,6 +153,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
   const int bowlRating = t.sides.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
   in.batsmanY = 195;
+  if (t.coach) startBall(t.coach->ball, in.stepsInGround);
 
   // Bowled or lbw.
   if (strikerBeaten(in.battingQuality, t.random)) {
@@ -200,6 +201,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
       recordDismissal(s, t, DismissalKind::Caught);
     } else if (userBatting) {
       fieldAndRun(s, t);
+      if (t.coach) showCoach(s, t);
     } else {
       const ComputerRuns taken = computerRunsOffShot(t.random);
       in.runsThisBall = static_cast<Int16>(taken.runs);

@@ -35,6 +35,7 @@ void runningStepAfterDelay(ScreenServices& s, const MatchContext& t) {
 
 void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
+  if (t.coach) t.coach->ball.intoField = true;
   in.throwEnd = in.ballY > 170 ? 0 : 65;
   const auto& placing = t.data.fieldPlacings[in.fieldSetting];
 
@@ -59,6 +60,7 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
     }
   }
   const int c = fielderColour(nearest);
+  if (t.coach) noteChase(t.coach->ball, toInt16(dmin), toInt16(dmin / 5.0f));
 
   // The chase, five pixels a step. A fielder standing on the ball (dmin 0) has no steps to run.
   const int chaseSteps = toInt16(dmin / 5.0f);
@@ -78,6 +80,7 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   // Gathering the ball.
   const int gather = gatherSteps(t.random);
   for (int i = 0; i < gather + 2; ++i) runningStepAfterDelay(s, t);
+  if (t.coach) t.coach->ball.gatherSteps = gather;
 
   // The throw at the stumps of the end the ball is nearer.
   const Real tx = static_cast<Real>(407 - in.ballX);
@@ -85,6 +88,7 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   Real distance = std::sqrt(tx * tx + ty * ty);
   if (distance == 0) distance = 0.01f;
   in.throwSteps = toInt16(distance / 5.0f);
+  if (t.coach) t.coach->ball.throwSteps = in.throwSteps;
   const Real stepDx = 5.0f * static_cast<Real>(407 - in.ballX) / distance;
   const Real stepDy = 5.0f * static_cast<Real>(202 - in.ballY - in.throwEnd) / distance;
   const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
@@ -97,7 +101,8 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
     if (in.throwSteps == in.throwStep + 1) {
       // The ball reaches the stumps now.
       k = in.stepsInGround;
-      if (throwMissesStumps(distance, fitnessSum, t.random)) {
+      const bool missed = throwMissesStumps(distance, fitnessSum, t.random);
+      if (missed) {
         showCommentary(s, t, CommentaryMode::ThrowMisses);
       } else if (k == 0) {
         runOut = true;
@@ -114,6 +119,7 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
         in.ballEvent = kRunOut;
         in.dismissed = in.throwEnd == 65 ? in.nonStriker : in.striker;
       }
+      if (t.coach) noteThrowArrives(t.coach->ball, k, missed, runOut);
     }
     if (in.throwStep % 4 == 0) runningStep(s, t);
     if (in.throwStep == 2) drawMatchFigure(s, t, in.lastFielderX, in.lastFielderY, c, false);

@@ -23,6 +23,7 @@ constexpr int kMostRunsRun = 4;
 
 void runningStep(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
+  if (t.coach) ++t.coach->ball.step;
   if (in.batsmanY < kInsideFarCrease || in.batsmanY == kAtStrikersCrease) {
     ++in.stepsInGround;
   } else {
@@ -32,7 +33,9 @@ void runningStep(ScreenServices& s, const MatchContext& t) {
   if (in.batsmanY == kAtStrikersCrease && in.throwStep < in.throwSteps - 1) {
     in.runKey = s.pollKey();
     for (char& c : in.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (t.coach && in.runKey == "R") noteRunKey(t.coach->ball);
   }
+  if (t.coach && in.throwStep < in.throwSteps - 1) t.coach->ball.lastReadable = t.coach->ball.step;
   if (in.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
   if (in.runKey != "R") return;
 

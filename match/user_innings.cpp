@@ -11,6 +11,7 @@
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
+#include "match/fielding.h"
 #include "match/innings_record.h"
 #include "match/match_charts.h"
 #include "match/match_play.h"
@@ -134,6 +135,15 @@ void waitAtResult(ScreenServices& s, const MatchContext& t) {
 }
 
 }  // namespace
+
+void playPracticeInnings(ScreenServices& s, const MatchContext& t) {
+  markMatchScreenForRepaint(t);
+  resetInnings(t, t.match.sideA);
+  openInnings(s, t);
+  playOvers(s, t);
+  closeInnings(s, t, false);
+  showPracticeSummary(s, t);
+}
 
 void playUserInnings(ScreenServices& s, const MatchContext& t) {
   markMatchScreenForRepaint(t);

@@ -39,8 +39,9 @@ enum class HelpScreen : int {
   Appeal,
   DiskError,
   Charts,
+  Coach,
 };
-inline constexpr int kHelpScreenCount = 27;
+inline constexpr int kHelpScreenCount = 28;
 
 inline constexpr std::size_t kHelpLineCount = 9;
 struct HelpPage {
@@ -57,6 +58,8 @@ const HelpPage& helpPageOf(HelpScreen screen);
 inline constexpr std::string_view kHelpQuitLine = "F9 asks whether to quit the tournament.";
 // The friendly match's line in its place: what the mode is, and what F9 does there.
 inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the career: F9 can end it.";
+// The practice innings' line: what the mode is.
+inline constexpr std::string_view kNetsHelpLine = "A practice innings with a coach: F9 can end it.";
 inline constexpr std::string_view kHelpFooter = "Press any key to go back.";
 
 // Names the screen for the help while it is in scope; the screen named before comes back after.
