@@ -113,6 +113,11 @@ int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const P
     code = kExitFailure;
   }
   if (writesLastDump(code)) services->writeShot("last");
+  // At a normal end the harness says where the script stood, so that a whole run can tell its
+  // own end from an early one (an error screen acknowledged, a quit taken too soon).
+  if (code == kExitNormal && services->scripted()) {
+    std::cerr << "kav: normal end with " << services->scriptKeysLeft() << " keys of the script left\n";
+  }
   return code;
 }
 
