@@ -15,6 +15,7 @@
 #include "match/fielding.h"
 #include "match/match_play.h"
 #include "match/rules/ball_decisions.h"
+#include "match/rules/ball_log.h"
 #include "match/rules/card_figures.h"
 #include "match/rules/delivery_odds.h"
 #include "match/scorecards.h"
@@ -68,6 +69,7 @@ void afterBall(ScreenServices& s, const MatchContext& t) {
   addTo(in.overBatRuns, in.runsThisBall);
   const bool wicket = in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut;
   tallyOver(m.overTally[bat], in.over, total, wicket ? 1 : 0);
+  recordBall(m, in);
 
   if (m.score[m.sideB] > m.score[m.sideA] || m.wickets[bat] >= 10) {
     in.inningsOver = 1;
@@ -219,7 +221,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
     s.locate(20, 12);
     s.printText("Not Out");
     showCommentary(s, t, CommentaryMode::AppealDenied);
-    waitForKey(s, KeyWait::AnyKey);
+    waitForKey(s, KeyWait::AnyKey, HelpScreen::Appeal);
   }
   afterBall(s, t);
 }
