@@ -2,12 +2,37 @@
 
 namespace kav {
 
-CommandLineAction commandLineAction(const std::vector<std::string>& args) {
-  if (args.empty()) return CommandLineAction::Play;
-  if (args.front() == "--help" || args.front() == "-h") return CommandLineAction::ShowUsage;
-  if (args.front() == "--version") return CommandLineAction::ShowVersion;
-  if (args.front() == "--friendly") return CommandLineAction::Friendly;
-  return CommandLineAction::Play;
+namespace {
+
+// "-5" or "-.5" is a number (a speed, held in range later); "-x" and "--x" are options.
+bool looksLikeOption(const std::string& arg) {
+  if (arg.size() < 2 || arg.front() != '-') return false;
+  const char next = arg[1];
+  return !((next >= '0' && next <= '9') || next == '.');
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  if (args.empty() || !looksLikeOption(args.front())) {
+    line.words = args;
+    return line;
+  }
+  for (const CommandLineOption& option : kCommandLineOptions) {
+    if (args.front() != option.word) continue;
+    line.words.assign(args.begin() + 1, args.end());
+    if (line.words.size() < option.fewestWords || line.words.size() > option.mostWords) {
+      line.action = CommandLineAction::Refused;
+      line.problem = std::string(option.word) + " takes " + std::string(option.takes);
+      return line;
+    }
+    line.action = option.action;
+    return line;
+  }
+  line.action = CommandLineAction::Refused;
+  line.problem = "there is no option " + args.front();
+  return line;
 }
 
 std::string commandLineTail(const std::vector<std::string>& args) {
@@ -33,7 +58,8 @@ constexpr const char* kOptionsText =
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "\n"
-    "In the game: F1 shows the keys of the screen in front of you (any key goes back),\n"
+    "In the game: F1 shows the keys of the screen in front of you (any key goes back;\n"
+    "the match screen's page tells how running works).\n"
     "F11 switches the window to a readable palette and back (kept for the next start),\n"
     "F12 writes a screenshot, Alt+Enter toggles fullscreen.\n";
 

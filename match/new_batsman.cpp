@@ -41,7 +41,9 @@ void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
     s.printText(std::string(56, ' '));
     s.setColor(kYellow);
     s.locate(22, 24);
-    const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true));
+    // A position on the card is at most three characters ("2.6"); more would run past the
+    // bottom strip's right edge.
+    const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true, 3));
     if (line == "S") {
       drawMatchScreen(s, t);
       drawFieldersOfSetting(s, t);

@@ -68,6 +68,10 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
      {"B  shows the bowling figures"}},
     {H::MatchResult, "THE RESULT",
      {"C  goes on", "G  shows the worm of the match, the next G its", "   Manhattan, any other key the result again"}},
+    {H::QuitQuestion, "QUIT?",
+     {"Y  quits at once. A tournament's matches so far", "   are not kept: the career goes on from its last",
+      "   save, before this tournament. A friendly match", "   ends and keeps nothing.",
+      "Any other key goes back to where you were."}},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "match/rules/ball_decisions.h"
+#include "match/rules/ball_log.h"
 #include "match/rules/batting_order.h"
 #include "match/rules/delivery_odds.h"
 #include "match/rules/innings_length.h"
@@ -46,6 +47,10 @@ void bookBowlersOver(MatchState& m, int fld, int slot, bool maiden) {
   if (maiden) addTo(figures[kFigureMaidens], 1);
 }
 
+void bookMaiden(MatchState& m, int fld, int slot) {
+  addTo(m.bowlerFigures[at(fld)][at(slotOrNone(slot))][kFigureMaidens], 1);
+}
+
 bool inningsIsOver(const MatchState& m, int bat) {
   return m.score[at(m.sideB)] > m.score[at(m.sideA)] || m.wickets[at(bat)] >= kAllOut;
 }
@@ -77,6 +82,7 @@ void bookBall(MatchState& m, InningsState& in, int shotX, int shotY, const Rando
   bookRuns(m, ball);
   addTo(in.overRuns, ball.runs + ball.extras);
   addTo(in.overBatRuns, ball.runs);
+  recordBall(m, in);
 
   if (inningsIsOver(m, in.battingSide)) in.inningsOver = 1;
   if (in.ball == 5) bookBowlersOver(m, in.fieldingSide, in.bowler, in.overBatRuns == 0);

@@ -37,6 +37,9 @@ void bookRuns(MatchState& m, const RunsBooked& ball);
 // An over finished by bowling slot `slot` of side `fld`: one more over and, when no run came
 // off the bat in it, a maiden (byes keep a maiden).
 void bookBowlersOver(MatchState& m, int fld, int slot, bool maiden);
+// A maiden of slot `slot` of side `fld` in an over the innings ended in, whose over is credited
+// once its length is known.
+void bookMaiden(MatchState& m, int fld, int slot);
 
 // Whether the innings of `bat` is over: ten wickets down, or the side batting second past the
 // first side's total.
@@ -52,7 +55,7 @@ void startBall(InningsState& in);
 // be byes (one draw, always taken; the last flight's direction `shotX`, `shotY` counts, even
 // that of an earlier ball), then the runs and extras (a run out's runs are the dismissal's),
 // the over's runs and wickets, the end of the innings, the bowler's over and maiden on the
-// sixth ball, and the striker's four or six.
+// sixth ball, and the striker's four or six; the ball goes into the innings' ball-by-ball log.
 void bookBall(MatchState& m, InningsState& in, int shotX, int shotY, const RandomDraw& random);
 
 // The computer's batsmen change ends by the runs of the ball (the user's run).

@@ -88,21 +88,36 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
     bookRuns(m, booked);
 
     if (in.ballEvent == kBatsmanOut && wickets < kAllOut) sendInNextBatsman(m, in);
-    bookBowlersOver(m, fieldingSide, in.bowler, maiden);
-
     if (inningsIsOver(m, battingSide)) {
+      // The innings ends in this over; how much of it was bowled is decided below, and the
+      // bowler is credited with it there.
+      if (maiden) bookMaiden(m, fieldingSide, in.bowler);
       in.inningsOver = 1;
       break;
     }
+    bookBowlersOver(m, fieldingSide, in.bowler, maiden);
     std::swap(in.striker, in.nonStriker);
     in.bowler = nextBowler(in.bowler);
   }
 
   in.over = static_cast<Int16>(over);
+  m.partOverBowler[bat] = 0;
   if (over < n) {
-    // Part of the last over was bowled; only a positive count of balls is ever shown.
-    m.ballsDone[bat] = floorInt16(Real{6} * random() - 1);
-    m.oversDone[bat] = static_cast<Int16>(over);
+    // The innings ended in over `over` (from 0), after `over` complete ones: one draw decides
+    // how many of its balls were bowled, 1 to 6. Six completes the over; fewer leave the
+    // bowler a part-over. So the length written on the cards, the bowlers' overs, the overs
+    // tallied for the charts and the wicket that may have ended the innings all fall in the
+    // same over.
+    const int ballsOfLastOver = floorInt16(Real{6} * random() - 1) + 2;
+    if (ballsOfLastOver >= 6) {
+      bookBowlersOver(m, fieldingSide, in.bowler, false);
+      m.ballsDone[bat] = 0;
+      m.oversDone[bat] = static_cast<Int16>(over + 1);
+    } else {
+      m.partOverBowler[bat] = in.bowler;
+      m.ballsDone[bat] = static_cast<Int16>(ballsOfLastOver);
+      m.oversDone[bat] = static_cast<Int16>(over);
+    }
   } else {
     m.ballsDone[bat] = 0;
     m.oversDone[bat] = static_cast<Int16>(n);

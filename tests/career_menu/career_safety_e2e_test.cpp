@@ -88,6 +88,15 @@ std::array<InternationalRow, kTeamCount> tableOf(const OnDisk& d) {
   return table;
 }
 
+// The file with its line `n` (from 1) written twice: every field after it shifted by a line.
+void duplicateLine(const fs::path& file, std::size_t n) {
+  const std::string bytes = readFile(file);
+  std::size_t start = 0;
+  for (std::size_t k = 1; k < n; ++k) start = bytes.find("\r\n", start) + 2;
+  const std::size_t end = bytes.find("\r\n", start) + 2;
+  writeFile(file, bytes.substr(0, end) + bytes.substr(start, end - start) + bytes.substr(end));
+}
+
 // ---- 1 and 6: a damaged or missing file is named, kept, and never written over ----
 
 TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
@@ -104,6 +113,11 @@ TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
        "kavsaves\\kav.pos, line "},
       {"kav.pos", [](const fs::path& f) { fs::remove(f); }, "kavsaves\\kav.pos: file not found"},
       {"user.sav", [](const fs::path& f) { writeFile(f, "1\r\n2,1000,3\r\n"); }, "kavsaves\\user.sav, line 3, level"},
+      // A line written twice shifts every field after it: a number where a text goes, or a file
+      // that goes on after its last field, is damage, never values held in range.
+      {"user.sav", [](const fs::path& f) { duplicateLine(f, 2); }, "kavsaves\\user.sav, line 3, startDate"},
+      {"userteam.dat", [](const fs::path& f) { duplicateLine(f, 231); },
+       "kavsaves\\userteam.dat, line 239, player 16 description"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.reported);

@@ -85,8 +85,27 @@ TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
   EXPECT_TRUE(help.contains(std::string(kav::kHelpFooter))) << run.readDump("help.txt");
-  EXPECT_TRUE(help.contains(std::string(kav::kHelpQuitLine)));
+  EXPECT_TRUE(help.contains(std::string(kav::kFriendlyHelpLine))) << "the page says what the mode is";
+  EXPECT_FALSE(help.contains("tournament"));
   EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png"));
+}
+
+// F9 answered N leaves the page as it was, the bottom right corner included; F1 during the
+// question shows the question's own help at once, and the keys after it are taken.
+TEST(FriendlyMatch, TheQuitQuestionAnsweredNoLeavesThePageAndF1ShowsItsHelpAtOnce) {
+  const fs::path dir = test::makeGameDirectory("friendly-quit");
+  const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"},
+                                 "<when \"wins toss\"> <wait 1500> <shot toss> <F9> <when \"QUIT(Y/N)?\"> <shot question>"
+                                 " <F1> <shot help> x <shot back> n <shot after>");
+  ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
+  const test::Dump help = test::parseDump(run.readDump("help.txt"));
+  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).lines[0])))
+      << run.readDump("help.txt");
+  EXPECT_TRUE(help.contains("QUIT(Y/N)?")) << "the box shows while the question waits";
+  EXPECT_EQ(run.readDump("back.txt"), run.readDump("question.txt"));
+  EXPECT_EQ(run.readDump("back.png"), run.readDump("question.png"));
+  EXPECT_EQ(run.readDump("after.txt"), run.readDump("toss.txt"));
+  EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png")) << "nothing of the question is left";
 }
 
 // In a game directory that holds no career the scorecard and its charts are kept all the same,

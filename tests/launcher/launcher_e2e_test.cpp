@@ -155,23 +155,26 @@ TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
   expectNoLeftovers(dir);
 }
 
-TEST(LauncherEndToEnd, NameIsAskedAgainUntilItHasOneToThirteenCharacters) {
+// An empty name is asked for again; the entry takes thirteen characters and no more, so a long
+// name typed on stops at its thirteenth letter and Enter keeps it.
+TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
   fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-names");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> <Enter> <shot empty>
-      "ABCDEFGHIJKLMN" <Enter> <shot fourteen>
-      "ABCDEFGHIJKLM" <Enter>
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ" <shot typed> <Backspace> "MZ" <shot mended> <Enter>
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   const std::string prompt = "     Enter Your Name (Maximum 13 Characters):";
-  for (const char* shot : {"empty.txt", "fourteen.txt"}) {
+  Dump empty = parseDump(run.readDump("empty.txt"));
+  // The prompt again, alone on its cleared row, with the cursor behind it.
+  EXPECT_EQ(empty.line(10).substr(0, prompt.size()), prompt);
+  EXPECT_EQ(empty.line(10).substr(prompt.size()).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(empty.colour(10).substr(5, 5), "eeeee");
+  for (const char* shot : {"typed.txt", "mended.txt"}) {
     Dump dump = parseDump(run.readDump(shot));
-    // The prompt again, alone on its cleared row, with the cursor behind it.
-    EXPECT_EQ(dump.line(10).substr(0, prompt.size()), prompt) << shot;
-    EXPECT_EQ(dump.line(10).substr(prompt.size()).find_first_not_of(' '), std::string::npos) << shot;
-    EXPECT_FALSE(dump.contains("ABCD")) << shot;
-    EXPECT_EQ(dump.colour(10).substr(5, 5), "eeeee");
+    EXPECT_EQ(dump.line(10).substr(prompt.size()), "ABCDEFGHIJKLM" + std::string(80 - prompt.size() - 13, ' '))
+        << shot;
   }
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
@@ -454,6 +457,27 @@ TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   // The keys the game's own screens do not name.
   EXPECT_NE(usage.find("F1 shows the keys of the screen"), std::string::npos) << usage;
   EXPECT_NE(usage.find("F11 switches the window to a readable palette"), std::string::npos);
+}
+
+// An option the launcher does not know, or one given the wrong number of words, is refused with
+// its usage and a failure before any window opens; a number, even a negative one, is the speed.
+TEST(LauncherEndToEnd, AnUnknownOptionIsRefusedWithTheUsage) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--bogus", "kavstart: there is no option --bogus"},
+      {"-x 250", "kavstart: there is no option -x"},
+      {"--help me", "kavstart: --help takes nothing more"},
+      {"--friendly England", "kavstart: --friendly takes two teams"},
+  };
+  for (const Case& c : cases) {
+    int code = -1;
+    const std::string out = runWithoutWindow(c.args, code);
+    EXPECT_EQ(code, kav::kExitFailure) << c.args;
+    EXPECT_EQ(out.rfind(c.says, 0), 0u) << out;
+    EXPECT_NE(out.find("Usage: kavstart [SPEED]"), std::string::npos) << out;
+  }
 }
 
 // ---- an interrupted start ----

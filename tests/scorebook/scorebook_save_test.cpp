@@ -47,6 +47,8 @@ MatchRecord quickMatch(int fixture, const std::string& a, const std::string& b, 
   r.winner = totalA > totalB ? r.sideA : r.sideB;
   r.resultLine = (totalA > totalB ? a : b) + " beat " + (totalA > totalB ? b : a);
   r.margin = std::to_string(totalA > totalB ? totalA - totalB : totalB - totalA) + " runs";
+  r.marginNumber = static_cast<Int16>(totalA > totalB ? totalA - totalB : totalB - totalA);
+  r.marginUnit = "runs";
   return r;
 }
 
@@ -61,7 +63,7 @@ MatchRecord simulatedMatch(int fixture) {
     in.teamName = k == 0 ? "England" : "India";
     in.fieldingTeamName = k == 0 ? "India" : "England";
     in.batting[0] = BattingLine{1, "A. \"Ace\" Quill", "OUT", "", in.total, 0, 0, 0, true, false};
-    in.bowling[0] = BowlingLine{1, "B. Dunmore", 0, 0, 10, 1, in.total, 1, false};
+    in.bowling[0] = BowlingLine{1, "B. Dunmore", 0, 0, 10, 0, 1, in.total, 1, false};
   }
   return r;
 }
@@ -136,20 +138,22 @@ TEST(ScorebookSave, AppendsToTheFilesOnTheDiskAndNumbersOnFromThem) {
     const std::string matches = readFile("scorebook/matches.csv");
     EXPECT_EQ(matches.substr(0, kMatchesHeader.size() + 2), std::string(kMatchesHeader) + "\r\n");
     EXPECT_EQ(csvRowCount(matches), 3);
-    EXPECT_NE(matches.find("\r\n3,2,\"India / Pakistan\",\"Group 1\",5,\"\",quick,\"New Zealand\",\"Pakistan\",\"\",\"\","
-                           "180,,50,199,,50,\"Pakistan\",\"Pakistan beat New Zealand\",\"19 runs\","
-                           "\"0003-y2-ip-f05-new-zealand-v-pakistan.txt\"\r\n"),
+    // A quick result: two totals, nobody batting first, no wickets or overs, the margin the
+    // difference of the totals.
+    EXPECT_NE(matches.find("\r\n3,2,\"India / Pakistan\",\"Group 1\",5,\"\",\"\",\"quick\",\"New Zealand\",\"Pakistan\","
+                           "\"\",\"\",\"\",180,,\"\",,199,,\"\",,\"won\",\"Pakistan\",19,\"runs\",\"Pakistan beat New Zealand\","
+                           "\"0003-y2-ip-f05-new-zealand-v-pakistan.txt\",\"\"\r\n"),
               std::string::npos)
         << matches;
     // The quotes in a name are doubled; a simulated innings keeps no balls, fours or sixes.
     const std::string innings = readFile("scorebook/innings.csv");
     EXPECT_EQ(csvRowCount(innings), 2);
-    EXPECT_NE(innings.find("2,1,\"England\",1,\"A. \"\"Ace\"\" Quill\",\"OUT\",\"\",101,,,\r\n"), std::string::npos) << innings;
+    EXPECT_NE(innings.find("2,1,\"England\",1,\"A. \"\"Ace\"\" Quill\",\"unknown\",\"\",\"\",101,,,\r\n"), std::string::npos) << innings;
     EXPECT_EQ(csvRowCount(readFile("scorebook/bowling.csv")), 2);
     const std::string career = readFile("scorebook/career.csv");
     EXPECT_EQ(csvRowCount(career), 3 * kSquadSize);
-    EXPECT_NE(career.find("\r\n1,\"C. Varley\",recent,0,0,57,0,0,0,0,0,0,0,\"\"\r\n"), std::string::npos) << career;
-    EXPECT_NE(career.find("\r\n1,\"C. Varley\",career,0,0,0,0,0,0,0,0,0,0,\"57 not out\"\r\n"), std::string::npos);
+    EXPECT_NE(career.find("\r\n1,\"C. Varley\",\"recent\",0,0,57,0,\"0\",0,0,0,0,0,0,\"\"\r\n"), std::string::npos) << career;
+    EXPECT_NE(career.find("\r\n1,\"C. Varley\",\"career\",0,0,0,0,\"0\",0,0,0,0,0,0,\"57 not out\"\r\n"), std::string::npos);
   });
 }
 

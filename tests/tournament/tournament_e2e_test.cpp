@@ -870,20 +870,20 @@ TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
   const std::string user = kTeamNames[3];
   for (const auto& row : matches) {
     SCOPED_TRACE("match " + row[0]);
-    ASSERT_EQ(row.size(), 21u);
-    ASSERT_EQ(row[6], "ball-by-ball");
+    ASSERT_EQ(row.size(), 28u);
+    ASSERT_EQ(row[7], "ball-by-ball");
     ChartInput input;
     input.oversOfKind = oversOfKind;
     for (std::size_t k = 0; k < 2; ++k) {
       const OverTally& tally = tallies[row[0]][k];
-      const auto [overs, balls] = oversAndBalls(row[13 + 3 * k]);
-      EXPECT_EQ(tallyRuns(tally), std::stoi(row[11 + 3 * k]));
-      EXPECT_EQ(tallyWickets(tally), std::stoi(row[12 + 3 * k]));
+      const auto [overs, balls] = oversAndBalls(row[15 + 4 * k]);
+      EXPECT_EQ(tallyRuns(tally), std::stoi(row[13 + 4 * k]));
+      EXPECT_EQ(tallyWickets(tally), std::stoi(row[14 + 4 * k]));
       EXPECT_EQ(tally.overs, overs + (balls > 0 ? 1 : 0));
-      input.innings[k] = {row[7 + k], row[8] == user ? (k == 0 ? kChartRed : kChartCyan) : (k == 0 ? kChartCyan : kChartRed),
+      input.innings[k] = {row[8 + k], row[9] == user ? (k == 0 ? kChartRed : kChartCyan) : (k == 0 ? kChartCyan : kChartRed),
                           tally, overs, balls};
     }
-    const std::string base = row[20].substr(0, row[20].size() - 4);
+    const std::string base = row[26].substr(0, row[26].size() - 4);
     EXPECT_EQ(test::readFile(book / (base + "-worm.png")), chartPng(input, ChartKind::Worm));
     EXPECT_EQ(test::readFile(book / (base + "-manhattan.png")), chartPng(input, ChartKind::Manhattan));
   }
