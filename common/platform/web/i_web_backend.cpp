@@ -33,6 +33,7 @@ EM_JS(void, canvasPut, (const std::uint8_t* rgba, int x, int y, int w, int h), {
   Module.kavContext.putImageData(image, 0, 0, x, y, w, h);
   if (Module.kavFirstFrame === undefined) Module.kavFirstFrame = performance.now();
   Module.kavFrames = (Module.kavFrames || 0) + 1;
+  Module.kavLastRect = [x, y, w, h];
 });
 
 // Waits until `ms` milliseconds have passed or a key wakes the wait, whichever comes first.
@@ -50,7 +51,7 @@ EM_JS(void, wakeWait, (), {
 // A square wave of `hertz` for `seconds`, after the tones already queued.
 EM_JS(void, queueSquareTone, (double hertz, double seconds), {
   const audio = Module.kavAudio;
-  if (!audio) return;
+  if (!audio || audio.state !== "running") return;
   const start = Math.max(audio.currentTime, Module.kavToneEnd || 0);
   const oscillator = audio.createOscillator();
   const gain = audio.createGain();
@@ -215,6 +216,7 @@ class WebBackend : public Backend {
     }
   }
   void present(const Page& page) override {
+    if (shut_) return;
     shownPage() = &page;
     if (firstPresent_) {
       firstPresent_ = false;
@@ -226,11 +228,13 @@ class WebBackend : public Backend {
   void playTone(double hertz, double seconds) override { queueSquareTone(hertz, seconds); }
   std::string shutdown() override {
     shownPage() = nullptr;
+    shut_ = true;
     return {};
   }
 
  private:
   bool firstPresent_ = true;
+  bool shut_ = false;
 };
 
 }  // namespace

@@ -13,11 +13,11 @@ var Module = {
 function notice(text) { document.getElementById('kavallo-notice').textContent = text; }
 
 // ---- sound: browsers start audio only after the player has pressed something ----
+// The audio is made at once (browsers hold it suspended) and resumed at the first key or click;
+// a tone while it is suspended is not played.
+try { Module.kavAudio = new AudioContext(); } catch (e) { console.warn('no sound: ' + e); }
 function startAudio() {
-  if (!Module.kavAudio) {
-    try { Module.kavAudio = new AudioContext(); } catch (e) { console.warn('no sound: ' + e); return; }
-  }
-  if (Module.kavAudio.state === 'suspended') Module.kavAudio.resume();
+  if (Module.kavAudio && Module.kavAudio.state === 'suspended') Module.kavAudio.resume();
 }
 document.addEventListener('keydown', startAudio, true);
 document.addEventListener('mousedown', startAudio, true);
@@ -197,11 +197,12 @@ async function importCareer(saves) {
 }
 
 Module.onRuntimeInitialized = () => {
+  Module.kavReady = true;
   if (readableChosen()) setReadable(true);
 };
 
 // ---- for tests and for anyone automating the page ----
 window.kavallo = {
-  screenText: () => Module._kav_web_screen_text ? UTF8ToString(Module._kav_web_screen_text()) : '',
+  screenText: () => Module.kavReady ? UTF8ToString(Module._kav_web_screen_text()) : '',
   program: () => Module.kavProgram || '',
 };
