@@ -244,11 +244,11 @@ void runMainMenu(ScreenServices& s, CareerState& state, const RandomDraw& random
         break;
       case 3:
         showThisYearsTournaments(s, state);
-        s.waitKey();
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
         break;
       case 4:
         showInternationalTable(s, state);
-        s.waitKey();
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
         break;
       case 5:
         showAveragesScreen(s, state);

@@ -221,7 +221,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
     s.locate(20, 12);
     s.printText("Not Out");
     showCommentary(s, t, CommentaryMode::AppealDenied);
-    waitForKey(s, KeyWait::AnyKey);
+    waitForKey(s, KeyWait::AnyKey, HelpScreen::Appeal);
   }
   afterBall(s, t);
 }

@@ -32,8 +32,15 @@ enum class HelpScreen : int {
   InningsEnd,
   MatchResult,
   QuitQuestion,
+  CareerPage,
+  Tables,
+  WorldCupGrid,
+  Results,
+  Appeal,
+  DiskError,
+  Charts,
 };
-inline constexpr int kHelpScreenCount = 20;
+inline constexpr int kHelpScreenCount = 27;
 
 inline constexpr std::size_t kHelpLineCount = 9;
 struct HelpPage {

@@ -54,11 +54,16 @@ void askQuit(ScreenServices& s) {
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {
+  if (mode == KeyWait::AnyKey) waitForKey(s, mode, HelpScreen::AnyKey);
+  else if (mode == KeyWait::PressC) waitForKey(s, mode, HelpScreen::PressC);
+  else s.flushKeys();
+}
+
+void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page) {
   // The help names the wait from the moment the screen waits, the emptying of the keyboard
   // included; a wait that only empties it leaves the screen's own help in place.
   std::optional<HelpScope> help;
-  if (mode == KeyWait::AnyKey) help.emplace(s, HelpScreen::AnyKey);
-  if (mode == KeyWait::PressC) help.emplace(s, HelpScreen::PressC);
+  if (mode != KeyWait::FlushOnly) help.emplace(s, page);
   // Keys typed before the wait do not answer it.
   s.flushKeys();
   switch (mode) {

@@ -304,7 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"innings_end", answersUntil("End Of Innings", 'f'), HelpScreen::InningsEnd},
         HelpCase{"first_innings_over", answersUntil("End Of Innings", 'f') + " B <when \"Press 'C' To Continue...\">",
                  HelpScreen::PressC},
-        HelpCase{"result", answersUntil("Press 'C' to continue...", 'f'), HelpScreen::MatchResult}),
+        HelpCase{"result", answersUntil("Press 'C' to continue...", 'f'), HelpScreen::MatchResult},
+        HelpCase{"appeal", answersUntil("Not Out", 'f'), HelpScreen::Appeal},
+        HelpCase{"charts", answersUntil("Press 'C' to continue...", 'f') + " G <when \"Any Other Key - The Result\">",
+                 HelpScreen::Charts}),
     [](const ::testing::TestParamInfo<HelpCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
