@@ -140,6 +140,7 @@ TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
                       (launcherReports ? reportKeys + kTitleKey + name : kTitleKey + name + reportKeys) +
                           R"(<when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+    EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(r.readDump("report.txt"));
     EXPECT_EQ(report.line(4).substr(1, std::string(c.reported).size()), c.reported);
     if (present) {
@@ -176,6 +177,7 @@ TEST(CareerSafety, WithNoSaveToGoBackToTheMenuWritesNothingAndTheNextStartBegins
 
   test::Run r = run(dir, "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x)");
   ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+  EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
   Dump report = parseDump(r.readDump("report.txt"));
   EXPECT_EQ(report.line(4).substr(1, 51), "kavsaves\\user.sav, line 2, resumeFlag: the file end");
   EXPECT_NE(report.line(10).find("Nothing has been saved"), std::string::npos);
@@ -315,6 +317,7 @@ TEST(CareerSafety, AFifoADeviceOrAnOversizedFileIsRefusedAtOnceAndSetAside) {
     // until the memory runs out) with the file named, and goes on from the save before.
     test::Run r = run(dir, "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x <when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+    EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(r.readDump("report.txt"));
     const std::string named = std::string("kavsaves\\") + c.file + ": ";
     EXPECT_EQ(report.line(4).substr(1, named.size()), named);
@@ -350,6 +353,7 @@ TEST(CareerSafety, OutOfRangeValuesAreHeldInRangeAndWrittenBackSo) {
 
   test::Run r = resume(dir, R"(<when "RESULTS : YEAR 2"> x <when "MAIN MENU"> <shot menu> q y)");
   ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+  EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(menuYear(r, "menu"), "YEAR 3 ");
   UserRecord saved = userOnDisk(dir);
   EXPECT_EQ(saved.userName, std::string(13, 'N'));
