@@ -55,6 +55,9 @@ constexpr const char* kOptionsText =
     "             50 if left out); a name of two words is quoted or written as one\n"
     "             (\"New Zealand\", new-zealand). Its scorecard is kept in\n"
     "             scorebook/friendlies; no saved career is touched\n"
+    "  --simulate N [--seed S]\n"
+    "             play N simulated World Cup matches between the nine teams, with no\n"
+    "             window and nothing written, and print the game's calibration table\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "\n"
@@ -74,6 +77,10 @@ std::string usageText(std::string_view program) {
   text += program;
   text +=
       " --friendly TEAM TEAM [OVERS]\n"
+      "       ";
+  text += program;
+  text +=
+      " --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
       "directory with kav.dat, kavteams.dat and kavteams).\n"
       "\n";
@@ -85,6 +92,7 @@ std::string installedUsageText() {
   std::string text =
       "Usage: kavallo [SPEED]\n"
       "       kavallo --friendly TEAM TEAM [OVERS]\n"
+      "       kavallo --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game. The career is kept in the player's\n"
       "game directory, $XDG_DATA_HOME/kavallo (~/.local/share/kavallo when XDG_DATA_HOME is\n"
       "not set), made at the first start; one game at a time plays it.\n"

@@ -9,6 +9,7 @@
 #include "launcher/command_line.h"
 #include "launcher/friendly_request.h"
 #include "launcher/launcher_flow.h"
+#include "tournament/calibration_run.h"
 #include "tournament/friendly_match.h"
 
 namespace {
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
       return kav::runGameProgram(argc, argv, [&request](kav::ScreenServices& s, const std::vector<std::string>&) {
         kav::runFriendlyMatch(s, request);
       });
+    }
+    case kav::CommandLineAction::Simulate: {
+      kav::SimulateRequest request;
+      const std::string error = kav::readSimulateRequest(line.words, request);
+      if (!error.empty()) return refuse("--simulate: " + error);
+      return kav::runCalibration(request, "");
     }
     case kav::CommandLineAction::Play:
       break;

@@ -13,6 +13,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/ui/help_pages.h"
 #include "tests/support/answer_scripts.h"
+#include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -76,6 +77,15 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
   EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
+  // Its own CSV rows and its JSON file in the friendlies' folder, numbered as its scorecard, and
+  // all of them agree with the card when an analyst's reader reads them.
+  const auto matches = test::csvRows(dir / "scorebook" / "friendlies" / "matches.csv");
+  ASSERT_EQ(matches.size(), 1u);
+  EXPECT_EQ(matches[0][0], "2");
+  EXPECT_EQ(matches[0][27], "0002-friendly-new-zealand-v-sri-lanka.json");
+  const test::ScorebookAudit audit = test::auditScorebook(dir / "scorebook" / "friendlies");
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find("1 matches, 1 JSON files"), std::string::npos) << audit.report;
 }
 
 TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {

@@ -3,6 +3,8 @@
 // the hand-over can be seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -432,9 +434,9 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
   }
 }
 
-// Runs kavstart with the given argument and no display at all; returns its standard output.
-std::string runWithoutWindow(const std::string& arg, int& exitCode) {
-  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli");
+// Runs kavstart in `dir` with the given argument and no display at all; returns its standard
+// output.
+std::string runWithoutWindowIn(const fs::path& dir, const std::string& arg, int& exitCode) {
   std::string command = "cd '" + dir.string() + "' && env -u KAV_VIDEO -u DISPLAY -u WAYLAND_DISPLAY ./kavstart " +
                         arg + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -444,6 +446,37 @@ std::string runWithoutWindow(const std::string& arg, int& exitCode) {
   int status = pipe ? ::pclose(pipe) : -1;
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return out;
+}
+
+std::string runWithoutWindow(const std::string& arg, int& exitCode) {
+  return runWithoutWindowIn(kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli"), arg, exitCode);
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The calibration table: the simulated World Cup matches played from the game directory's data
+// with no window, the same table for the same seed, another for another seed, nothing written.
+TEST(LauncherEndToEnd, SimulatePrintsTheCalibrationTableAndWritesNothing) {
+  const fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-simulate");
+  const std::vector<std::string> before = filesIn(dir);
+  int code = -1;
+  const std::string table = runWithoutWindowIn(dir, "--simulate 300 --seed 7", code);
+  EXPECT_EQ(code, kav::kExitNormal) << table;
+  EXPECT_EQ(table.rfind("KAVALLO calibration: 300 simulated World Cup matches of 50 overs a side, seed 7\n", 0), 0u)
+      << table;
+  for (const char* label : {"first-innings total (mean)", "first-innings wickets (mean)", "run rate, overs 1-10",
+                            "run rate, overs 11-40", "run rate, overs 41-50", "ties", "won by the better-rated side"}) {
+    EXPECT_NE(table.find(label), std::string::npos) << label << "\n" << table;
+  }
+  EXPECT_EQ(table.find(" of 300 matches played"), std::string::npos) << "no progress line off a terminal";
+  EXPECT_EQ(runWithoutWindowIn(dir, "--simulate 300 --seed 7", code), table);
+  EXPECT_NE(runWithoutWindowIn(dir, "--simulate 300 --seed 8", code), table);
+  EXPECT_EQ(filesIn(dir), before);
 }
 
 TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
@@ -470,6 +503,11 @@ TEST(LauncherEndToEnd, AnUnknownOptionIsRefusedWithTheUsage) {
       {"-x 250", "kavstart: there is no option -x"},
       {"--help me", "kavstart: --help takes nothing more"},
       {"--friendly England", "kavstart: --friendly takes two teams"},
+      {"--simulate", "kavstart: --simulate takes the number of matches"},
+      {"--simulate 0", "kavstart: --simulate: the number of matches is 1 to 1000000"},
+      {"--simulate 10 --seed", "kavstart: --simulate: give the number of matches"},
+      {"--simulate 10 --seat 4", "kavstart: --simulate: give the number of matches and, if you like, --seed"},
+      {"--simulate 10 --seed -4", "kavstart: --simulate: the seed is a whole number"},
   };
   for (const Case& c : cases) {
     int code = -1;

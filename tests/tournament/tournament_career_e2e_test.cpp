@@ -186,6 +186,14 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
     EXPECT_EQ(sums[3], std::stoi(row[18])) << "match " << row[0];
   }
 
+  // Read as an analyst reads it, the whole career's scorebook agrees with itself: every
+  // innings' bowlers' balls, lengths, totals and results, and each match played ball by ball
+  // in its JSON file and deliveries.csv, ball for ball against its cards.
+  const test::ScorebookAudit audit = test::auditScorebook(book);
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find(" 15 JSON files"), std::string::npos) << "the England series and the World Cup's matches: "
+                                                                     << audit.report;
+
   const SaveSetContents saved = test::readSaveSet(career.dir);
   // career.csv holds the save set's statistics; the overs beside their balls hold the whole
   // overs of the statistics and the part-overs the scorebook's bowling rows add to them.

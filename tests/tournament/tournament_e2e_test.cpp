@@ -894,6 +894,11 @@ TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
     EXPECT_EQ(test::readFile(book / (base + "-worm.png")), chartPng(input, ChartKind::Worm));
     EXPECT_EQ(test::readFile(book / (base + "-manhattan.png")), chartPng(input, ChartKind::Manhattan));
   }
+  // Each match's JSON file and its balls in deliveries.csv add up to its cards, read by an
+  // analyst's own reader.
+  const test::ScorebookAudit audit = test::auditScorebook(book);
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find("3 matches, 3 JSON files"), std::string::npos) << audit.report;
 }
 
 // A tournament left with F9 and y after a match whose charts were looked at writes no
