@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/files/file_error.h"
+#include "common/files/trimmed.h"
 #include "common/platform/host/i_files.h"
 #include "scorebook/cricsheet_json.h"
 #include "scorebook/scorebook_csv.h"
@@ -32,12 +33,6 @@ std::string nameWord(const std::string& text, std::size_t length) {
   if (out.size() > length) out.resize(length);
   while (!out.empty() && out.back() == '-') out.pop_back();
   return out.empty() ? "team" : out;
-}
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string fourDigits(int number) {
