@@ -9,6 +9,7 @@
 set -euo pipefail
 build=$1
 scratch=$2
+version=$3  # the project's version, which the programs and the documents all give
 rm -rf "$scratch"
 mkdir -p "$scratch"
 prefix=$scratch/prefix
@@ -53,6 +54,8 @@ grep -qx 'Exec=kavallo' "$prefix/share/applications/kavallo.desktop" || fail "th
 grep -qx 'Categories=Game;SportsGame;' "$prefix/share/applications/kavallo.desktop" || fail "desktop categories"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kavallo.kavallo.metainfo.xml" >"$scratch/appstream.log" 2>&1 \
   || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.kavallo.kavallo.metainfo.xml" || fail "the metadata's release is not $version"
+grep -qF "\"kavallo $version\"" "$prefix/share/man/man6/kavallo.6" || fail "the manual page's version is not $version"
 
 # The manual page renders, without a warning of the formatter, and holds what a player looks up.
 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/kavallo.6" >"$scratch/man.txt" 2>"$scratch/man.err" || fail "man -l"
@@ -88,7 +91,7 @@ KEYS
 
 # --version and --help answer without making anything.
 out=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" --version)
-[ "$out" = "2.62" ] || fail "--version printed \"$out\""
+[ "$out" = "$version" ] || fail "--version printed \"$out\", not $version"
 (cd "$elsewhere" && HOME="$home" "$prefix/bin/kavallo" --help) | grep -qF ".local/share/kavallo" || fail "--help"
 [ -z "$(ls -A "$home")" ] || fail "--version or --help made something in the home"
 
