@@ -95,6 +95,15 @@ out=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo"
 (cd "$elsewhere" && HOME="$home" "$prefix/bin/kavallo" --help) | grep -qF ".local/share/kavallo" || fail "--help"
 [ -z "$(ls -A "$home")" ] || fail "--version or --help made something in the home"
 
+# --simulate plays from the installed data alone: the calibration table, the same for the same
+# seed, and nothing made in the home or where the player stands.
+table=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" --simulate 200 --seed 3)
+echo "$table" | grep -qF "KAVALLO calibration: 200 simulated World Cup matches" || fail "--simulate printed \"$table\""
+echo "$table" | grep -qF "won by the better-rated side" || fail "--simulate printed \"$table\""
+again=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" --simulate 200 --seed 3)
+[ "$table" = "$again" ] || fail "--simulate with one seed printed two tables"
+[ -z "$(ls -A "$home")" ] && [ -z "$(ls -A "$elsewhere")" ] || fail "--simulate made something"
+
 # A command line kavallo cannot play is refused with kavallo's own usage, before anything is made.
 while IFS='|' read -r args says; do
   code=0
@@ -110,6 +119,7 @@ done <<'CASES'
 --friendly narnia england|no team is called "narnia"
 --friendly england|two teams
 --version now|nothing more
+--simulate none|the number of matches is 1 to 1000000
 CASES
 
 # A new career reaches the main menu and is kept in the home's game directory.
