@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/files/record_io.h"
+#include "common/version.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
@@ -35,6 +36,9 @@ using LauncherRun = kav::test::Run;
 using kav::test::writeFile;
 
 namespace {
+
+// The version as the launcher writes it into user.sav: the build's own.
+std::string versionField() { return "\"" + std::string(kav::kVersionText) + "\""; }
 
 // Title ended by the first key, a name, and a team picked from the list (Up twice from the first
 // team reaches West Indies, the eighth).
@@ -112,7 +116,7 @@ TEST(LauncherEndToEnd, NewCareerWritesTheSaveSetAndHandsOverToTheMenu) {
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
   EXPECT_EQ(user[0], "0");                          // year: the menu has not entered the career
-  EXPECT_EQ(user[1], "1,1000,7,3,-1,\"2.62\"");     // resumeFlag, speedCount, team, level, sound, version
+  EXPECT_EQ(user[1], "1,1000,7,3,-1," + versionField());     // resumeFlag, speedCount, team, level, sound, version
   EXPECT_EQ(user[2], "\"06-15-1999\"");             // startDate: today
   EXPECT_EQ(user[3], "\"Fred Ames\"");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "westindi.dat"));
@@ -180,7 +184,7 @@ TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
   }
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
-  EXPECT_EQ(user[1], "1,1000,0,3,-1,\"2.62\"");
+  EXPECT_EQ(user[1], "1,1000,0,3,-1," + versionField());
   EXPECT_EQ(user[3], "\"ABCDEFGHIJKLM\"");
 }
 
@@ -220,7 +224,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
   EXPECT_EQ(first.colour(21)[3], 'b');
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
-  EXPECT_EQ(user[1], "1,1000,1,3,-1,\"2.62\"");  // keypad 8 went back up to England
+  EXPECT_EQ(user[1], "1,1000,1,3,-1," + versionField());  // keypad 8 went back up to England
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "england.dat"));
 }
 
@@ -429,7 +433,7 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
     std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
     ASSERT_EQ(user.size(), 4u);
-    EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1,\"2.62\"")
+    EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1," + versionField())
         << (c.args.empty() ? std::string("no tail") : c.args[0]);
   }
 }
@@ -481,7 +485,7 @@ TEST(LauncherEndToEnd, SimulatePrintsTheCalibrationTableAndWritesNothing) {
 
 TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   int code = -1;
-  EXPECT_EQ(runWithoutWindow("--version", code), "2.62\n");
+  EXPECT_EQ(runWithoutWindow("--version", code), std::string(kav::kVersionText) + "\n");
   EXPECT_EQ(code, kav::kExitNormal);
   std::string usage = runWithoutWindow("--help", code);
   EXPECT_EQ(code, kav::kExitNormal);
