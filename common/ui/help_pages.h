@@ -31,8 +31,9 @@ enum class HelpScreen : int {
   Delivery,
   InningsEnd,
   MatchResult,
+  TournamentQuit,
 };
-inline constexpr int kHelpScreenCount = 19;
+inline constexpr int kHelpScreenCount = 20;
 
 inline constexpr std::size_t kHelpLineCount = 9;
 struct HelpPage {

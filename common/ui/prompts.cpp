@@ -22,27 +22,47 @@ bool askQuitQuestion(ScreenServices& s, int row) {
   return false;
 }
 
-void askQuit(ScreenServices& s) {
-  // Under the question a warning that a quit loses the tournament's matches so far; the row
-  // it covers is put back as it was when the answer is no.
+void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
+                 const std::function<bool(const std::string& key)>& answer) {
+  // Under the question the warning row; the row it covers is put back as it was when the
+  // prompt goes away.
   constexpr int kRow = kTextRows;
-  constexpr int kColumn = kTextCols - static_cast<int>(kQuitWarning.size()) + 1;
-  const int x0 = (kColumn - 1) * kCellWidth;
+  const int column = kTextCols - static_cast<int>(warning.size()) + 1;
+  const int x0 = (column - 1) * kCellWidth;
   const int y0 = (kRow - 1) * kCellHeight;
   const Page& page = static_cast<const ScreenServices&>(s).page();
   const auto before = std::make_unique<Page>(page);
   s.setColor(kWhite);
-  s.locate(kRow, kColumn);
-  s.printText(kQuitWarning);
-  if (askQuitQuestion(s, 24)) s.endProgram(kExitNormal);
+  s.locate(kRow, column);
+  s.printText(warning);
+  s.setColor(kWhite);
+  s.locate(24, 70);
+  s.printText("QUIT(Y/N)?");
+  std::string key;
+  {
+    HelpScope scope(s, help);
+    key = s.waitKey();
+  }
+  std::string lower = key;
+  if (lower.size() == 1) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+  if (answer(lower)) return;
+  s.locate(24, 70);
+  s.printText(std::string(10, ' '));
   Page& back = s.pageArea(x0, y0, kPageWidth - 1, kPageHeight - 1);
   for (int y = y0; y < kPageHeight; ++y) {
     for (int x = x0; x < kPageWidth; ++x) back.pixels[y * kPageWidth + x] = before->pixels[y * kPageWidth + x];
   }
-  for (int col = kColumn; col <= kTextCols; ++col) {
+  for (int col = column; col <= kTextCols; ++col) {
     back.cells[(kRow - 1) * kTextCols + col - 1] = before->cells[(kRow - 1) * kTextCols + col - 1];
   }
   s.locate(24, kTextCols);
+}
+
+void askQuit(ScreenServices& s) {
+  askQuitWith(s, kQuitWarning, static_cast<HelpScreen>(s.helpScreen()), [&s](const std::string& key) {
+    if (key == "y") s.endProgram(kExitNormal);
+    return false;
+  });
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {
