@@ -58,7 +58,7 @@ FileError saveCareerFiles(CareerState& state, Int16 resumeFlag) {
   state.save.user.resumeFlag = resumeFlag;
   UserRecord user = state.save.user;
   user.userName = state.team(state.userTeam()).captainName;
-  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user);
+  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user, state.teamName(state.userTeam()));
   const FileError e = saveMenuSaveSet(state.save, resumeFlag, scorebook.files);
   if (e.ok()) state.playedMatches.clear();
   return e;
@@ -244,11 +244,11 @@ void runMainMenu(ScreenServices& s, CareerState& state, const RandomDraw& random
         break;
       case 3:
         showThisYearsTournaments(s, state);
-        s.waitKey();
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
         break;
       case 4:
         showInternationalTable(s, state);
-        s.waitKey();
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
         break;
       case 5:
         showAveragesScreen(s, state);

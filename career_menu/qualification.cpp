@@ -12,6 +12,7 @@
 #include "career_menu/career_page.h"
 #include "career_menu/international_table.h"
 #include "common/files/save_set.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -39,7 +40,10 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
   if (q.dismissed) {
     // The user looks back over the averages and the career page; the career has already ended.
     s.printText("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!");
-    s.waitKey();
+    {
+      HelpScope help(s, HelpScreen::Tables);
+      s.waitKey();
+    }
     showAveragesScreen(s, state);
     showCareerPage(s, state);
     return;
@@ -51,6 +55,7 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
   int column = std::max(1, std::min(4, kTextCols + 1 - static_cast<int>(line.size())));
   s.locate(25, column);
   s.printText(line.substr(0, static_cast<std::size_t>(kTextCols + 1 - column)));
+  HelpScope help(s, HelpScreen::Tables);
   s.waitKey();
 }
 

@@ -11,6 +11,7 @@
 #include "match/fielding.h"
 #include "match/match_play.h"
 #include "match/rules/ball_decisions.h"
+#include "match/rules/run_out.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kFielderDelay = 80;
 constexpr int kThrowDelay = 17;
-constexpr int kLastFielder = 10;
 int fielderColour(int position) {
   if (position == 0) return kBowlerColour;
   if (position == 1) return kKeeperColour;
@@ -38,27 +38,15 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   in.throwEnd = in.ballY > 170 ? 0 : 65;
   const auto& placing = t.data.fieldPlacings[in.fieldSetting];
 
-  // The nearest fielder (the bowler counted from the end of his follow-through).
-  Real dmin = 600;
-  int fx = 0;
-  int fy = 0;
-  int nearest = 0;
-  for (int v = 0; v <= kLastFielder; ++v) {
-    if (v % 5 == 3) runningStepAfterDelay(s, t);
-    const ScreenPoint& at = placing.positions[v];
-    const int x = at.x;
-    const int y = v == 0 ? 145 : at.y;
-    const Real dx = static_cast<Real>(x - in.ballX);
-    const Real dy = static_cast<Real>(y - in.ballY);
-    const Real d = std::sqrt(dx * dx + dy * dy);
-    if (d < dmin) {
-      dmin = static_cast<Real>(roundHalfEven(d));
-      fx = x;
-      fy = y;
-      nearest = v;
-    }
-  }
-  const int c = fielderColour(nearest);
+  // The nearest fielder (the bowler counted from the end of his follow-through); the batsmen
+  // run on while he is picked.
+  const NearestFielder nearest = nearestFielder(placing, in.ballX, in.ballY);
+  runningStepAfterDelay(s, t);
+  runningStepAfterDelay(s, t);
+  const Real dmin = nearest.distance;
+  const int fx = nearest.x;
+  const int fy = nearest.y;
+  const int c = fielderColour(nearest.position);
 
   // The chase, five pixels a step. A fielder standing on the ball (dmin 0) has no steps to run.
   const int chaseSteps = toInt16(dmin / 5.0f);
@@ -97,23 +85,13 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
     if (in.throwSteps == in.throwStep + 1) {
       // The ball reaches the stumps now.
       k = in.stepsInGround;
-      if (throwMissesStumps(distance, fitnessSum, t.random)) {
-        showCommentary(s, t, CommentaryMode::ThrowMisses);
-      } else if (k == 0) {
-        runOut = true;
-      } else if (k <= 5) {
-        // A close call: the decision picture, then the umpire's verdict.
-        drawPanelPicture(s, PanelPicture::RunOutDecision, k, [&] { markMatchScreenForRepaint(t); });
-        runOut = runOutVerdict(k, t.random);
-        if (!runOut) {
-          in.ballEvent = kRunOutSurvived;
-          showCommentary(s, t, CommentaryMode::CloseRunOut);
-        }
-      }
-      if (runOut) {
-        in.ballEvent = kRunOut;
-        in.dismissed = in.throwEnd == 65 ? in.nonStriker : in.striker;
-      }
+      const ThrowAtStumps call = throwAtStumps(distance, fitnessSum, k, t.random);
+      if (call.missed) showCommentary(s, t, CommentaryMode::ThrowMisses);
+      // A close call: the decision picture, then the umpire's verdict.
+      if (call.close) drawPanelPicture(s, PanelPicture::RunOutDecision, k, [&] { markMatchScreenForRepaint(t); });
+      bookThrow(in, call, in.throwEnd == 65);
+      if (call.close && !call.out) showCommentary(s, t, CommentaryMode::CloseRunOut);
+      runOut = call.out;
     }
     if (in.throwStep % 4 == 0) runningStep(s, t);
     if (in.throwStep == 2) drawMatchFigure(s, t, in.lastFielderX, in.lastFielderY, c, false);

@@ -17,7 +17,7 @@
 #include "match/result_lines.h"
 #include "match/rules/bowling_rules.h"
 #include "match/rules/card_figures.h"
-#include "match/rules/innings_length.h"
+#include "match/rules/scoring.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -30,26 +30,6 @@ void waitForLetter(ScreenServices& s, char letter, HelpScreen screen) {
     const std::string key = s.waitKey();
     if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter) return;
   }
-}
-
-void resetInnings(const MatchContext& t, int battingSide) {
-  InningsState& in = t.innings;
-  in.battingSide = static_cast<Int16>(battingSide);
-  in.fieldingSide = battingSide == t.match.sideA ? t.match.sideB : t.match.sideA;
-  in.fieldSetting = 0;
-  in.requiredRate = 0;
-  in.over = 0;
-  in.riskLevel = kRiskAuto;
-  in.inningsClosed = 0;
-  in.lastManOut = 0;
-  in.inningsOver = 0;
-  in.overWickets = 0;
-  in.overRuns = 0;
-  in.ballsFaced.fill(0);
-  in.fours.fill(0);
-  in.sixes.fill(0);
-  in.fallOfWickets.fill(0);
-  in.ball = 7;
 }
 
 void openInnings(ScreenServices& s, const MatchContext& t) {
@@ -66,12 +46,8 @@ void openInnings(ScreenServices& s, const MatchContext& t) {
     }
   } else {
     in.ballEvent = kNothingSpecial;
-    in.striker = 1;
-    in.nonStriker = 2;
+    openBatting(t.match, in);
     in.bowler = -1;
-    auto& howOut = t.match.howOut[in.battingSide];
-    howOut[1] = "not out";
-    howOut[2] = "not out";
     chooseBowler(s, t);
   }
 }
@@ -80,17 +56,13 @@ void playOvers(ScreenServices& s, const MatchContext& t) {
   InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   for (in.over = 0; in.over < n; ++in.over) {
-    in.overRuns = 0;
-    in.overBatRuns = 0;
-    in.overWickets = 0;
+    startOver(in);
     if (userBats(t)) in.fieldSetting = static_cast<Int16>(computerFieldSetting(t.random));
     for (in.ball = 0; in.ball <= 5; ++in.ball) {
       bowlDelivery(s, t);
       if (in.inningsOver == 1) return;  // over and ball stay where the innings ended
     }
-    std::swap(in.striker, in.nonStriker);
-    in.lastOverWickets = in.overWickets;
-    in.lastOverRuns = in.overRuns;
+    closeOver(in);
     if (userBats(t)) {
       if (in.over < n - 1) computerChangesBowler(t);
     } else {
@@ -99,7 +71,7 @@ void playOvers(ScreenServices& s, const MatchContext& t) {
   }
 }
 
-void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
+void showInningsEnd(ScreenServices& s, const MatchContext& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
@@ -112,11 +84,7 @@ void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
     s.printText(" Press 'C' To Continue...");
     waitForLetter(s, 'C', HelpScreen::PressC);
   }
-  if (in.inningsOver == 0) in.ball = -1;
-  const InningsLength length = inningsLength(in.over, in.ball, in.inningsOver);
-  const auto bat = static_cast<std::size_t>(in.battingSide);
-  t.match.oversDone[bat] = static_cast<Int16>(length.oversDone);
-  t.match.ballsDone[bat] = static_cast<Int16>(length.ballsDone);
+  closeInnings(t.match, in);
   takeInInnings(t, firstInnings ? 0 : 1);
 }
 
@@ -138,10 +106,10 @@ void waitAtResult(ScreenServices& s, const MatchContext& t) {
 void playUserInnings(ScreenServices& s, const MatchContext& t) {
   markMatchScreenForRepaint(t);
   for (int innings = 0; innings < 2; ++innings) {
-    resetInnings(t, innings == 0 ? t.match.sideA : t.match.sideB);
+    startInnings(t.match, t.innings, innings == 0 ? t.match.sideA : t.match.sideB);
     openInnings(s, t);
     playOvers(s, t);
-    closeInnings(s, t, innings == 0);
+    showInningsEnd(s, t, innings == 0);
   }
   s.locate(21, 24);
   printResultLine(s, t);

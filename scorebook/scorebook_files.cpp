@@ -5,6 +5,7 @@
 
 #include "common/files/file_error.h"
 #include "common/platform/host/i_files.h"
+#include "scorebook/cricsheet_json.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorecard_text.h"
 
@@ -33,6 +34,12 @@ std::string nameWord(const std::string& text, std::size_t length) {
   return out.empty() ? "team" : out;
 }
 
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string fourDigits(int number) {
   std::string text = std::to_string(number);
   return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
@@ -55,6 +62,151 @@ std::string appended(std::string old, std::string_view header, const std::string
   return old + rows;
 }
 
+// The scorebook's CSV files of matches, in one place so that a save writes them all.
+struct MatchCsvFiles {
+  std::string matches, innings, bowling, totals, overs, deliveries;
+};
+
+struct CsvFileNames {
+  std::string_view matches, innings, bowling, totals, overs, deliveries;
+};
+
+constexpr CsvFileNames kCareerCsvFiles{kMatchesCsvFile, kInningsCsvFile, kBowlingCsvFile,
+                                       kTotalsCsvFile,  kOversCsvFile,   kDeliveriesCsvFile};
+
+std::string inFolder(std::string_view folder, std::string_view file) {
+  return std::string(folder) + "\\" + std::string(file);
+}
+
+// The CSV files of a folder of the scorebook as they stand; false when one cannot be read whole.
+bool readCsvFiles(const CsvFileNames& names, MatchCsvFiles& files) {
+  return readExisting(names.matches, files.matches) && readExisting(names.innings, files.innings) &&
+         readExisting(names.bowling, files.bowling) && readExisting(names.totals, files.totals) &&
+         readExisting(names.overs, files.overs) && readExisting(names.deliveries, files.deliveries);
+}
+
+// The rows of one match after those already there, its data file named in its matches row.
+void addMatchRows(MatchCsvFiles& rows, const MatchRecord& record, int number, const std::string& scorecard,
+                  const std::string& dataFile) {
+  rows.matches += matchRow(record, number, scorecard, dataFile);
+  rows.innings += inningsRows(record, number);
+  rows.bowling += bowlingRows(record, number);
+  rows.totals += totalsRows(record, number);
+  rows.overs += oversRows(record, number);
+  rows.deliveries += deliveriesRows(record, number);
+}
+
+void addCsvEntries(std::vector<SaveFile>& files, const CsvFileNames& names, const MatchCsvFiles& old,
+                   const MatchCsvFiles& rows) {
+  files.push_back(SaveFile{std::string(names.matches), appended(old.matches, kMatchesHeader, rows.matches), false});
+  files.push_back(SaveFile{std::string(names.innings), appended(old.innings, kInningsHeader, rows.innings), false});
+  files.push_back(SaveFile{std::string(names.bowling), appended(old.bowling, kBowlingHeader, rows.bowling), false});
+  files.push_back(SaveFile{std::string(names.totals), appended(old.totals, kTotalsHeader, rows.totals), false});
+  files.push_back(SaveFile{std::string(names.overs), appended(old.overs, kOversHeader, rows.overs), false});
+  files.push_back(
+      SaveFile{std::string(names.deliveries), appended(old.deliveries, kDeliveriesHeader, rows.deliveries), false});
+}
+
+// The data file beside a scorecard: its name with ".json" for ".txt".
+std::string dataFileName(const std::string& scorecard) { return scorecard.substr(0, scorecard.size() - 4) + ".json"; }
+
+bool keepsBalls(const MatchRecord& record) { return record.kind == MatchKind::BallByBall && record.inningsCount == 2; }
+
+// The fields of one CSV row of the scorebook: quotes taken off, doubled quotes made single.
+std::vector<std::string> fieldsOf(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool inQuotes = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inQuotes) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        inQuotes = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"') {
+      inQuotes = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else if (c != '\r' && c != '\n') {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// The data rows of a CSV file, each as its fields.
+std::vector<std::vector<std::string>> rowsOf(const std::string& bytes) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = bytes.find('\n');
+  while (start != std::string::npos && start + 1 < bytes.size()) {
+    const std::size_t end = bytes.find('\n', start + 1);
+    const std::string_view line(bytes.data() + start + 1, (end == std::string::npos ? bytes.size() : end) - start - 1);
+    if (!line.empty() && line != "\r") rows.push_back(fieldsOf(line));
+    start = end;
+  }
+  return rows;
+}
+
+int numberOf(const std::string& field) {
+  int value = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return field.empty() ? -1 : value;
+}
+
+bool allZero(const PlayerRecord& player, int block) {
+  for (int k = 0; k < kStatsPerBlock; ++k) {
+    if (player.playerStats[static_cast<std::size_t>(block * kStatsPerBlock + k)] != 0) return false;
+  }
+  return true;
+}
+
+// The balls of the user's bowlers' part-overs by block, from the scorebook's rows (the
+// statistics keep whole overs only). The career block holds every match of the scorebook (it is
+// the career's); the recent block the matches of the cycle being played (a cycle ends with the
+// World Cup, after which the year starts again at 1), none once the menu has cleared it at the
+// end of a cycle; the tournament block, which only the World Cup fills, the World Cup matches of
+// this save.
+PartOverBalls partOversOf(const std::string& matchesCsv, const std::string& bowlingCsv, const Squad& squad,
+                          const std::string& userTeamName, const std::vector<int>& worldCupNumbers) {
+  PartOverBalls balls{};
+  if (userTeamName.empty()) return balls;
+  int cycleStart = 0;
+  int previousYear = 0;
+  for (const auto& row : rowsOf(matchesCsv)) {
+    if (row.size() < 2) continue;
+    const int number = numberOf(row[0]);
+    const int year = numberOf(row[1]);
+    if (year < previousYear) cycleStart = number;
+    previousYear = year;
+  }
+  bool recentCleared = true;
+  for (int p = 1; p <= kSquadSize; ++p) recentCleared = recentCleared && allZero(squad[static_cast<std::size_t>(p)], 0);
+  const std::string team = trimmed(userTeamName);
+  for (const auto& row : rowsOf(bowlingCsv)) {
+    // match, innings, team, bowler, overs, balls, ...
+    if (row.size() < 6 || trimmed(row[2]) != team) continue;
+    const int number = numberOf(row[0]);
+    const int bowled = numberOf(row[5]);
+    if (number < 0 || bowled < 0 || bowled % 6 == 0) continue;
+    for (int p = 1; p <= kSquadSize; ++p) {
+      if (trimmed(squad[static_cast<std::size_t>(p)].name) != trimmed(row[3])) continue;
+      auto& player = balls[static_cast<std::size_t>(p)];
+      player[2] += bowled % 6;
+      if (number >= cycleStart && !recentCleared) player[0] += bowled % 6;
+      for (int n : worldCupNumbers) player[1] += n == number ? bowled % 6 : 0;
+      break;
+    }
+  }
+  return balls;
+}
+
 }  // namespace
 
 std::string scorecardFileName(const MatchRecord& r, int number) {
@@ -63,41 +215,37 @@ std::string scorecardFileName(const MatchRecord& r, int number) {
          nameWord(r.nameA, 16) + "-v-" + nameWord(r.nameB, 16) + ".txt";
 }
 
-ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad, const UserRecord* user) {
+ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad, const UserRecord* user,
+                            const std::string& userTeamName) {
   ScorebookSave save;
-  std::string matchesCsv;
-  std::string inningsCsv;
-  std::string bowlingCsv;
-  std::string oversCsv;
-  if (!readExisting(kMatchesCsvFile, matchesCsv) || !readExisting(kInningsCsvFile, inningsCsv) ||
-      !readExisting(kBowlingCsvFile, bowlingCsv) || !readExisting(kOversCsvFile, oversCsv)) {
+  MatchCsvFiles old;
+  if (!readCsvFiles(kCareerCsvFiles, old)) {
     save.ok = false;
     return save;
   }
-  int number = csvRowCount(matchesCsv);
-  std::string matchRows;
-  std::string inningsNew;
-  std::string bowlingNew;
-  std::string oversNew;
+  int number = csvRowCount(old.matches);
+  MatchCsvFiles rows;
+  std::vector<int> worldCupNumbers;
   for (const MatchRecord& record : matches) {
     ++number;
     const std::string fileName = scorecardFileName(record, number);
-    const std::string gameName = std::string(kScorebookDirectory) + "\\" + fileName;
+    const std::string gameName = inFolder(kScorebookDirectory, fileName);
     save.files.push_back(SaveFile{gameName, scorecardText(record), false});
+    std::string dataFile;
+    if (keepsBalls(record)) {
+      dataFile = dataFileName(fileName);
+      save.files.push_back(SaveFile{inFolder(kScorebookDirectory, dataFile), cricsheetJson(record), false});
+    }
     save.scorecards.push_back(gameName);
     save.numbers.push_back(number);
-    matchRows += matchRow(record, number, fileName);
-    inningsNew += inningsRows(record, number);
-    bowlingNew += bowlingRows(record, number);
-    oversNew += oversRows(record, number);
+    if (record.tournamentKind == kKindWorldCup) worldCupNumbers.push_back(number);
+    addMatchRows(rows, record, number, fileName, dataFile);
   }
-  if (!matches.empty()) {
-    save.files.push_back(SaveFile{std::string(kMatchesCsvFile), appended(matchesCsv, kMatchesHeader, matchRows), false});
-    save.files.push_back(SaveFile{std::string(kInningsCsvFile), appended(inningsCsv, kInningsHeader, inningsNew), false});
-    save.files.push_back(SaveFile{std::string(kBowlingCsvFile), appended(bowlingCsv, kBowlingHeader, bowlingNew), false});
-    save.files.push_back(SaveFile{std::string(kOversCsvFile), appended(oversCsv, kOversHeader, oversNew), false});
-  }
-  save.files.push_back(SaveFile{std::string(kCareerCsvFile), careerCsv(squad), false});
+  if (!matches.empty()) addCsvEntries(save.files, kCareerCsvFiles, old, rows);
+  const PartOverBalls partOvers =
+      partOversOf(appended(old.matches, kMatchesHeader, rows.matches), appended(old.bowling, kBowlingHeader, rows.bowling),
+                  squad, userTeamName, worldCupNumbers);
+  save.files.push_back(SaveFile{std::string(kCareerCsvFile), careerCsv(squad, partOvers), false});
   if (user != nullptr) {
     save.files.push_back(SaveFile{std::string(kCareerNoteFile),
                                   "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false});
@@ -114,15 +262,35 @@ ScorebookSave friendlySave(const MatchRecord& record) {
       if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ++number;
     }
   }
-  std::string gameName;
+  std::string fileName;
   do {
     ++number;
-    gameName = std::string(kFriendliesDirectory) + "\\" + fourDigits(number) + "-friendly-" + nameWord(record.nameA, 16) +
-               "-v-" + nameWord(record.nameB, 16) + ".txt";
-  } while (host::nameKind(hostPath(gameName)) != host::FileKind::Missing);
+    fileName = fourDigits(number) + "-friendly-" + nameWord(record.nameA, 16) + "-v-" + nameWord(record.nameB, 16) + ".txt";
+  } while (host::nameKind(hostPath(inFolder(kFriendliesDirectory, fileName))) != host::FileKind::Missing);
+  const std::string gameName = inFolder(kFriendliesDirectory, fileName);
   save.files.push_back(SaveFile{gameName, scorecardText(record), false});
   save.scorecards.push_back(gameName);
   save.numbers.push_back(number);
+  std::string dataFile;
+  if (keepsBalls(record)) {
+    dataFile = dataFileName(fileName);
+    save.files.push_back(SaveFile{inFolder(kFriendliesDirectory, dataFile), cricsheetJson(record), false});
+  }
+  // The friendlies' own CSV files, a match keyed by its scorecard's number there.
+  const std::string folder(kFriendliesDirectory);
+  const std::string names6[] = {inFolder(folder, "matches.csv"), inFolder(folder, "innings.csv"),
+                                inFolder(folder, "bowling.csv"), inFolder(folder, "totals.csv"),
+                                inFolder(folder, "overs.csv"),   inFolder(folder, "deliveries.csv")};
+  const CsvFileNames friendlyFiles{names6[0], names6[1], names6[2], names6[3], names6[4], names6[5]};
+  MatchCsvFiles old;
+  if (!readCsvFiles(friendlyFiles, old)) {
+    // The scorecard and the data file are kept; rows are never added to a file not read whole.
+    save.ok = false;
+    return save;
+  }
+  MatchCsvFiles rows;
+  addMatchRows(rows, record, number, fileName, dataFile);
+  addCsvEntries(save.files, friendlyFiles, old, rows);
   return save;
 }
 

@@ -3,14 +3,18 @@
 //   scorebook\NNNN-yY-KIND-fFF-TEAM-v-TEAM.txt  one text scorecard per match, NNNN its number
 //                                               in the career, so that `ls` lists them in
 //                                               playing order
-//   scorebook\matches.csv, innings.csv, bowling.csv, overs.csv  the matches' rows
-//                                               (scorebook_csv.h)
+//   scorebook\NNNN-....json                     the same match ball by ball, in Cricsheet's
+//                                               format, beside the scorecard of each match
+//                                               played ball by ball (cricsheet_json.h)
+//   scorebook\matches.csv, innings.csv, bowling.csv, totals.csv, overs.csv, deliveries.csv
+//                                               the matches' rows (scorebook_csv.h)
 //   scorebook\career.csv                        the user's players' statistics, rewritten at
 //                                               every save
 //   scorebook\career.txt                        the career's name and start date (the menu's
 //                                               saves), which names the scorebook when a new
 //                                               career moves it aside
-//   scorebook\friendlies\                       the scorecards of friendly matches
+//   scorebook\friendlies\                       the scorecards, data files and CSV files of
+//                                               friendly matches, numbered there
 // Its files are written as entries of the save's all-or-nothing commit (safe_save.h), so that
 // it never holds a match the save set does not keep.
 #include <span>
@@ -27,7 +31,9 @@ namespace kav {
 inline constexpr std::string_view kMatchesCsvFile = "scorebook\\matches.csv";
 inline constexpr std::string_view kInningsCsvFile = "scorebook\\innings.csv";
 inline constexpr std::string_view kBowlingCsvFile = "scorebook\\bowling.csv";
+inline constexpr std::string_view kTotalsCsvFile = "scorebook\\totals.csv";
 inline constexpr std::string_view kOversCsvFile = "scorebook\\overs.csv";
+inline constexpr std::string_view kDeliveriesCsvFile = "scorebook\\deliveries.csv";
 inline constexpr std::string_view kCareerCsvFile = "scorebook\\career.csv";
 inline constexpr std::string_view kCareerNoteFile = "scorebook\\career.txt";
 
@@ -51,8 +57,10 @@ std::string scorecardFileName(const MatchRecord& record, int number);
 // already holds) with the squad as saved: a scorecard for each match, the three CSV files as
 // they stand on the disk with the new rows after the old, and career.csv; with the user record
 // (the menu's saves) also career.txt.
+// `userTeamName` names the user's team, whose bowlers' part-overs career.csv adds to their
+// statistics' whole overs (none without it).
 ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad,
-                            const UserRecord* user = nullptr);
+                            const UserRecord* user = nullptr, const std::string& userTeamName = {});
 
 // The start date ("mm-dd-yyyy") career.txt holds, or empty.
 std::string scorebookStartDate();

@@ -43,7 +43,7 @@ bool playBatch(ScreenServices& s, TournamentState& t) {
       // their batch, before anything waits for the player.
       const bool batchEnds = t.replayFlag == 0 && t.currentMatch == t.batchLast;
       if ((userPlays || batchEnds) && t.keepRun) t.keepRun();
-      if (t.replayFlag == 1) waitForKey(s, KeyWait::AnyKey);
+      if (t.replayFlag == 1) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
     } while (t.replayFlag == 1 && t.currentMatch >= kFirstSemiFinal);
   }
   t.currentMatch = t.batchLast;

@@ -67,7 +67,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (kind == kKindWestIndies) {
-      waitForKey(s, KeyWait::AnyKey);
+      waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
     }
     if (t.championTeam == t.userTeam) {
@@ -91,7 +91,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
-      if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey);
+      if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
       s.setColor(kWhite);
       printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
@@ -112,7 +112,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     // The winners stand on side 0 of their semi-finals.
     fixtures[kFinal] = {fixtures[kFirstSemiFinal][0], fixtures[kSecondSemiFinal][0]};
     // (A run kept at the end of the semi-finals goes on to the final without this wait.)
-    if (kind == kKindWorldCup && played) waitForKey(s, KeyWait::AnyKey);
+    if (kind == kKindWorldCup && played) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   }
   if (!t.resuming) t.week = 8;
   playFixtures(s, t, kFinal, kFinal);

@@ -70,7 +70,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   position.excludedCount = static_cast<Int16>(t.excludedCount);
   // The year's matches go into the scorebook in the same save, so that it holds exactly the
   // matches the save set keeps.
-  ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad);
+  ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad, nullptr, t.teamName(t.userTeam));
   for (SaveFile& chart : chartSaveFiles(t.playedMatches, scorebook.scorecards, t.save.master.oversOfKind)) {
     scorebook.files.push_back(std::move(chart));
   }

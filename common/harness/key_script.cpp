@@ -272,6 +272,24 @@ void KeyTypist::advance(std::int64_t nowMillis) {
   reachedAt_ = nowMillis;
 }
 
+std::int64_t KeyTypist::keysLeft() const {
+  std::int64_t left = 0;
+  for (std::size_t k = pos_.token; k < tokens_.size(); ++k) {
+    const ScriptToken& t = tokens_[k];
+    const std::int64_t done = k == pos_.token ? pos_.sub : 0;
+    switch (t.kind) {
+      case ScriptToken::Kind::Key: left += 1; break;
+      case ScriptToken::Kind::Answer: left += 1; break;
+      case ScriptToken::Kind::Text: left += static_cast<std::int64_t>(t.text.size()) - done; break;
+      case ScriptToken::Kind::Monkey: left += t.count - done; break;
+      case ScriptToken::Kind::Wait:
+      case ScriptToken::Kind::When:
+      case ScriptToken::Kind::Shot: break;
+    }
+  }
+  return left;
+}
+
 void KeyTypist::keyTaken(std::int64_t nowMillis) {
   if (!outstanding_) return;
   outstanding_ = false;

@@ -2,6 +2,7 @@
 #include "common/ui/prompts.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,53 +25,58 @@ bool askQuitQuestion(ScreenServices& s, int row) {
 
 void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
                  const std::function<bool(const std::string& key)>& answer) {
-  // Under the question the warning row; the row it covers is put back as it was when the
-  // prompt goes away.
+  // Under the question the warning row; the two rows the question and the warning cover are
+  // put back as they were when the prompt goes away.
   constexpr int kRow = kTextRows;
   const int column = kTextCols - static_cast<int>(warning.size()) + 1;
-  const int x0 = (column - 1) * kCellWidth;
-  const int y0 = (kRow - 1) * kCellHeight;
+  const int firstColumn = column < 70 ? column : 70;
+  const int x0 = (firstColumn - 1) * kCellWidth;
+  const int y0 = (kRow - 2) * kCellHeight;
   const Page& page = static_cast<const ScreenServices&>(s).page();
   const auto before = std::make_unique<Page>(page);
   s.setColor(kWhite);
   s.locate(kRow, column);
   s.printText(warning);
   s.setColor(kWhite);
-  s.locate(24, 70);
+  s.locate(kRow - 1, 70);
   s.printText("QUIT(Y/N)?");
   std::string key;
   {
     HelpScope scope(s, help);
     key = s.waitKey();
   }
-  std::string lower = key;
-  if (lower.size() == 1) lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
-  if (answer(lower)) return;
-  s.locate(24, 70);
-  s.printText(std::string(10, ' '));
+  if (key.size() == 1) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  if (answer(key)) return;
   Page& back = s.pageArea(x0, y0, kPageWidth - 1, kPageHeight - 1);
   for (int y = y0; y < kPageHeight; ++y) {
     for (int x = x0; x < kPageWidth; ++x) back.pixels[y * kPageWidth + x] = before->pixels[y * kPageWidth + x];
   }
-  for (int col = column; col <= kTextCols; ++col) {
-    back.cells[(kRow - 1) * kTextCols + col - 1] = before->cells[(kRow - 1) * kTextCols + col - 1];
+  for (int row = kRow - 1; row <= kRow; ++row) {
+    for (int col = firstColumn; col <= kTextCols; ++col) {
+      back.cells[(row - 1) * kTextCols + col - 1] = before->cells[(row - 1) * kTextCols + col - 1];
+    }
   }
   s.locate(24, kTextCols);
 }
 
 void askQuit(ScreenServices& s) {
-  askQuitWith(s, kQuitWarning, static_cast<HelpScreen>(s.helpScreen()), [&s](const std::string& key) {
+  askQuitWith(s, kQuitWarning, HelpScreen::QuitQuestion, [&s](const std::string& key) {
     if (key == "y") s.endProgram(kExitNormal);
     return false;
   });
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {
+  if (mode == KeyWait::AnyKey) waitForKey(s, mode, HelpScreen::AnyKey);
+  else if (mode == KeyWait::PressC) waitForKey(s, mode, HelpScreen::PressC);
+  else s.flushKeys();
+}
+
+void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page) {
   // The help names the wait from the moment the screen waits, the emptying of the keyboard
   // included; a wait that only empties it leaves the screen's own help in place.
   std::optional<HelpScope> help;
-  if (mode == KeyWait::AnyKey) help.emplace(s, HelpScreen::AnyKey);
-  if (mode == KeyWait::PressC) help.emplace(s, HelpScreen::PressC);
+  if (mode != KeyWait::FlushOnly) help.emplace(s, page);
   // Keys typed before the wait do not answer it.
   s.flushKeys();
   switch (mode) {

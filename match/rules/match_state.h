@@ -9,6 +9,7 @@
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "match/rules/ball_log.h"
 #include "match/rules/over_tally.h"
 
 namespace kav {
@@ -68,6 +69,12 @@ struct MatchState {
   std::array<std::array<Int16, 4>, kTeamCount> teamTotals{};
   // The runs and wickets of each over of each side's innings (the charts and the scorebook).
   std::array<OverTally, kTeamCount> overTally{};
+  // Every ball of each innings of a match played ball by ball: [0] the first innings, [1] the
+  // second.
+  std::array<DeliveryLog, 2> deliveries{};
+  // The bowling slot of the bowler of each side's last over when it was left unfinished (the
+  // simulated match's, whose part-over is decided after it), 0 otherwise.
+  std::array<Int16, kTeamCount> partOverBowler{};
 };
 
 struct InningsState {

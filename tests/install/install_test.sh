@@ -92,6 +92,23 @@ out=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo"
 (cd "$elsewhere" && HOME="$home" "$prefix/bin/kavallo" --help) | grep -qF ".local/share/kavallo" || fail "--help"
 [ -z "$(ls -A "$home")" ] || fail "--version or --help made something in the home"
 
+# A command line kavallo cannot play is refused with kavallo's own usage, before anything is made.
+while IFS='|' read -r args says; do
+  code=0
+  # shellcheck disable=SC2086  # the words of each case are split on purpose
+  (cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" $args) >"$scratch/out" 2>"$scratch/err" || code=$?
+  [ "$code" -ne 0 ] || fail "kavallo $args was not refused"
+  grep -qF -- "$says" "$scratch/err" || { cat "$scratch/err" >&2; fail "kavallo $args does not say \"$says\""; }
+  grep -qF "Usage: kavallo [SPEED]" "$scratch/err" || { cat "$scratch/err" >&2; fail "kavallo $args: not kavallo's usage"; }
+  ! grep -q "kavstart" "$scratch/err" || { cat "$scratch/err" >&2; fail "kavallo $args names kavstart"; }
+  [ -z "$(ls -A "$home")" ] && [ -z "$(ls -A "$elsewhere")" ] || fail "kavallo $args made something"
+done <<'CASES'
+--bogus|there is no option --bogus
+--friendly narnia england|no team is called "narnia"
+--friendly england|two teams
+--version now|nothing more
+CASES
+
 # A new career reaches the main menu and is kept in the home's game directory.
 play 0 "$scratch/new.keys"
 game=$home/.local/share/kavallo

@@ -163,6 +163,7 @@ int stopAt(const fs::path& dir, const Tournament& t, int after, Stop how) {
     HarnessSettings settings;
     settings.scriptText = script;
     settings.seed = 23;
+    settings.date = "06-15-1999";  // the day runTournament's runs have
     settings.dumpDirectory = dir.string();
     const int code = test::runFlow(runTournamentProgram, settings,
                                    std::make_unique<StoppingBackend>(how, [marker] { return fs::exists(marker); }));
@@ -323,8 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::string& b, const fs::path&) { replaceLine(b, "seriesWins", "\"seriesWins\",3"); }},
         DamageCase{"cut_short", "run.sav", "",
                    [](std::string& b, const fs::path&) { b.resize(b.size() / 2); }},
-        DamageCase{"a_field_out_of_its_place", "runmatch.sav", "match.1.year",
-                   [](std::string& b, const fs::path&) { replaceLine(b, "match.1.year", "\"match.1.stage\",\"League\""); }},
+        DamageCase{"a_field_out_of_its_place", "runmatch.sav", "matches.0.year",
+                   [](std::string& b, const fs::path&) { replaceLine(b, "matches.0.year", "\"matches.0.stage\",\"League\""); }},
         DamageCase{"a_figure_of_the_wrong_kind", "rundraws.sav", "generator",
                    [](std::string& b, const fs::path&) { replaceLine(b, "generator", "\"generator\",many,7"); }},
         DamageCase{"missing_beside_the_others", "rundraws.sav", "missing beside the rest",

@@ -36,6 +36,8 @@ game=$started_pid
 window=$(find_window) ||
   fail "kavstart opened no window ($(cat "$dir/out.txt"))"
 focus_window "$window"
+# The title bar names the help key.
+[ "$(xdotool getwindowname "$window")" = "KAVALLO — F1 help" ] || fail "the window's title is \"$(xdotool getwindowname "$window")\""
 
 # Speed measurement (two seconds) and the lettering (two seconds), then the animation: its CPU
 # share over ten seconds, counted from the process's own clock ticks.

@@ -53,6 +53,7 @@ class FieldWriter {
   }
 
   std::string& text() { return out_; }
+  void reject(const std::string&, const std::string&) {}
 
  private:
   std::string fullName(const std::string& name) const {
@@ -95,6 +96,9 @@ class FieldReader {
   void open(const std::string& name) { path_.push_back(name); }
   void close() { path_.pop_back(); }
   bool failed() const { return failed_; }
+  void reject(const std::string& name, std::string what) {
+    if (!failed_) damage(fullName(name), std::move(what));
+  }
 
   template <class T>
   void operator()(const std::string& name, T& value) {
@@ -274,11 +278,7 @@ std::vector<SaveFile> keptRunFiles(const TournamentState& t, std::uint64_t gener
     w("generator", halves);
   }));
   files.push_back(runFile(kKeptMatchesFile, t, [&](FieldWriter& w) {
-    int count = static_cast<int>(run.playedMatches.size());
-    w("matches", count);
-    for (std::size_t i = 0; i < run.playedMatches.size(); ++i) {
-      kept_run::field(w, "match." + std::to_string(i + 1), run.playedMatches[i]);
-    }
+    kept_run::field(w, "matches", run.playedMatches);
   }));
   return files;
 }
@@ -319,23 +319,9 @@ KeptRunRead readKeptRun(TournamentState& t) {
   std::array<std::int32_t, 2> halves{};
   result.error = readRunFile(kKeptDrawsFile, bytes[1], same, other, [&](FieldReader& r) { r("generator", halves); });
   if (!result.error.ok()) return result;
-  int count = 0;
-  result.error = readRunFile(kKeptMatchesFile, bytes[2], same, other, [&](FieldReader& r) {
-    r("matches", count);
-    if (r.failed() || count < 0 || count > 4096) return;
-    kept.playedMatches.assign(static_cast<std::size_t>(count), MatchRecord{});
-    for (int i = 0; i < count; ++i) {
-      kept_run::field(r, "match." + std::to_string(i + 1), kept.playedMatches[static_cast<std::size_t>(i)]);
-    }
-  });
+  result.error = readRunFile(kKeptMatchesFile, bytes[2], same, other,
+                             [&](FieldReader& r) { kept_run::field(r, "matches", kept.playedMatches); });
   if (!result.error.ok()) return result;
-  if (count < 0 || count > 4096) {
-    result.error.kind = FileErrorKind::Unusable;
-    result.error.file = std::string(kKeptMatchesFile);
-    result.error.field = "matches";
-    result.error.what = "holds more matches than a tournament plays";
-    return result;
-  }
   kept.keptCount = head.kept;
   t = std::move(kept);
   result.generatorState = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(halves[0])) << 32) |

@@ -12,11 +12,29 @@
 #include <vector>
 
 #include "common/files/game_records.h"
+#include "match/rules/ball_log.h"
 #include "match/rules/match_context.h"
 #include "match/rules/match_record.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav::kept_run {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// The most entries a table of variable length may hold in a kept run (the balls of a match).
+inline constexpr int kMostKeptEntries = 4096;
+
+// One ball of a match's log, its ten figures on one line (a match keeps hundreds of them).
+inline std::array<Int16, 10> packedBall(const BallRecord& b) {
+  return {b.over, b.ball, b.striker, b.nonStriker, b.bowler, b.batRuns, b.byes, static_cast<Int16>(b.wicket),
+          b.playerOut, b.fielder};
+}
+inline BallRecord unpackedBall(const std::array<Int16, 10>& p) {
+  return {p[0], p[1], p[2], p[3], p[4], p[5], p[6], static_cast<WicketKind>(p[7]), p[8], p[9]};
+}
 
 template <class T>
 struct IsArray : std::false_type {};
@@ -48,6 +66,12 @@ void describe(V& v, OverTally& o) {
 }
 
 template <class V>
+void describe(V& v, DeliveryLog& log) {
+  field(v, "balls", log.balls);
+  field(v, "count", log.count);
+}
+
+template <class V>
 void describe(V& v, MatchState& m) {
   field(v, "sideA", m.sideA);
   field(v, "sideB", m.sideB);
@@ -64,6 +88,8 @@ void describe(V& v, MatchState& m) {
   field(v, "bowlerFigures", m.bowlerFigures);
   field(v, "teamTotals", m.teamTotals);
   field(v, "overTally", m.overTally);
+  field(v, "deliveries", m.deliveries);
+  field(v, "partOverBowler", m.partOverBowler);
 }
 
 template <class V>
@@ -142,6 +168,7 @@ void describe(V& v, BowlingLine& b) {
   field(v, "fitness", b.fitness);
   field(v, "ability", b.ability);
   field(v, "overs", b.overs);
+  field(v, "balls", b.balls);
   field(v, "maidens", b.maidens);
   field(v, "runs", b.runs);
   field(v, "wickets", b.wickets);
@@ -170,6 +197,9 @@ void describe(V& v, InningsRecord& r) {
   field(v, "partOver", r.partOver);
   field(v, "lastOverText", r.lastOverText);
   field(v, "tally", r.tally);
+  field(v, "battingNames", r.battingNames);
+  field(v, "fieldingNames", r.fieldingNames);
+  field(v, "deliveries", r.deliveries);
 }
 
 template <class V>
@@ -180,6 +210,8 @@ void describe(V& v, MatchRecord& r) {
   field(v, "tournament", r.tournament);
   field(v, "stage", r.stage);
   field(v, "fixture", r.fixture);
+  field(v, "oversPerInnings", r.oversPerInnings);
+  field(v, "date", r.date);
   field(v, "ground", r.ground);
   field(v, "sideA", r.sideA);
   field(v, "sideB", r.sideB);
@@ -196,6 +228,8 @@ void describe(V& v, MatchRecord& r) {
   field(v, "drawn", r.drawn);
   field(v, "resultLine", r.resultLine);
   field(v, "margin", r.margin);
+  field(v, "marginNumber", r.marginNumber);
+  field(v, "marginUnit", r.marginUnit);
 }
 
 template <class V>
@@ -355,6 +389,22 @@ template <class V, class T>
 void field(V& v, const std::string& name, T& value) {
   if constexpr (kIsPlain<T>) {
     v(name, value);
+  } else if constexpr (std::is_same_v<T, BallRecord>) {
+    std::array<Int16, 10> packed = packedBall(value);
+    v(name, packed);
+    value = unpackedBall(packed);
+  } else if constexpr (IsVector<T>::value) {
+    // Its length, then its entries; a length no match can reach is damage.
+    int count = static_cast<int>(value.size());
+    v(name + ".count", count);
+    if (count < 0 || count > kMostKeptEntries) {
+      v.reject(name + ".count", "holds more entries than a tournament keeps");
+      return;
+    }
+    value.resize(static_cast<std::size_t>(count));
+    v.open(name);
+    for (std::size_t i = 0; i < value.size(); ++i) field(v, std::to_string(i), value[i]);
+    v.close();
   } else if constexpr (IsArray<T>::value) {
     using Element = typename T::value_type;
     if constexpr (std::is_arithmetic_v<Element> || std::is_enum_v<Element>) {
