@@ -208,7 +208,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
     qualification = decideQualification(state);
     if (qualification.dismissed) {
       // The career ends before the sack is shown.
-      dismissCareer(state);
+      dismissCareer(s);
       showResultsOfYear(s, state, yearOne);
       showQualification(s, state, qualification);
       s.endProgram(kExitNormal);

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kav {
+#include "common/version.h"
 
-inline constexpr std::string_view kVersionText = "2.62";
+namespace kav {
 
 enum class CommandLineAction { Play, ShowUsage, ShowVersion, Friendly, Simulate, Refused };
 

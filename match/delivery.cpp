@@ -24,28 +24,28 @@ namespace kav {
 
 namespace {
 
-void repaintMark(const MatchContext& t) { markMatchScreenForRepaint(t); }
+void repaintMark(const UserMatch& t) { markMatchScreenForRepaint(t); }
 
-void panelPicture(ScreenServices& s, const MatchContext& t, PanelPicture picture) {
+void panelPicture(ScreenServices& s, const UserMatch& t, PanelPicture picture) {
   drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
 }
 
 // Show the delivery: the chase's rate is settled for the next ball, then the scoreboard, which
 // ends with the run-up and the ball unless the strategy screen was the last one shown.
-void showDelivery(ScreenServices& s, const MatchContext& t) {
+void showDelivery(ScreenServices& s, const UserMatch& t) {
   settleRequiredRate(t.match, t.innings, t.oversPerInnings());
   drawScoreboard(s, t);
 }
 
 // What is booked and shown once the ball is decided.
-void afterBall(ScreenServices& s, const MatchContext& t) {
+void afterBall(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   const bool userBatting = userBats(t);
   // The ball is being booked: a shot the computer's batsman played out of sight is over, and
   // the screens that follow (the bowler prompt, the field placings, the strategy) show the
   // field with its fielders and creases again.
   in.pendingCatch = 0;
-  bookBall(t.match, in, in.stepX, in.stepY, t.random);
+  bookBall(t.match, in, t.ball.stepX, t.ball.stepY, t.random);
   const int total = in.runsThisBall + in.extrasThisBall;
 
   if (in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut) {
@@ -82,7 +82,7 @@ void afterBall(ScreenServices& s, const MatchContext& t) {
 
 }  // namespace
 
-void bowlDelivery(ScreenServices& s, const MatchContext& t) {
+void bowlDelivery(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -93,9 +93,9 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
 
   in.listMode = ListMode::None;
   in.pendingCatch = 0;
-  in.throwEnd = 0;
-  in.throwStep = -2;
-  in.runKey.clear();
+  t.ball.throwEnd = 0;
+  t.ball.throwStep = -2;
+  t.ball.runKey.clear();
   startBall(in);
   waitForKey(s, KeyWait::FlushOnly);
 
@@ -112,7 +112,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
   const int batRating = t.sides.batRating[bat][strikerPlace];
   const int bowlRating = t.sides.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
-  in.batsmanY = 195;
+  t.ball.batsmanY = 195;
 
   // Bowled or lbw.
   if (strikerBeaten(in.battingQuality, t.random)) {
@@ -128,7 +128,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
     in.runsThisBall = boundaryIsSix(in.aggression, batRating, bowlRating, t.random) ? 6 : 4;
     showDelivery(s, t);
     flyBall(s, t, FlightMode::Boundary);
-    if (boundaryOnlyFour(in.stepX, in.stepY)) in.runsThisBall = 4;
+    if (boundaryOnlyFour(t.ball.stepX, t.ball.stepY)) in.runsThisBall = 4;
     afterBall(s, t);
     return;
   }

@@ -14,7 +14,7 @@
 
 namespace kav {
 
-void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kind) {
+void recordDismissal(ScreenServices& s, const UserMatch& t, DismissalKind kind) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -35,7 +35,7 @@ void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kin
       how = runOut();
       break;
   }
-  bookDismissal(m, in, how, kind == DismissalKind::RunOut, in.stepX, in.stepY, t.random);
+  bookDismissal(m, in, how, kind == DismissalKind::RunOut, t.ball.stepX, t.ball.stepY, t.random);
   const std::string& first = how.first;
   const std::string& second = how.second;
   const auto out = static_cast<std::size_t>(in.dismissed);

@@ -26,7 +26,7 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
+void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -69,7 +69,7 @@ void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
   bookNewBatsman(m, in, order, position, replaced);
 }
 
-void showComputerNewBatsman(ScreenServices& s, const MatchContext& t) {
+void showComputerNewBatsman(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   in.ballEvent = kNothingSpecial;
   sendInNextBatsman(t.match, in);

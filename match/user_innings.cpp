@@ -32,7 +32,7 @@ void waitForLetter(ScreenServices& s, char letter, HelpScreen screen) {
   }
 }
 
-void openInnings(ScreenServices& s, const MatchContext& t) {
+void openInnings(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   if (userBats(t)) {
     in.striker = -1;
@@ -52,7 +52,7 @@ void openInnings(ScreenServices& s, const MatchContext& t) {
   }
 }
 
-void playOvers(ScreenServices& s, const MatchContext& t) {
+void playOvers(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   for (in.over = 0; in.over < n; ++in.over) {
@@ -71,7 +71,7 @@ void playOvers(ScreenServices& s, const MatchContext& t) {
   }
 }
 
-void showInningsEnd(ScreenServices& s, const MatchContext& t, bool firstInnings) {
+void showInningsEnd(ScreenServices& s, const UserMatch& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
@@ -90,7 +90,7 @@ void showInningsEnd(ScreenServices& s, const MatchContext& t, bool firstInnings)
 
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
-void waitAtResult(ScreenServices& s, const MatchContext& t) {
+void waitAtResult(ScreenServices& s, const UserMatch& t) {
   HelpScope help(s, HelpScreen::MatchResult);
   for (;;) {
     const std::string key = s.waitKey();
@@ -103,7 +103,7 @@ void waitAtResult(ScreenServices& s, const MatchContext& t) {
 
 }  // namespace
 
-void playUserInnings(ScreenServices& s, const MatchContext& t) {
+void playUserInnings(ScreenServices& s, const UserMatch& t) {
   markMatchScreenForRepaint(t);
   for (int innings = 0; innings < 2; ++innings) {
     startInnings(t.match, t.innings, innings == 0 ? t.match.sideA : t.match.sideB);

@@ -150,6 +150,10 @@ void recordResultOf(MatchRecord& record, const MatchState& m) {
   record.marginUnit = record.drawn ? std::string() : (scoreA > scoreB ? "runs" : "wickets");
 }
 
+const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place) {
+  return validPlace(place) ? names[at(place)] : noName();
+}
+
 int ballsOf(int overs, int balls) { return 6 * overs + (balls > 0 ? balls : 0); }
 
 }  // namespace kav

@@ -138,6 +138,10 @@ void recordResultOf(MatchRecord& record, const MatchState& m);
 // batting second did, empty for a drawn match.
 std::string marginText(int scoreA, int scoreB, int wicketsB);
 
+// The name at place 1..11 of an innings' names by place (`battingNames`, `fieldingNames`),
+// empty for any other place.
+const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place);
+
 // The balls of an innings' length: six for each complete over and the balls of a part-over.
 int ballsOf(int overs, int balls);
 

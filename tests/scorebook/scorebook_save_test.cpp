@@ -206,6 +206,35 @@ TEST(ScorebookSave, CareerCsvAddsThePartOversToEachBlock) {
   });
 }
 
+// A scorebook an earlier version wrote, with other columns: its files are kept whole beside
+// (never over an earlier one), the new rows go under today's header, and the matches go on
+// from its numbers, at this save and the next.
+TEST(ScorebookSave, AnEarlierScorebooksColumnsAreKeptAsideAndItsNumbersGoOn) {
+  const fs::path dir = test::scratchDirectory("scorebook-earlier");
+  test::inDirectory(dir, [&] {
+    fs::create_directories("kavsaves");
+    const std::string earlier = "match,year,tournament\r\n1,1,\"X\"\r\n2,1,\"X\"\r\n";
+    test::writeFile("scorebook/matches.csv", earlier);
+    test::writeFile("scorebook/matches-old.csv", "kept\r\n");
+    test::writeFile("scorebook/bowling.csv", "match,innings,team,bowler,overs,maidens,runs,wickets\r\n");
+    ScorebookSave save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(3)}, Squad{});
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    EXPECT_EQ(save.numbers, (std::vector<int>{3}));
+    EXPECT_EQ(readFile("scorebook/matches-old.csv"), "kept\r\n");
+    EXPECT_EQ(readFile("scorebook/matches-old2.csv"), earlier);
+    EXPECT_EQ(readFile("scorebook/bowling-old.csv"), "match,innings,team,bowler,overs,maidens,runs,wickets\r\n");
+    const std::string matches = readFile("scorebook/matches.csv");
+    EXPECT_EQ(matches.substr(0, kMatchesHeader.size() + 6), std::string(kMatchesHeader) + "\r\n3,2,");
+    EXPECT_EQ(readFile("scorebook/bowling.csv").substr(0, kBowlingHeader.size()), kBowlingHeader);
+
+    save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(4)}, Squad{});
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    EXPECT_EQ(save.numbers, (std::vector<int>{4}));
+    EXPECT_FALSE(fs::exists("scorebook/matches-old3.csv")) << "today's files are appended to";
+    EXPECT_EQ(csvRowCount(readFile("scorebook/matches.csv")), 2);
+  });
+}
+
 TEST(ScorebookSave, AScorebookFileThatCannotBeReadWholeIsNeverWrittenOver) {
   const fs::path dir = test::scratchDirectory("scorebook-unreadable");
   test::inDirectory(dir, [&] {
