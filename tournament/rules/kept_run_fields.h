@@ -125,26 +125,30 @@ void describe(V& v, InningsState& in) {
   field(v, "strikerAtBall", in.strikerAtBall);
   field(v, "dismissed", in.dismissed);
   field(v, "shotAngle", in.shotAngle);
-  field(v, "flightSteps", in.flightSteps);
-  field(v, "flightStep", in.flightStep);
-  field(v, "stepX", in.stepX);
-  field(v, "stepY", in.stepY);
-  field(v, "ballX", in.ballX);
-  field(v, "ballY", in.ballY);
   field(v, "catcher", in.catcher);
   field(v, "catchFielder", in.catchFielder);
   field(v, "pendingCatch", in.pendingCatch);
   field(v, "replayPass", in.replayPass);
   field(v, "listMode", in.listMode);
-  field(v, "batsmanY", in.batsmanY);
-  field(v, "stepsInGround", in.stepsInGround);
-  field(v, "runKey", in.runKey);
-  field(v, "throwEnd", in.throwEnd);
-  field(v, "throwSteps", in.throwSteps);
-  field(v, "throwStep", in.throwStep);
-  field(v, "lastFielderX", in.lastFielderX);
-  field(v, "lastFielderY", in.lastFielderY);
-  field(v, "matchScreenFlag", in.matchScreenFlag);
+}
+
+template <class V>
+void describe(V& v, BallAnimation& a) {
+  field(v, "flightSteps", a.flightSteps);
+  field(v, "flightStep", a.flightStep);
+  field(v, "stepX", a.stepX);
+  field(v, "stepY", a.stepY);
+  field(v, "ballX", a.ballX);
+  field(v, "ballY", a.ballY);
+  field(v, "batsmanY", a.batsmanY);
+  field(v, "stepsInGround", a.stepsInGround);
+  field(v, "runKey", a.runKey);
+  field(v, "throwEnd", a.throwEnd);
+  field(v, "throwSteps", a.throwSteps);
+  field(v, "throwStep", a.throwStep);
+  field(v, "lastFielderX", a.lastFielderX);
+  field(v, "lastFielderY", a.lastFielderY);
+  field(v, "matchScreenFlag", a.matchScreenFlag);
 }
 
 template <class V>
@@ -378,6 +382,7 @@ void describeRun(V& v, TournamentState& t) {
   field(v, "match", fixture.match);
   field(v, "innings", fixture.innings);
   field(v, "record", fixture.record);
+  field(v, "ballAnimation", t.ballAnimation);
 
   v.open("save");
   describeSaveSet(v, t.save);
