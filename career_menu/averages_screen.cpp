@@ -130,19 +130,10 @@ void showAveragesScreen(ScreenServices& s, CareerState& state) {
   s.printText("B - Toggle BATTING/BOWLING   R - Toggle CAREER/RECENT Averages    C - Continue");
   for (;;) {
     drawAverages(s, state, kind, recent);
-    for (;;) {
-      std::string key = s.waitKey();
-      char k = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
-      if (k == 'C') return;
-      if (k == 'B') {
-        kind = kind == FigureKind::Batting ? FigureKind::Bowling : FigureKind::Batting;
-        break;
-      }
-      if (k == 'R') {
-        recent = !recent;
-        break;
-      }
-    }
+    const KeyAction action = readKeyOf(s, HelpScreen::CareerAverages);
+    if (action == KeyAction::Back) return;
+    if (action == KeyAction::SwitchView) kind = kind == FigureKind::Batting ? FigureKind::Bowling : FigureKind::Batting;
+    if (action == KeyAction::SwitchSet) recent = !recent;
   }
 }
 

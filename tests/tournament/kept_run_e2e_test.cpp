@@ -5,7 +5,9 @@
 // The matches are played over five overs a side, so that whole tournaments stay quick.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -173,6 +175,8 @@ int stopAt(const fs::path& dir, const Tournament& t, int after, Stop how) {
 
 // ---- stopped and carried on ----
 
+const Tournament kSeries{1, 3};
+
 class StoppedAndCarriedOn : public ::testing::Test {
  protected:
   // The unbroken run's results, once per tournament.
@@ -211,7 +215,7 @@ class StoppedAndCarriedOn : public ::testing::Test {
 };
 
 TEST_F(StoppedAndCarriedOn, TheSeriesStoppedAfterEachMatchEndsAsTheUnbrokenOne) {
-  const Tournament series{1, 3};
+  const Tournament series = kSeries;
   const Files reference = unbroken(series, "kept-series");
   ASSERT_FALSE(reference.empty());
   for (int after = 1; after <= series.userMatches; ++after) {
@@ -221,9 +225,73 @@ TEST_F(StoppedAndCarriedOn, TheSeriesStoppedAfterEachMatchEndsAsTheUnbrokenOne) 
   }
 }
 
-// ---- dropped, damaged, foreign ----
+TEST_F(StoppedAndCarriedOn, TheWorldCupStoppedAfterEachOfTheUsersGroupMatchesEndsAsTheUnbrokenOne) {
+  // The seven group matches of the user's; after the seventh the run is stopped at the end of
+  // the group, before the knock-outs. Each way of stopping takes its turn.
+  const Tournament worldCup{4, 7};
+  const Files reference = unbroken(worldCup, "kept-world-cup");
+  ASSERT_FALSE(reference.empty());
+  const std::array<Stop, 3> ways = {Stop::AnswerS, Stop::WindowClosed, Stop::Killed};
+  for (int after = 1; after <= worldCup.userMatches; ++after) {
+    stopAndCarryOn(worldCup, reference, after, ways[static_cast<std::size_t>((after - 1) % 3)], "kept-world-cup-stop");
+  }
+}
 
-const Tournament kSeries{1, 3};
+// How many times the kept run beside the save set was kept (its head line's "kept").
+int keptCountOf(const fs::path& dir) {
+  const std::string bytes = test::readFile(dir / "kavsaves" / "run.sav");
+  const std::size_t at = bytes.find("\"kept\",");
+  if (at == std::string::npos) return -1;
+  return std::stoi(bytes.substr(at + 7));
+}
+
+// Killed (SIGKILL) at every step of keeping the series' second match: the next start finds the
+// run kept as of the first match or of the second, whole, and carries it on to the end of the
+// unbroken run.
+TEST_F(StoppedAndCarriedOn, KilledAtEveryStepOfKeepingAMatchTheRunIsNeitherTornNorLost) {
+  const Files reference = unbroken(kSeries, "kept-kill-reference");
+  ASSERT_FALSE(reference.empty());
+  const std::string script = upToTheStop(kSeries, 2) + "<F9> <when \"QUIT(Y/N)?\"> S\n";
+  int kills = 0;
+  std::array<int, 3> keptAs{};
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step) + " of the second keeping");
+    const fs::path dir = origin("kept-kill", 1);
+    const int code = test::exitCodeInChild(dir, [&] {
+      int saves = 0;
+      setSaveStepHook([&saves, step](int boundary, std::string_view) {
+        if (boundary == 0) ++saves;
+        if (saves == 2 && boundary == step) ::kill(::getpid(), SIGKILL);
+      });
+      HarnessSettings settings;
+      settings.scriptText = script;
+      settings.seed = 23;
+      settings.date = "06-15-1999";
+      const int ended = test::runFlow(runTournamentProgram, settings);
+      return ended == test::kScreenReturned ? 120 : ended;
+    });
+    if (code != -1) {
+      // The keeping has fewer steps: it ran whole, and the loop is done.
+      EXPECT_EQ(code, kExitNormal);
+      break;
+    }
+    ++kills;
+    test::inDirectory(dir, [] { ASSERT_TRUE(recoverSaveSet().ok()); });
+    const int kept = keptCountOf(dir);
+    ASSERT_TRUE(kept == 1 || kept == 2) << "kept " << kept;
+    ++keptAs[static_cast<std::size_t>(kept)];
+    const test::Run resumed = runLauncher(dir, resumedFrom(kSeries, kept + 1));
+    ASSERT_EQ(resumed.exitCode, kExitNormal) << resumed.stderrText << resumed.readDump("last.txt");
+    EXPECT_EQ(resumed.stderrText.find("cannot be carried on"), std::string::npos) << resumed.stderrText;
+    EXPECT_TRUE(results(dir) == reference) << "the end differs from the unbroken run's";
+  }
+  std::printf("killed at %d steps of keeping a match: %d found the match before kept, %d this one\n", kills, keptAs[1],
+              keptAs[2]);
+  EXPECT_GT(keptAs[1], 0);
+  EXPECT_GT(keptAs[2], 0);
+}
+
+// ---- dropped, damaged, foreign ----
 
 // A series kept after its first match (stopped there with F9 and S).
 fs::path keptAfterTheFirstMatch(const std::string& hint, int drawSeed = 17) {
