@@ -11,7 +11,7 @@ void showFileReport(ScreenServices& s, const std::string& doing, const std::stri
                     const std::string& goOn) {
   std::cerr << "kavtourn.bin: " << doing << ": " << error << "\n" << outcome << "\n";
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   s.clearScreen();
   s.locate(2, 1);
   s.printText(doing + ":", true);

@@ -84,7 +84,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
                       e.message(), failedSaveOutcome(e, "The results are"));
   }
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.clearScreen();
   s.locate(23, 2);
   s.printText("Returning Home...", true);
