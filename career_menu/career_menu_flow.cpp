@@ -125,7 +125,7 @@ void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
 [[noreturn]] void beginTournament(ScreenServices& s, CareerState& state) {
   saveCareer(s, state);
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.clearScreen();
   printAt(s, 23, 2, "Preparing for Tournament...");
   s.startProgram("kavtourn.bin");

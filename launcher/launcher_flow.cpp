@@ -226,7 +226,7 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
     state.user.startDate = s.todayDate();
   }
 
-  s.setColor(10, 2);
+  s.setColor(kLightGreen, kGreen);
   s.locate(25, 2);
   s.printText("Reading Statistics From Disk..." + std::string(40, ' '));
 

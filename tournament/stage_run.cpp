@@ -62,7 +62,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
       drawCurrentTable(s, t);
     }
     if (t.championTeam == t.userTeam) {
-      s.setColor(13, 0);
+      s.setColor(kLightMagenta, kBlack);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
     s.setColor(kWhite);

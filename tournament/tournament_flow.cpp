@@ -30,7 +30,7 @@ namespace {
                                     const std::string& outcome) {
   std::cerr << "kavtourn.bin: " << doing << ": " << error << "\n" << outcome << "\n";
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   s.clearScreen();
   s.locate(2, 1);
   s.printText(doing + ":", true);
@@ -97,7 +97,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
                       e.message(), failedSaveOutcome(e, "The results are"));
   }
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.clearScreen();
   s.locate(23, 2);
   s.printText("Returning Home...", true);

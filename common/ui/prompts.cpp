@@ -74,9 +74,7 @@ void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page) {
       s.setColor(kWhite);
       s.locate(7, 48);
       s.printText("Press 'C' To Continue...");
-      for (;;) {
-        std::string key = s.waitKey();
-        if (key == "C" || key == "c") break;
+      while (readKeyOf(s, HelpScreen::PressC) != KeyAction::Continue) {
       }
       break;
     case KeyWait::FlushOnly:

@@ -109,7 +109,7 @@ TEST(FriendlyMatch, TheQuitQuestionAnsweredNoLeavesThePageAndF1ShowsItsHelpAtOnc
                                  " <F1> <shot help> x <shot back> n <shot after>");
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
-  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).lines[0])))
+  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).rows[0].line)))
       << run.readDump("help.txt");
   EXPECT_TRUE(help.contains("QUIT(Y/N)?")) << "the box shows while the question waits";
   EXPECT_EQ(run.readDump("back.txt"), run.readDump("question.txt"));
