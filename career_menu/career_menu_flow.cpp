@@ -203,6 +203,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
   if (state.year() == 2) {
     yearOne = simulateYearOne(state, random);
     state.playedMatches = yearOneRecords(state, yearOne);
+    for (MatchRecord& record : state.playedMatches) record.date = isoDate(s.todayDate());
   }
   if (state.year() == 4) {
     qualification = decideQualification(state);
