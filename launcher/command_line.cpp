@@ -60,6 +60,9 @@ constexpr const char* kOptionsText =
     "             of the nine sides, running with R exactly as in a match, while a coach\n"
     "             says after each ball into the field whether a run was there and why,\n"
     "             and sums the innings up at the end. No saved career is touched\n"
+    "  --simulate N [--seed S]\n"
+    "             play N simulated World Cup matches between the nine teams, with no\n"
+    "             window and nothing written, and print the game's calibration table\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "\n"
@@ -84,6 +87,10 @@ std::string usageText(std::string_view program) {
   text += program;
   text +=
       " --nets [OVERS]\n"
+      "       ";
+  text += program;
+  text +=
+      " --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
       "directory with kav.dat, kavteams.dat and kavteams).\n"
       "\n";
@@ -96,6 +103,7 @@ std::string installedUsageText() {
       "Usage: kavallo [SPEED]\n"
       "       kavallo --friendly TEAM TEAM [OVERS]\n"
       "       kavallo --nets [OVERS]\n"
+      "       kavallo --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game. The career is kept in the player's\n"
       "game directory, $XDG_DATA_HOME/kavallo (~/.local/share/kavallo when XDG_DATA_HOME is\n"
       "not set), made at the first start; one game at a time plays it.\n"

@@ -10,6 +10,7 @@
 #include "launcher/friendly_request.h"
 #include "launcher/launcher_flow.h"
 #include "launcher/squad_file_name.h"
+#include "tournament/calibration_run.h"
 #include "tournament/friendly_match.h"
 #include "tournament/practice_innings.h"
 
@@ -52,6 +53,12 @@ int main(int argc, char** argv) {
       return kav::runGameProgram(argc, argv, [&request](kav::ScreenServices& s, const std::vector<std::string>&) {
         kav::runPracticeInnings(s, request);
       });
+    }
+    case kav::CommandLineAction::Simulate: {
+      kav::SimulateRequest request;
+      const std::string error = kav::readSimulateRequest(line.words, request);
+      if (!error.empty()) return refuse("--simulate: " + error);
+      return kav::runCalibration(request, "");
     }
     case kav::CommandLineAction::Play:
       break;

@@ -21,7 +21,7 @@ constexpr int kCoachColumn = 24;
 
 }  // namespace
 
-void showCoach(ScreenServices& s, const MatchContext& t) {
+void showCoach(ScreenServices& s, const UserMatch& t) {
   BallRunning& ball = t.coach->ball;
   ball.runs = t.innings.runsThisBall;
   tallyBall(t.coach->tally, ball);
@@ -36,7 +36,7 @@ void showCoach(ScreenServices& s, const MatchContext& t) {
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Coach);
 }
 
-void showPracticeSummary(ScreenServices& s, const MatchContext& t) {
+void showPracticeSummary(ScreenServices& s, const UserMatch& t) {
   const NetsTally& tally = t.coach->tally;
   const InningsState& in = t.innings;
   const auto bat = static_cast<std::size_t>(in.battingSide);

@@ -17,6 +17,7 @@
 #include "launcher/command_line.h"
 #include "launcher/friendly_request.h"
 #include "tournament/practice_innings.h"
+#include "tournament/calibration_run.h"
 #include "player_home/game_home.h"
 #include "player_home/shipped_data.h"
 
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
       break;
     }
     case kav::CommandLineAction::Friendly:  // kavstart plays it, in the player's game directory
+    case kav::CommandLineAction::Simulate:  // played here, from the installed data
     case kav::CommandLineAction::Play:
       break;
   }
@@ -163,6 +165,13 @@ int main(int argc, char** argv) {
   const std::string self = kav::host::runningProgramPath();
   if (self.empty()) return refuse("cannot tell where this program is installed");
   const kav::InstalledLayout layout = kav::installedLayout(self);
+  if (line.action == kav::CommandLineAction::Simulate) {
+    // Nothing of the player's is made or read: the table comes from the installed data alone.
+    kav::SimulateRequest request;
+    const std::string error = kav::readSimulateRequest(line.words, request);
+    if (!error.empty()) return refuseCommandLine("--simulate: " + error);
+    return kav::runCalibration(request, layout.dataDirectory);
+  }
   if (line.action == kav::CommandLineAction::Friendly) {
     // The teams are checked against the installed team list, before the game directory is made.
     kav::FriendlyRequest request;

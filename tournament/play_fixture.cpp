@@ -67,9 +67,9 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
     if (t.showTournamentMenu) t.showTournamentMenu();
     beginFixtureRecord(t, MatchKind::BallByBall, s.todayDate());
     buildTeamSheet(t);
-    showHeadToHeadAndToss(s, t.matchContext());
+    showHeadToHeadAndToss(s, t.userMatch());
     computeMatchRatings(t);
-    playUserInnings(s, t.matchContext());
+    playUserInnings(s, t.userMatch());
     fileFixtureRecord(t);
     updateCondition(t, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {

@@ -100,8 +100,9 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
     t.match.teamTotals[ti] = headToHeadTotals(t.placeAttributes[ti]);
   }
   computeMatchRatings(t);
-  MatchContext context = t.matchContext();
+  UserMatch context = t.userMatch();
   coach.innings = &t.innings;
+  coach.animation = &t.ballAnimation;
   context.coach = &coach;
   playPracticeInnings(s, context);
   s.endProgram(kExitNormal);

@@ -137,6 +137,9 @@ class ScreenServices {
   // Writes the dump NAME into KAV_DUMP (if it is set).
   void writeShot(const std::string& name);
   const HarnessSettings& harness() const { return settings_; }
+  // Whether a key script drives the program, and how many of its keys are left (KeyTypist).
+  bool scripted() const { return typist_.active(); }
+  std::int64_t scriptKeysLeft() const { return typist_.keysLeft(); }
 
  private:
   class Probe;

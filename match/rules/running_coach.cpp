@@ -33,7 +33,7 @@ std::string fit(std::string line) {
 
 }  // namespace
 
-void startBall(BallRunning& ball, int groundAtStart) {
+void noteBallBowled(BallRunning& ball, int groundAtStart) {
   ball = BallRunning{};
   ball.groundAtStart = groundAtStart;
 }

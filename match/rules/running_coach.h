@@ -18,6 +18,7 @@
 namespace kav {
 
 struct InningsState;
+struct BallAnimation;
 
 inline constexpr int kStepsOfARun = 12;
 inline constexpr int kMostRunsOfABall = 4;
@@ -57,12 +58,13 @@ struct NetsTally {
 struct NetsCoach {
   BallRunning ball;
   NetsTally tally;
-  const InningsState* innings = nullptr;  // the innings being played, for whoever watches it
+  const InningsState* innings = nullptr;      // the innings being played, for whoever watches it
+  const BallAnimation* animation = nullptr;   // and the ball as the match screen shows it
   std::function<void(const BallRunning&)> ballDone;  // told of every ball into the field (may be empty)
 };
 
 // What the match notes as the ball is played.
-void startBall(BallRunning& ball, int groundAtStart);
+void noteBallBowled(BallRunning& ball, int groundAtStart);
 void noteRunKey(BallRunning& ball);  // an R read at the crease on the step just taken
 void noteChase(BallRunning& ball, int nearestDistance, int chaseSteps);
 void noteThrowArrives(BallRunning& ball, int groundAtArrival, bool missed, bool runOut);

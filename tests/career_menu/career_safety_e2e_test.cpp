@@ -140,6 +140,7 @@ TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
                       (launcherReports ? reportKeys + kTitleKey + name : kTitleKey + name + reportKeys) +
                           R"(<when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+    EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(r.readDump("report.txt"));
     EXPECT_EQ(report.line(4).substr(1, std::string(c.reported).size()), c.reported);
     if (present) {
@@ -176,6 +177,7 @@ TEST(CareerSafety, WithNoSaveToGoBackToTheMenuWritesNothingAndTheNextStartBegins
 
   test::Run r = run(dir, "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x)");
   ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+  EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
   Dump report = parseDump(r.readDump("report.txt"));
   EXPECT_EQ(report.line(4).substr(1, 51), "kavsaves\\user.sav, line 2, resumeFlag: the file end");
   EXPECT_NE(report.line(10).find("Nothing has been saved"), std::string::npos);
@@ -213,6 +215,7 @@ TEST(CareerSafety, AMenuStoppedOnTheResultsShowsTheNewYearAtTheNextStartWithItsR
   // The next start shows year 2 and books nothing again.
   test::Run next = resume(dir, R"(<when "MAIN MENU"> <shot menu> q y)");
   ASSERT_EQ(next.exitCode, kav::kExitNormal) << next.stderrText;
+  EXPECT_EQ(next.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(menuYear(next, "menu"), "YEAR 2 ");
   EXPECT_EQ(tableOf(positionOnDisk(dir)), booked);
 }
@@ -253,6 +256,7 @@ TEST(CareerSafety, QualificationAndTheEndOfTheCycleAreSavedBeforeTheirScreens) {
     c.check(positionOnDisk(dir));
     test::Run next = resume(dir, R"(<when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(next.exitCode, kav::kExitNormal) << next.stderrText;
+    EXPECT_EQ(next.keysLeft(), 0) << "the run ended where its script ends";
     EXPECT_EQ(menuYear(next, "menu"), "YEAR " + std::to_string(c.nextYear) + " ");
   }
 }
@@ -315,6 +319,7 @@ TEST(CareerSafety, AFifoADeviceOrAnOversizedFileIsRefusedAtOnceAndSetAside) {
     // until the memory runs out) with the file named, and goes on from the save before.
     test::Run r = run(dir, "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x <when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+    EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(r.readDump("report.txt"));
     const std::string named = std::string("kavsaves\\") + c.file + ": ";
     EXPECT_EQ(report.line(4).substr(1, named.size()), named);
@@ -350,6 +355,7 @@ TEST(CareerSafety, OutOfRangeValuesAreHeldInRangeAndWrittenBackSo) {
 
   test::Run r = resume(dir, R"(<when "RESULTS : YEAR 2"> x <when "MAIN MENU"> <shot menu> q y)");
   ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+  EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(menuYear(r, "menu"), "YEAR 3 ");
   UserRecord saved = userOnDisk(dir);
   EXPECT_EQ(saved.userName, std::string(13, 'N'));
@@ -426,6 +432,7 @@ TEST(CareerSafety, KillsThroughoutTheStartUpAfterATournamentNeverRollTheYearBack
   auto expectAdvanced = [&](const std::string& what) {
     test::Run next = resume(dir, nextStart);
     ASSERT_EQ(next.exitCode, kav::kExitNormal) << what << ": " << next.stderrText;
+    EXPECT_EQ(next.keysLeft(), 0) << "the run ended where its script ends";
     EXPECT_EQ(menuYear(next, "menu"), "YEAR 2 ") << what;
     EXPECT_EQ(tableOf(positionOnDisk(dir)), reference) << what << ": year 1's results booked once";
   };
@@ -478,6 +485,7 @@ TEST(CareerSafety, KillsThroughoutTheSackLeaveTheCareerEndedOrSackedAgain) {
     if (!parseDump(next.readDump("prompt.txt")).contains(kNewCareerPrompt)) {
       test::Run again = resume(dir, kSackScreens);
       ASSERT_EQ(again.exitCode, kav::kExitNormal) << what << ": " << again.stderrText;
+      EXPECT_EQ(again.keysLeft(), 0) << "the run ended where its script ends";
       EXPECT_FALSE(fs::exists(saves(dir) / "user.sav")) << what;
     }
     EXPECT_FALSE(fs::exists(saves(dir) / "user.sav")) << what << ": the career has ended";

@@ -13,6 +13,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/ui/help_pages.h"
 #include "tests/support/answer_scripts.h"
+#include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -50,6 +51,7 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "<shot result> C\n";
   const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"}, script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   const test::Dump result = test::parseDump(run.readDump("result.txt"));
   const fs::path card = dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka.txt";
@@ -76,6 +78,15 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
   EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
+  // Its own CSV rows and its JSON file in the friendlies' folder, numbered as its scorecard, and
+  // all of them agree with the card when an analyst's reader reads them.
+  const auto matches = test::csvRows(dir / "scorebook" / "friendlies" / "matches.csv");
+  ASSERT_EQ(matches.size(), 1u);
+  EXPECT_EQ(matches[0][0], "2");
+  EXPECT_EQ(matches[0][27], "0002-friendly-new-zealand-v-sri-lanka.json");
+  const test::ScorebookAudit audit = test::auditScorebook(dir / "scorebook" / "friendlies");
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find("1 matches, 1 JSON files"), std::string::npos) << audit.report;
 }
 
 TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
@@ -99,7 +110,7 @@ TEST(FriendlyMatch, TheQuitQuestionAnsweredNoLeavesThePageAndF1ShowsItsHelpAtOnc
                                  " <F1> <shot help> x <shot back> n <shot after>");
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
-  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).lines[0])))
+  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).rows[0].line)))
       << run.readDump("help.txt");
   EXPECT_TRUE(help.contains("QUIT(Y/N)?")) << "the box shows while the question waits";
   EXPECT_EQ(run.readDump("back.txt"), run.readDump("question.txt"));
@@ -115,6 +126,7 @@ TEST(FriendlyMatch, WithoutACareerKeepsItsScorecardAndChartsAndMakesNoSaves) {
   const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "C\n";
   const test::Run run = friendly(dir, {"India", "Zimbabwe", "2"}, script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   const fs::path book = dir / "scorebook" / "friendlies";
   for (const char* name : {"0001-friendly-india-v-zimbabwe.txt", "0001-friendly-india-v-zimbabwe-worm.png",
                            "0001-friendly-india-v-zimbabwe-manhattan.png"}) {
@@ -164,6 +176,7 @@ TEST(NewCareer, MovesTheOldScorebookAsideUnderItsStartDate) {
                              "<when \"Select The Team\"> <Space>\n<when \"MAIN MENU\"> q <when \"QUIT(Y/N)?\"> y\n";
   const test::Run run = test::runHeadless((dir / "kavstart").string(), script, options);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   EXPECT_EQ(filesUnder(dir / "scorebook-2026-04-02-2"), old);
   EXPECT_EQ(test::readFile(dir / "scorebook-2026-04-02" / "career.txt"), "an older career of the same day\n");

@@ -3,6 +3,8 @@
 // the hand-over can be seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "common/files/record_io.h"
+#include "common/version.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
@@ -33,6 +36,9 @@ using LauncherRun = kav::test::Run;
 using kav::test::writeFile;
 
 namespace {
+
+// The version as the launcher writes it into user.sav: the build's own.
+std::string versionField() { return "\"" + std::string(kav::kVersionText) + "\""; }
 
 // Title ended by the first key, a name, and a team picked from the list (Up twice from the first
 // team reaches West Indies, the eighth).
@@ -88,6 +94,7 @@ void expectNoLeftovers(const fs::path& dir) {
 
 void expectExitMessage(const LauncherRun& run, const std::string& shot, const std::string& message) {
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump dump = parseDump(run.readDump(shot + ".txt"));
   EXPECT_EQ(dump.line(1).find_first_not_of(' '), std::string::npos) << "the screen is cleared";
   EXPECT_EQ(dump.line(2).substr(0, message.size()), message);
@@ -105,12 +112,13 @@ TEST(LauncherEndToEnd, NewCareerWritesTheSaveSetAndHandsOverToTheMenu) {
       <when "Select The Team"> <Up> <Up> <Space>
       <when "MENU STARTED"> <shot menu> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(1).substr(0, 12), "MENU STARTED");
 
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
   EXPECT_EQ(user[0], "0");                          // year: the menu has not entered the career
-  EXPECT_EQ(user[1], "1,1000,7,3,-1,\"2.62\"");     // resumeFlag, speedCount, team, level, sound, version
+  EXPECT_EQ(user[1], "1,1000,7,3,-1," + versionField());     // resumeFlag, speedCount, team, level, sound, version
   EXPECT_EQ(user[2], "\"06-15-1999\"");             // startDate: today
   EXPECT_EQ(user[3], "\"Fred Ames\"");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "westindi.dat"));
@@ -128,6 +136,7 @@ TEST(LauncherEndToEnd, NewCareerOverAnOldOneKeepsLevelSoundAndVersion) {
       <when "Select The Team"> <Down> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
             "0\r\n1,1000,1,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Newbie\"\r\n");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "england.dat"));
@@ -147,6 +156,7 @@ TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
       <when "MENU STARTED"> x)",
                         {"250"});
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
             "3\r\n1,250,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), old.squad);
@@ -165,6 +175,7 @@ TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   const std::string prompt = "     Enter Your Name (Maximum 13 Characters):";
   Dump empty = parseDump(run.readDump("empty.txt"));
   // The prompt again, alone on its cleared row, with the cursor behind it.
@@ -178,7 +189,7 @@ TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
   }
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
-  EXPECT_EQ(user[1], "1,1000,0,3,-1,\"2.62\"");
+  EXPECT_EQ(user[1], "1,1000,0,3,-1," + versionField());
   EXPECT_EQ(user[3], "\"ABCDEFGHIJKLM\"");
 }
 
@@ -192,6 +203,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
       <KP8> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   auto highlighted = [&](const std::string& shot) {
     Dump dump = parseDump(run.readDump(shot + ".txt"));
     int row = -1;
@@ -218,7 +230,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
   EXPECT_EQ(first.colour(21)[3], 'b');
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
-  EXPECT_EQ(user[1], "1,1000,1,3,-1,\"2.62\"");  // keypad 8 went back up to England
+  EXPECT_EQ(user[1], "1,1000,1,3,-1," + versionField());  // keypad 8 went back up to England
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "england.dat"));
 }
 
@@ -229,6 +241,7 @@ TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   std::string bytes = readFile(dir / "kavsaves" / "user.sav");
   EXPECT_EQ(linesOf(bytes).at(3), "\"Ng, 'Jo'\"");
   // What the menu program will read: the comma kept inside the quotes, the quotes as apostrophes.
@@ -272,6 +285,7 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
         <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << c.name << ": " << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     Dump prompt = parseDump(run.readDump("prompt.txt"));
     EXPECT_FALSE(prompt.contains("Unable")) << c.name;
     EXPECT_FALSE(prompt.contains("error")) << c.name;
@@ -336,6 +350,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
         <when "Enter Your Name (Maximum 13 Characters):"> "Lee" <Enter>
         <when "Select The Team"> <Space> <when "MENU STARTED"> x)");
     EXPECT_EQ(run.exitCode, kav::kExitNormal) << c.name << ": " << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(run.readDump("report.txt"));
     EXPECT_NE(report.line(2).find("THE SAVED CAREER IS DAMAGED"), std::string::npos) << c.name;
     EXPECT_EQ(report.line(4).substr(1, std::string(c.what).size()), c.what) << c.name;
@@ -363,6 +378,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordThatCannotBeSetAsideIsNeverWrittenOver)
   for (int n = 2; n <= 99; ++n) writeFile(dir / "kavsaves" / ("user.sav.bad" + std::to_string(n)), "earlier");
   LauncherRun run = runLauncher(dir, R"(<when "Press Any Key To Continue..."> <shot report> x)");
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump report = parseDump(run.readDump("report.txt"));
   EXPECT_EQ(report.line(8).substr(1, 35), "The damaged file stays where it is:");
   EXPECT_NE(report.line(9).find("too many damaged copies are kept beside it already"), std::string::npos) << report.line(9);
@@ -425,16 +441,17 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
         <when "MENU STARTED"> x)",
                           c.args);
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
     ASSERT_EQ(user.size(), 4u);
-    EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1,\"2.62\"")
+    EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1," + versionField())
         << (c.args.empty() ? std::string("no tail") : c.args[0]);
   }
 }
 
-// Runs kavstart with the given argument and no display at all; returns its standard output.
-std::string runWithoutWindow(const std::string& arg, int& exitCode) {
-  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli");
+// Runs kavstart in `dir` with the given argument and no display at all; returns its standard
+// output.
+std::string runWithoutWindowIn(const fs::path& dir, const std::string& arg, int& exitCode) {
   std::string command = "cd '" + dir.string() + "' && env -u KAV_VIDEO -u DISPLAY -u WAYLAND_DISPLAY ./kavstart " +
                         arg + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -446,9 +463,40 @@ std::string runWithoutWindow(const std::string& arg, int& exitCode) {
   return out;
 }
 
+std::string runWithoutWindow(const std::string& arg, int& exitCode) {
+  return runWithoutWindowIn(kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli"), arg, exitCode);
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The calibration table: the simulated World Cup matches played from the game directory's data
+// with no window, the same table for the same seed, another for another seed, nothing written.
+TEST(LauncherEndToEnd, SimulatePrintsTheCalibrationTableAndWritesNothing) {
+  const fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-simulate");
+  const std::vector<std::string> before = filesIn(dir);
+  int code = -1;
+  const std::string table = runWithoutWindowIn(dir, "--simulate 300 --seed 7", code);
+  EXPECT_EQ(code, kav::kExitNormal) << table;
+  EXPECT_EQ(table.rfind("KAVALLO calibration: 300 simulated World Cup matches of 50 overs a side, seed 7\n", 0), 0u)
+      << table;
+  for (const char* label : {"first-innings total (mean)", "first-innings wickets (mean)", "run rate, overs 1-10",
+                            "run rate, overs 11-40", "run rate, overs 41-50", "ties", "won by the better-rated side"}) {
+    EXPECT_NE(table.find(label), std::string::npos) << label << "\n" << table;
+  }
+  EXPECT_EQ(table.find(" of 300 matches played"), std::string::npos) << "no progress line off a terminal";
+  EXPECT_EQ(runWithoutWindowIn(dir, "--simulate 300 --seed 7", code), table);
+  EXPECT_NE(runWithoutWindowIn(dir, "--simulate 300 --seed 8", code), table);
+  EXPECT_EQ(filesIn(dir), before);
+}
+
 TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   int code = -1;
-  EXPECT_EQ(runWithoutWindow("--version", code), "2.62\n");
+  EXPECT_EQ(runWithoutWindow("--version", code), std::string(kav::kVersionText) + "\n");
   EXPECT_EQ(code, kav::kExitNormal);
   std::string usage = runWithoutWindow("--help", code);
   EXPECT_EQ(code, kav::kExitNormal);
@@ -471,6 +519,11 @@ TEST(LauncherEndToEnd, AnUnknownOptionIsRefusedWithTheUsage) {
       {"-x 250", "kavstart: there is no option -x"},
       {"--help me", "kavstart: --help takes nothing more"},
       {"--friendly England", "kavstart: --friendly takes two teams"},
+      {"--simulate", "kavstart: --simulate takes the number of matches"},
+      {"--simulate 0", "kavstart: --simulate: the number of matches is 1 to 1000000"},
+      {"--simulate 10 --seed", "kavstart: --simulate: give the number of matches"},
+      {"--simulate 10 --seat 4", "kavstart: --simulate: give the number of matches and, if you like, --seed"},
+      {"--simulate 10 --seed -4", "kavstart: --simulate: the seed is a whole number"},
   };
   for (const Case& c : cases) {
     int code = -1;
@@ -538,6 +591,7 @@ TEST(LauncherEndToEnd, AStartInterruptedDuringItsSaveLeavesTheWholeOldOrTheWhole
           <when "Enter Your Name Or Nothing To Restore Saved Position: "> <Enter>
           <when "MENU STARTED"> x)");
       EXPECT_EQ(resumed.exitCode, kav::kExitNormal) << resumed.stderrText;
+      EXPECT_EQ(resumed.keysLeft(), 0) << "the run ended where its script ends";
       EXPECT_EQ(linesOf(readFile(dir / "kavsaves" / "user.sav")).at(3), "\"Old Name\"");
     }
     EXPECT_EQ(readFile(dir / "kavsaves" / "kav.pos"), old.position);

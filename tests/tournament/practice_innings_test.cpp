@@ -18,6 +18,7 @@
 #include "common/files/data_files.h"
 #include "match/rules/delivery_odds.h"
 #include "match/rules/running_coach.h"
+#include "match/user_match.h"
 #include "match/rules/match_state.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/page_text.h"
@@ -39,7 +40,7 @@ enum class Player {
 // screen, stopped at the first fielder it runs at; the fielder nearest to where it stops, the
 // steps he has to run and the throw's length from there; and the quickest gather, one step. The
 // running steps until the throw reaches the stumps follow as the coach counts them.
-int estimatedArrival(const InningsState& in, const FieldPlacing& placing) {
+int estimatedArrival(const BallAnimation& in, const FieldPlacing& placing) {
   int x = 404;
   int y = 195;
   int end = in.flightSteps;
@@ -89,29 +90,30 @@ class PlayerBackend : public HeadlessBackend {
     HeadlessBackend::pumpEvents(keys, close);
     if (coach == nullptr || coach->innings == nullptr) return;
     const InningsState& in = *coach->innings;
+    const BallAnimation& shown = *coach->animation;
     const BallRunning& ball = coach->ball;
     const int thisBall = in.over * 6 + in.ball;
     if (thisBall != ballSeen) {
       ballSeen = thisBall;
       pressedAtStep = -1;
       pressed = 0;
-      flightStepAtBall = in.flightStep;
+      flightStepAtBall = shown.flightStep;
       inTheAir = false;
     }
-    inTheAir = inTheAir || in.flightStep != flightStepAtBall;
+    inTheAir = inTheAir || shown.flightStep != flightStepAtBall;
     // Only a ball into the field once it is under way, at the crease; one R at a time, each
     // pressed once the one before has been read.
-    if (!inTheAir || in.flightSteps > 14 || in.replayPass != FlightPass::First) return;
-    if (in.batsmanY != 195 || pressedAtStep == ball.step || pressed != ball.keys) return;
+    if (!inTheAir || shown.flightSteps > 14 || in.replayPass != FlightPass::First) return;
+    if (shown.batsmanY != 195 || pressedAtStep == ball.step || pressed != ball.keys) return;
     bool press = false;
     if (player == Player::Never) {
       return;
     } else if (player == Player::OneRun) {
       press = pressed == 0;
-    } else if (in.throwStep < 0 && in.runsThisBall < kMostRunsOfABall) {
+    } else if (shown.throwStep < 0 && in.runsThisBall < kMostRunsOfABall) {
       // The key is read at this step or the next: he counts from the next.
       const int setOffAt = ball.step + 1;
-      press = estimatedArrival(in, data->fieldPlacings[static_cast<std::size_t>(in.fieldSetting)]) - setOffAt >=
+      press = estimatedArrival(shown, data->fieldPlacings[static_cast<std::size_t>(in.fieldSetting)]) - setOffAt >=
               kStepsOfARun - 1;
     }
     if (!press) return;

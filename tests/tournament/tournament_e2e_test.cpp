@@ -37,6 +37,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/saved_career.h"
 #include "tests/support/scripted_services.h"
+#include "tests/support/tournament_fixture.h"
 #include "tournament/tournament_flow.h"
 
 namespace kav {
@@ -52,28 +53,7 @@ const std::array<const char*, kTeamCount> kTeamNames = {"Australia", "England", 
 
 // ---- save sets ----
 
-// A save set as the career menu leaves it before it starts the tournament program: the game's
-// own data, the menu's draw, default squad, World Cup fixtures and grounds.
-CareerState careerBeforeTournament(const fs::path& dir, int year, int userTeam, int seed) {
-  CareerState c;
-  SaveSetContents& set = c.save;
-  set = test::saveSetFromGameData(dir, userTeam);
-  set.user.year = static_cast<Int16>(year);
-  set.user.soundOn = 0;
-  const RandomDraw random = test::generatorDraws(seed);
-  makeNewYearDraw(c, random);
-  resetToDefaultSquad(c);
-  c.position().nonQualifier = -1;
-  c.position().tableLeader = -1;
-  if (year == 4) {
-    c.position().nonQualifier = static_cast<Int16>((userTeam + 4) % kTeamCount);
-    c.position().tableLeader = static_cast<Int16>((userTeam + 2) % kTeamCount);
-    fitWorldCupFixtures(c);
-  }
-  buildSquadList(c);
-  chooseGrounds(c, random);
-  return c;
-}
+using test::careerBeforeTournament;
 
 // Draw position p of the year takes the team that stands at position q, and the other way.
 void exchangeDraw(CareerState& c, int year, int p, int q) {
@@ -481,6 +461,7 @@ TEST(TournamentEndToEnd, OneSeedAndOneScriptGiveTheSameSaveSetTwice) {
     test::writeSaveSet(dir, c.save);
     test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     files[static_cast<std::size_t>(i)] = savedFiles(dir);
   }
   EXPECT_FALSE(files[0].position.empty());
@@ -524,6 +505,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
     script += wholeRun(" Win The") + "<shot champion>\n" + toTheEnd();
     test::Run run = runProgram(dir, "kavtourn.bin", script, "5");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
     SaveSetContents saved = test::readSaveSet(dir);
     const std::string userName = kTeamNames[3];
@@ -592,6 +574,7 @@ TEST(TournamentEndToEnd, ADrawnSemiFinalIsReplayedUntilItHasAWinner) {
   test::writeSaveSet(dir, start.save);
   test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "9");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   SaveSetContents saved = test::readSaveSet(dir);
   for (int team : {a, b}) {
@@ -652,6 +635,7 @@ std::string playWorldCupToItsChampion(const std::string& seed, bool& userSemiFin
   const std::string script = wholeRun("1. Continue") + "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, seed);
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   SaveSetContents saved = test::readSaveSet(dir);
   // The menu after the final lists the semi-finals and the final (the position file keeps no
@@ -730,6 +714,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
                              "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(parseDump(run.readDump("group-end.txt")).contains("You Are Out Of The Tournament"))
       << run.readDump("group-end.txt");
   // The user's team is in no semi-final, and nobody is congratulated.
@@ -759,6 +744,7 @@ TEST(TournamentEndToEnd, WorldCupMenuItems) {
   const SavedFiles before = savedFiles(dir);
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   Dump week1 = parseDump(run.readDump("week1.txt"));
   EXPECT_TRUE(week1.contains("1. Begin Next Match")) << run.readDump("week1.txt");
@@ -853,6 +839,7 @@ TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
   test::writeSaveSet(dir, start.save);
   test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   const fs::path book = dir / "scorebook";
   const auto matches = test::csvRows(book / "matches.csv");
   ASSERT_EQ(matches.size(), 3u) << "the three matches of the series";
@@ -887,6 +874,11 @@ TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
     EXPECT_EQ(test::readFile(book / (base + "-worm.png")), chartPng(input, ChartKind::Worm));
     EXPECT_EQ(test::readFile(book / (base + "-manhattan.png")), chartPng(input, ChartKind::Manhattan));
   }
+  // Each match's JSON file and its balls in deliveries.csv add up to its cards, read by an
+  // analyst's own reader.
+  const test::ScorebookAudit audit = test::auditScorebook(book);
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find("3 matches, 3 JSON files"), std::string::npos) << audit.report;
 }
 
 // A tournament left with F9 and y after a match whose charts were looked at writes no
@@ -900,6 +892,7 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNoChart) {
                              "<when \"Begin Next Match\"> <F9> <when \"QUIT(Y/N)?\"> y";
   test::Run run = runProgram(dir, "kavtourn.bin", script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(parseDump(run.readDump("worm.txt")).contains("T H E   W O R M")) << "the match was played to its charts";
   EXPECT_FALSE(fs::exists(dir / "scorebook"));
 }
@@ -916,6 +909,7 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
                              matchAnswers("End Of Innings", 'b', "<Space>") + " <F9> <when \"QUIT(Y/N)?\"> y";
   test::Run run = runProgram(dir, "kavtourn.bin", script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(savedFiles(dir) == before);
 }
 
@@ -931,8 +925,11 @@ TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
     settings.scriptText = "<when \"HISTORY\"> x <when \"Begin Next Match\"> 1 " + matchAnswers("Press 'C' to continue", 'f', "<Space>");
     const ScreenServices* watched = nullptr;
     const std::string text = closeAt;
-    auto closing = std::make_unique<test::ClosingWindowBackend>(
-        [&watched, text] { return watched && test::screenText(*watched).find(text) != std::string::npos; });
+    bool closedThere = false;
+    auto closing = std::make_unique<test::ClosingWindowBackend>([&watched, &closedThere, text] {
+      closedThere = watched && test::screenText(*watched).find(text) != std::string::npos;
+      return closedThere;
+    });
     int code = -1;
     test::inDirectory(dir, [&] {
       code = test::runFlow(
@@ -943,6 +940,7 @@ TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
           settings, std::move(closing));
     });
     EXPECT_EQ(code, kav::kExitNormal);
+    EXPECT_TRUE(closedThere) << "the window was closed on that screen, not before";
     EXPECT_TRUE(savedFiles(dir) == before);
   }
 }
@@ -978,6 +976,18 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
        "FixtureTable kind 4 match 30 side 1: the file ends"},
       {"a missing position file", 2, noEdit, [](const fs::path& dir) { fs::remove(dir / "kavsaves" / "kav.pos"); },
        "kavsaves\\kav.pos"},
+      // Every field after a line written twice is shifted: player 16's last statistic stands
+      // where his description goes, and no squad is played or saved from it.
+      {"a line of the squad written twice", 2, noEdit,
+       [](const fs::path& dir) {
+         const fs::path squad = dir / "kavsaves" / "userteam.dat";
+         const std::string bytes = test::readFile(squad);
+         std::size_t start = 0;
+         for (int line = 1; line < 231; ++line) start = bytes.find("\r\n", start) + 2;
+         const std::size_t end = bytes.find("\r\n", start) + 2;
+         test::writeFile(squad, bytes.substr(0, end) + bytes.substr(start, end - start) + bytes.substr(end));
+       },
+       "kavsaves\\userteam.dat, line 239, player 16 description"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -989,6 +999,7 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
     const SavedFiles before = savedFiles(dir);
     test::Run run = runProgram(dir, "kavtourn.bin", "<when \"Press any key\"> <shot report> x");
     EXPECT_EQ(run.exitCode, kExitNormal) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     EXPECT_NE(run.stderrText.find(c.report), std::string::npos) << run.stderrText;
     Dump report = parseDump(run.readDump("report.txt"));
     EXPECT_TRUE(report.contains("The tournament cannot start")) << run.readDump("report.txt");

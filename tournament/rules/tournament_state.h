@@ -16,6 +16,7 @@
 //   field placings, grounds maps, history lines, phrases save.match
 //   the user's 25 players                                 save.squad[1..25]
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "common/rules/tournament_kinds.h"
 #include "common/screen_types.h"
 #include "match/rules/match_context.h"
+#include "match/user_match.h"
 
 namespace kav {
 
@@ -141,6 +143,10 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // writes into the scorebook (a run that ends without that save keeps none of them).
   std::vector<MatchRecord> playedMatches;
 
+  // The ball's animation on the match screen, which only the match's screens draw from and
+  // which lasts, as the program does, from one of the user's matches to the next.
+  BallAnimation ballAnimation;
+
   // The program's draws, as the rules and the match take them; the program body owns the
   // generator.
   RandomDraw random;
@@ -148,6 +154,16 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // The tournament menu, which the tournament shows before each of the user's matches. The
   // program body sets it, so the fixture driver needs nothing of the menu's screens.
   std::function<void()> showTournamentMenu;
+
+  // The run kept on the disk after each finished match (kept_run.h): the fingerprint of the
+  // save set it belongs to, how many times it has been kept, and the keeping itself, which the
+  // program body sets (the batch driver calls it; without it nothing is kept).
+  std::uint64_t saveSetIdentity = 0;
+  int keptCount = 0;
+  std::function<void()> keepRun;
+  // Set while a kept run is being carried on: the stages skip what was done before the batch
+  // the run was kept in, and the batch driver goes on after its last kept fixture.
+  bool resuming = false;
 
   // Shorthands.
   int oversPerInnings() const { return save.master.oversOfKind[tournamentKind]; }
@@ -168,6 +184,8 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // fixture's overs, label and ground as they stand now.
   MatchContext matchContext();
   operator MatchContext() { return matchContext(); }
+  // The same for the screens of the user's match, with the ball's animation the run keeps.
+  UserMatch userMatch() { return UserMatch{matchContext(), ballAnimation}; }
 };
 
 // The ground of the fixture being played (empty outside the tables), and the fixture's label.
