@@ -43,12 +43,13 @@ void runStage(ScreenServices& s, TournamentState& t) {
   t.matchResult.fill(kNotPlayed);
   t.userStage = stageOfUser(t);
   const int kind = t.tournamentKind;
-  if (kind != kKindSouthAfrica) {
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
+  if (info.hasLeague()) {
     shuffleStageFixtures(t, t.random);
     playBatch(s, t);
     rankTable(t);
   }
-  if (kind > kKindWestIndies) {
+  if (!info.leaderIsChampion()) {
     finishStage(s, t);
   } else {
     // A league without knock-outs: the table leader is champion.
@@ -57,7 +58,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
   if (t.stageIndex == t.userStage) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
-    if (kind == kKindWestIndies) {
+    if (info.leaderIsChampion()) {
       waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
     }
@@ -76,7 +77,8 @@ void runStage(ScreenServices& s, TournamentState& t) {
 
 void finishStage(ScreenServices& s, TournamentState& t) {
   const int kind = t.tournamentKind;
-  if (t.stageIndex == t.userStage && kind != kKindSouthAfrica) {
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
+  if (t.stageIndex == t.userStage && info.hasLeague()) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
@@ -88,12 +90,13 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     }
   }
   auto& fixtures = t.fixtures();
-  if (kind == kKindAustralia) {
-    fixtures[kFinal] = {standing(t, 0, 3), standing(t, 1, 3)};
-  } else if (kind == kKindIndiaPakistan) {
+  if (info.groups == 1 && info.final && !info.semiFinals) {
+    // The league's first two meet in the final.
+    fixtures[kFinal] = {standing(t, 0, kind), standing(t, 1, kind)};
+  } else if (info.groups == 2 && info.semiFinals) {
     // Each group's winner meets the other group's runner-up.
-    fixtures[kFirstSemiFinal] = {standing(t, 0, 4), standing(t, 1, 6)};
-    fixtures[kSecondSemiFinal] = {standing(t, 0, 6), standing(t, 1, 4)};
+    fixtures[kFirstSemiFinal] = {standing(t, 0, kind), standing(t, 1, kind + 2)};
+    fixtures[kSecondSemiFinal] = {standing(t, 0, kind + 2), standing(t, 1, kind)};
   }
   if (t.knockoutKind == 1) {
     playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);
