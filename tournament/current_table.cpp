@@ -40,7 +40,7 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
 
 void drawCurrentTable(ScreenServices& s, TournamentState& t) {
   s.fillBox(311, 146, 629, 324, 0);
-  s.setColor(13, 0);
+  s.setColor(kLightMagenta, kBlack);
   printAt(s, 12, 47, "C U R R E N T   T A B L E", true);
   rankTable(t);
 

@@ -96,7 +96,7 @@ void showStatistics(ScreenServices& s, TournamentState& t) {
   bool allTeams = true;
   HelpScope help(s, HelpScreen::WorldCupStatistics);
   s.fillBox(11, 21, 629, 324, 0);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   printAt(s, 3, 25, title + "STATISTICS : ");
   s.setColor(kLightCyan);
   printAt(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");

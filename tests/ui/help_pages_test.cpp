@@ -47,6 +47,8 @@ struct ModeCase {
   const char* name;
   ScreenMode mode;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 class HelpBox : public ::testing::TestWithParam<ModeCase> {};
 
 // Headless, keeping the text of the page each time the program looks at the keyboard while the
