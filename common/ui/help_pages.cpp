@@ -38,7 +38,8 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
      {"Press the number of an item on the screen:", "1  plays your next match (or goes on)",
       "2  changes the team selection", "3  the fixtures, then the table, in turn",
       "4  the World Cup's fixtures and results", "5  this year's World Cup averages",
-      "Other keys are ignored."}},
+      "Other keys are ignored.", "Each finished match is kept: F9 and S stop, and the",
+      "next start carries the tournament on from here."}},
     {H::TeamSelection, "TEAM SELECTION",
      {"Up and Down move the highlight through the squad.", "B  the highlighted player plays as a bowler",
       "W  he keeps wicket", "O  he plays, neither bowling nor keeping", "D  he is left out",
@@ -112,6 +113,11 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "The Manhattan: the runs of each over as bars, a", "white block for each wicket in it.",
       {"G", A::ShowCharts, "G  shows the other chart"},
       {kAnyOtherKey, A::Back, "Any other key goes back to the result."}}},
+    {H::TournamentQuit, "QUIT THE TOURNAMENT?",
+     {"Y  ends the game and drops this tournament: its", "   matches so far are not kept, and it begins",
+      "   again from its start.", "S  ends the game and keeps the tournament: the",
+      "   next start (your name left empty) carries it on", "   at the match after the last one finished; a",
+      "   match in progress starts again.", "Any other key goes back to the game."}},
 }};
 
 }  // namespace

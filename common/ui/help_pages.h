@@ -39,8 +39,9 @@ enum class HelpScreen : int {
   Appeal,
   DiskError,
   Charts,
+  TournamentQuit,
 };
-inline constexpr int kHelpScreenCount = 27;
+inline constexpr int kHelpScreenCount = 28;
 
 // What a key does on the screen that takes it. A screen that reads its keys through its page
 // (readKeyOf) switches on these; the keys that choose them are written once, in the page's rows.

@@ -64,6 +64,11 @@ std::string menuScript() {
 // The next start through the launcher, to the main menu, whose year is shot as "menu".
 const char* kResumeToTheMenu =
     R"(<answer until "MAIN MENU" within 60> <on "Restore Saved Position"> <Enter> <on ""> x </answer> <shot menu>)";
+// The same when a tournament is kept: it is carried on and played to its end first.
+const std::string kCarryOnToTheMenu =
+    test::wholeRunAnswers("MAIN MENU", 3000000, "<Space>",
+                          "  <on \"Restore Saved Position\"> <Enter>\n  <on \"C - Continue\"> C\n") +
+    "<shot menu>";
 const char* kToTheNamePrompt = R"(<answer until "Enter Your Name" within 10> <on ""> x </answer> <shot prompt>)";
 
 // Whether the text names a file of the game or of the save set.
@@ -182,6 +187,7 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
   int savedRuns = 0;
   int completedLater = 0;
   int nothingSaved = 0;
+  int resumedRuns = 0;
   for (int n = 1;; ++n) {
     test::copySet(origin, run.dir);
     test::RunOptions options;
@@ -251,6 +257,21 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
 
     // The next start, without the fault.
     test::copySet(run.dir, next);
+    if (fs::exists(test::savesOf(next) / "run.sav")) {
+      // A tournament kept after a finished match: the next start carries it on, whole (never
+      // set aside as damaged), to its end; the career menu then moves on to the next year.
+      ++resumedRuns;
+      const test::Run carried = test::runInGameDirectory(next, "kavstart", kCarryOnToTheMenu);
+      EXPECT_EQ(carried.stderrText.find("cannot be carried on"), std::string::npos) << carried.stderrText;
+      if (carried.exitCode != kExitScriptRanOut || !parseDump(carried.readDump("menu.txt")).contains("MAIN MENU")) {
+        ++careersLost;
+        ADD_FAILURE() << "the next start did not carry the tournament on to the menu:\n" << carried.readDump("last.txt");
+      } else if (test::menuYear(carried, "menu") != "YEAR 2 ") {
+        ++rollBacks;
+        ADD_FAILURE() << "the tournament carried on ends in " << test::menuYear(carried, "menu");
+      }
+      continue;
+    }
     if (state->nextYear.empty()) {
       const test::Run again = test::runInGameDirectory(next, "kavstart", kToTheNamePrompt);
       EXPECT_TRUE(parseDump(again.readDump("prompt.txt")).contains(test::kNewCareerPrompt));
@@ -270,8 +291,10 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
     }
   }
   std::printf("%s, %s: %d runs, %d file calls failed, %d careers lost, %d roll-backs "
-              "(%d went on saved, %d said nothing was saved, %d said to be completed at the next start)\n",
-              c.name, c.errorName, runs, failedCalls, careersLost, rollBacks, savedRuns, nothingSaved, completedLater);
+              "(%d went on saved, %d said nothing was saved, %d said to be completed at the next start; "
+              "%d kept tournaments carried on)\n",
+              c.name, c.errorName, runs, failedCalls, careersLost, rollBacks, savedRuns, nothingSaved, completedLater,
+              resumedRuns);
   EXPECT_GT(failedCalls, 10) << "the run's file calls were reached";
   EXPECT_EQ(careersLost, 0);
   EXPECT_EQ(rollBacks, 0);
