@@ -229,6 +229,7 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
                              "<shot played> C <when \"Begin Next Match\"> <F9> <when \"QUIT(Y/N)?\"> y\n";
   const test::Run quit = test::runHeadless((career.dir / "kavstart").string(), script, options);
   ASSERT_EQ(quit.exitCode, kav::kExitNormal) << quit.stderrText << quit.readDump("last.txt");
+  EXPECT_EQ(quit.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(test::parseDump(quit.readDump("played.txt")).contains("beat")) << quit.readDump("played.txt");
   EXPECT_EQ(filesUnder(book), before);
 }

@@ -976,6 +976,18 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
        "FixtureTable kind 4 match 30 side 1: the file ends"},
       {"a missing position file", 2, noEdit, [](const fs::path& dir) { fs::remove(dir / "kavsaves" / "kav.pos"); },
        "kavsaves\\kav.pos"},
+      // Every field after a line written twice is shifted: player 16's last statistic stands
+      // where his description goes, and no squad is played or saved from it.
+      {"a line of the squad written twice", 2, noEdit,
+       [](const fs::path& dir) {
+         const fs::path squad = dir / "kavsaves" / "userteam.dat";
+         const std::string bytes = test::readFile(squad);
+         std::size_t start = 0;
+         for (int line = 1; line < 231; ++line) start = bytes.find("\r\n", start) + 2;
+         const std::size_t end = bytes.find("\r\n", start) + 2;
+         test::writeFile(squad, bytes.substr(0, end) + bytes.substr(start, end - start) + bytes.substr(end));
+       },
+       "kavsaves\\userteam.dat, line 239, player 16 description"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
