@@ -152,11 +152,13 @@ test('the England series is played to its results by standing answers, its score
     await page.click('#kavallo-scorebook');
     const zip = fs.readFileSync(await d.waitForDownload(downloads));
     const book = await d.zipEntries(page, zip);
-    const matches = book['scorebook/matches.csv'].toString().trim().split('\r\n');
-    const played = matches.filter(row => row.includes(',ball-by-ball,'));
-    assert.equal(played.length, 3, matches.join('\n'));
-    played.forEach((row, i) => assert.match(row, new RegExp(`^${i + 1},1,"ALBION TROPHY","Series",${i},`)));
-    assert.match(played[0], /"[^"]* beat [^"]*"/);
+    const matches = d.csvRows(book['scorebook/matches.csv'].toString());
+    const played = matches.filter(row => row.kind === 'ball-by-ball');
+    assert.equal(played.length, 3, JSON.stringify(matches));
+    played.forEach((row, i) => {
+      assert.deepEqual([row.match, row.year, row.tournament, row.fixture], [String(i + 1), '1', 'ALBION TROPHY', String(i)]);
+    });
+    assert.match(played[0].result_text, / beat /);
     const charts = Object.keys(book).filter(n => /^scorebook\/0001-.*-(worm|manhattan)\.png$/.test(n));
     assert.equal(charts.length, 2, Object.keys(book).join('\n'));
     for (const chart of charts) {

@@ -190,6 +190,26 @@ async function gameFiles(page, directory) {
   return out;
 }
 
+// The rows of a CSV text (RFC 4180: a header row, quoted texts, CR LF) as objects by the header's names.
+function csvRows(text) {
+  const records = [];
+  let field = '', record = [], quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') { record.push(field); field = ''; }
+    else if (c === '\n') { record.push(field); records.push(record); record = []; field = ''; }
+    else if (c !== '\r') field += c;
+  }
+  if (field !== '' || record.length > 0) { record.push(field); records.push(record); }
+  const [header, ...rows] = records;
+  return rows.map(r => Object.fromEntries(header.map((name, i) => [name, r[i]])));
+}
+
 // The files of a .zip, read by the page's own reader, as {name: Buffer}.
 async function zipEntries(page, zipBytes) {
   const entries = await page.evaluate(async b64 => {
@@ -226,5 +246,5 @@ async function waitForDownload(dir, timeout = 20000) {
 
 module.exports = {
   root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, pressWhenRunning, waitForText, waitForStillCanvas,
-  canvasPixels, decodePng, differingPixels, headlessDumps, dumpScreenText, gameFiles, zipEntries, allowDownloads, waitForDownload,
+  canvasPixels, decodePng, differingPixels, headlessDumps, dumpScreenText, gameFiles, csvRows, zipEntries, allowDownloads, waitForDownload,
 };
