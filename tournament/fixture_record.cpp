@@ -19,9 +19,9 @@ std::string stageText(const TournamentState& t) {
     stage = "Semi-Final";
   } else if (m == kFinal) {
     stage = "Final";
-  } else if (t.tournamentKind == kKindEngland) {
+  } else if (tournamentKindInfo(t.tournamentKind).series) {
     stage = "Series";
-  } else if (t.tournamentKind == kKindIndiaPakistan) {
+  } else if (tournamentKindInfo(t.tournamentKind).groups == 2) {
     // Fixtures 0..5 are the first group's, 6..11 the second's.
     stage = m < 6 ? "Group 1" : "Group 2";
   } else {
