@@ -12,6 +12,8 @@
 #include "career_menu/career_page.h"
 #include "career_menu/international_table.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/ui/damage_report.h"
 #include "common/ui/help_pages.h"
 
 namespace kav {
@@ -29,8 +31,14 @@ Qualification decideQualification(CareerState& state) {
   return q;
 }
 
-void dismissCareer(CareerState& state) {
-  if (!deleteUserRecord().ok()) state.errorFlag = true;
+void dismissCareer(ScreenServices& s) {
+  const FileError e = deleteUserRecord();
+  if (e.ok()) return;
+  // A delete that failed is never passed over as done, as no failed save is: the player is told
+  // what the disk holds, and the program ends before the sack is shown, so that the next start
+  // comes back to the sack from the career as it stands on the disk.
+  showFileReport(s, kNotSavedTitle, e.message(), failedSaveOutcome(e, "The end of the career is"));
+  s.endProgram(kExitNormal);
 }
 
 void showQualification(ScreenServices& s, CareerState& state, const Qualification& q) {
@@ -61,7 +69,7 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
 
 bool showYearEndTable(ScreenServices& s, CareerState& state) {
   const Qualification q = decideQualification(state);
-  if (q.dismissed) dismissCareer(state);
+  if (q.dismissed) dismissCareer(s);
   showQualification(s, state, q);
   return q.dismissed;
 }

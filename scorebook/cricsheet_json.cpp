@@ -5,17 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "common/files/trimmed.h"
 #include "match/rules/ball_log.h"
 
 namespace kav {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A JSON string: quoted, with quotes, backslashes and control characters escaped.
 std::string quoted(const std::string& text) {
@@ -37,11 +32,6 @@ std::string quoted(const std::string& text) {
 }
 
 std::string nameText(const std::string& name) { return quoted(trimmed(name)); }
-
-const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place) {
-  static const std::string none;
-  return place >= 1 && place < kPlaces ? names[static_cast<std::size_t>(place)] : none;
-}
 
 // The eleven of the side batting in `in`, in batting order as the card lists them.
 std::vector<std::string> elevenOf(const InningsRecord& in) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/files/numbers.h"
+#include "common/files/trimmed.h"
 #include "match/rules/ball_log.h"
 
 namespace kav {
@@ -11,12 +12,6 @@ namespace kav {
 namespace {
 
 constexpr std::string_view kEnd = "\r\n";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A row of fields joined by commas and closed by CR LF.
 class Row {
@@ -64,11 +59,6 @@ std::string fielderOfDismissal(WicketKind kind, const std::string& howOut, const
   if (kind == WicketKind::CaughtAndBowled) return bowlerOfDismissal(bowledBy);
   if (kind != WicketKind::Caught) return {};
   return trimmed(howOut).substr(3);
-}
-
-const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place) {
-  static const std::string none;
-  return place >= 1 && place < kPlaces ? names[static_cast<std::size_t>(place)] : none;
 }
 
 constexpr std::array<const char*, 3> kBlockNames = {"recent", "tournament", "career"};

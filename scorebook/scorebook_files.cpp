@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "common/files/file_error.h"
+#include "common/files/trimmed.h"
 #include "common/platform/host/i_files.h"
+#include "common/rules/tournament_kinds.h"
 #include "scorebook/cricsheet_json.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorecard_text.h"
@@ -16,7 +18,6 @@ namespace {
 // A CSV file of the scorebook may grow over many careers' years; it is still read whole.
 constexpr std::size_t kMaxCsvBytes = std::size_t{256} << 20;
 
-constexpr std::array<const char*, kKindCount> kKindCodes = {"wi", "sa", "eng", "aus", "ip", "wc"};
 
 // Letters and digits in lower case, any other run of characters one "-", cut to `length`.
 std::string nameWord(const std::string& text, std::size_t length) {
@@ -32,12 +33,6 @@ std::string nameWord(const std::string& text, std::size_t length) {
   if (out.size() > length) out.resize(length);
   while (!out.empty() && out.back() == '-') out.pop_back();
   return out.empty() ? "team" : out;
-}
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string fourDigits(int number) {
@@ -96,15 +91,44 @@ void addMatchRows(MatchCsvFiles& rows, const MatchRecord& record, int number, co
   rows.deliveries += deliveriesRows(record, number);
 }
 
+// Whether a CSV file as it stands holds today's columns: its first line is the header.
+bool hasHeader(const std::string& bytes, std::string_view header) {
+  return bytes.compare(0, header.size(), header) == 0 &&
+         (bytes.size() == header.size() || bytes[header.size()] == '\r' || bytes[header.size()] == '\n');
+}
+
+// The file after the save: the old rows with the new after them, or, for a file an earlier
+// scorebook wrote with other columns, the new rows under today's header (the old file is kept
+// beside it, see addCsvEntry).
+std::string afterSave(const std::string& old, std::string_view header, const std::string& rows) {
+  if (!old.empty() && !hasHeader(old, header)) return std::string(header) + "\r\n" + rows;
+  return appended(old, header, rows);
+}
+
+// "scorebook\matches.csv" kept aside as "scorebook\matches-old.csv" (or -old2, -old3 ...: never
+// over an earlier one).
+std::string asideName(std::string_view name) {
+  const std::string base(name.substr(0, name.size() - 4));
+  for (int n = 1;; ++n) {
+    const std::string aside = base + "-old" + (n == 1 ? std::string() : std::to_string(n)) + ".csv";
+    if (host::nameKind(hostPath(aside)) == host::FileKind::Missing) return aside;
+  }
+}
+
+void addCsvEntry(std::vector<SaveFile>& files, std::string_view name, const std::string& old, std::string_view header,
+                 const std::string& rows) {
+  if (!old.empty() && !hasHeader(old, header)) files.push_back(SaveFile{asideName(name), old, false});
+  files.push_back(SaveFile{std::string(name), afterSave(old, header, rows), false});
+}
+
 void addCsvEntries(std::vector<SaveFile>& files, const CsvFileNames& names, const MatchCsvFiles& old,
                    const MatchCsvFiles& rows) {
-  files.push_back(SaveFile{std::string(names.matches), appended(old.matches, kMatchesHeader, rows.matches), false});
-  files.push_back(SaveFile{std::string(names.innings), appended(old.innings, kInningsHeader, rows.innings), false});
-  files.push_back(SaveFile{std::string(names.bowling), appended(old.bowling, kBowlingHeader, rows.bowling), false});
-  files.push_back(SaveFile{std::string(names.totals), appended(old.totals, kTotalsHeader, rows.totals), false});
-  files.push_back(SaveFile{std::string(names.overs), appended(old.overs, kOversHeader, rows.overs), false});
-  files.push_back(
-      SaveFile{std::string(names.deliveries), appended(old.deliveries, kDeliveriesHeader, rows.deliveries), false});
+  addCsvEntry(files, names.matches, old.matches, kMatchesHeader, rows.matches);
+  addCsvEntry(files, names.innings, old.innings, kInningsHeader, rows.innings);
+  addCsvEntry(files, names.bowling, old.bowling, kBowlingHeader, rows.bowling);
+  addCsvEntry(files, names.totals, old.totals, kTotalsHeader, rows.totals);
+  addCsvEntry(files, names.overs, old.overs, kOversHeader, rows.overs);
+  addCsvEntry(files, names.deliveries, old.deliveries, kDeliveriesHeader, rows.deliveries);
 }
 
 // The data file beside a scorecard: its name with ".json" for ".txt".
@@ -160,6 +184,15 @@ int numberOf(const std::string& field) {
   return field.empty() ? -1 : value;
 }
 
+// The number of the last match matches.csv holds: its last row's first field (the rows after
+// an earlier scorebook's file was kept aside go on from its numbers), or the count of its rows.
+int lastMatchNumber(const std::string& matches) {
+  const std::vector<std::vector<std::string>> rows = rowsOf(matches);
+  const int counted = csvRowCount(matches);
+  if (rows.empty() || rows.back().empty()) return counted;
+  return std::max(counted, numberOf(rows.back().front()));
+}
+
 bool allZero(const PlayerRecord& player, int block) {
   for (int k = 0; k < kStatsPerBlock; ++k) {
     if (player.playerStats[static_cast<std::size_t>(block * kStatsPerBlock + k)] != 0) return false;
@@ -210,8 +243,8 @@ PartOverBalls partOversOf(const std::string& matchesCsv, const std::string& bowl
 }  // namespace
 
 std::string scorecardFileName(const MatchRecord& r, int number) {
-  const auto kind = static_cast<std::size_t>(r.tournamentKind >= 0 && r.tournamentKind < kKindCount ? r.tournamentKind : 0);
-  return fourDigits(number) + "-y" + std::to_string(r.year) + "-" + kKindCodes[kind] + "-f" + twoDigits(r.fixture) + "-" +
+  const int kind = r.tournamentKind >= 0 && r.tournamentKind < kKindCount ? r.tournamentKind : 0;
+  return fourDigits(number) + "-y" + std::to_string(r.year) + "-" + std::string(tournamentKindInfo(kind).code) + "-f" + twoDigits(r.fixture) + "-" +
          nameWord(r.nameA, 16) + "-v-" + nameWord(r.nameB, 16) + ".txt";
 }
 
@@ -223,7 +256,7 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
     save.ok = false;
     return save;
   }
-  int number = csvRowCount(old.matches);
+  int number = lastMatchNumber(old.matches);
   MatchCsvFiles rows;
   std::vector<int> worldCupNumbers;
   for (const MatchRecord& record : matches) {
@@ -243,7 +276,7 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   }
   if (!matches.empty()) addCsvEntries(save.files, kCareerCsvFiles, old, rows);
   const PartOverBalls partOvers =
-      partOversOf(appended(old.matches, kMatchesHeader, rows.matches), appended(old.bowling, kBowlingHeader, rows.bowling),
+      partOversOf(afterSave(old.matches, kMatchesHeader, rows.matches), afterSave(old.bowling, kBowlingHeader, rows.bowling),
                   squad, userTeamName, worldCupNumbers);
   save.files.push_back(SaveFile{std::string(kCareerCsvFile), careerCsv(squad, partOvers), false});
   if (user != nullptr) {

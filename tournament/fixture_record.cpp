@@ -1,5 +1,6 @@
 #include "tournament/fixture_record.h"
 
+#include "common/files/trimmed.h"
 #include "match/innings_record.h"
 #include "tournament/rules/tournament_structure.h"
 
@@ -8,13 +9,6 @@ namespace kav {
 namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-// The tournament's title without the blanks that centre it on the screens (" WORLD CUP ").
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -25,9 +19,9 @@ std::string stageText(const TournamentState& t) {
     stage = "Semi-Final";
   } else if (m == kFinal) {
     stage = "Final";
-  } else if (t.tournamentKind == kKindEngland) {
+  } else if (tournamentKindInfo(t.tournamentKind).series) {
     stage = "Series";
-  } else if (t.tournamentKind == kKindIndiaPakistan) {
+  } else if (tournamentKindInfo(t.tournamentKind).groups == 2) {
     // Fixtures 0..5 are the first group's, 6..11 the second's.
     stage = m < 6 ? "Group 1" : "Group 2";
   } else {
@@ -50,9 +44,7 @@ void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& d
   r.userTeam = static_cast<Int16>(t.userTeam);
   r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
   r.oversPerInnings = static_cast<Int16>(t.oversPerInnings());
-  if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
-    r.date = date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2);
-  }
+  r.date = isoDate(date);
 }
 
 void fileFixtureRecord(TournamentState& t) {

@@ -1,5 +1,6 @@
 #include "match/rules/ball_log.h"
 
+#include "common/files/trimmed.h"
 #include "match/rules/match_state.h"
 
 namespace kav {
@@ -7,12 +8,6 @@ namespace kav {
 namespace {
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 

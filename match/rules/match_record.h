@@ -138,6 +138,14 @@ void recordResultOf(MatchRecord& record, const MatchState& m);
 // batting second did, empty for a drawn match.
 std::string marginText(int scoreA, int scoreB, int wicketsB);
 
+// The name at place 1..11 of an innings' names by place (`battingNames`, `fieldingNames`),
+// empty for any other place.
+const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place);
+
+// The game's date "mm-dd-yyyy" as "yyyy-mm-dd", as the scorebook writes a match's day; empty for
+// any other text.
+std::string isoDate(const std::string& gameDate);
+
 // The balls of an innings' length: six for each complete over and the balls of a part-over.
 int ballsOf(int overs, int balls);
 

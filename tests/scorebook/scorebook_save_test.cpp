@@ -16,6 +16,7 @@
 #include "common/files/save_set.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorebook_files.h"
+#include "scorebook/scorecard_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
 #include "tests/support/saved_career.h"
@@ -204,6 +205,54 @@ TEST(ScorebookSave, CareerCsvAddsThePartOversToEachBlock) {
     // 11 whole overs and the part-overs 3 + 4 balls: 73 balls.
     EXPECT_EQ(careerRow("career"), "1,\"C. Varley\",\"career\",0,0,0,0,\"12.1\",73,0,0,0,0,0,\"\"");
   });
+}
+
+// A scorebook an earlier version wrote, with other columns: its files are kept whole beside
+// (never over an earlier one), the new rows go under today's header, and the matches go on
+// from its numbers, at this save and the next.
+TEST(ScorebookSave, AnEarlierScorebooksColumnsAreKeptAsideAndItsNumbersGoOn) {
+  const fs::path dir = test::scratchDirectory("scorebook-earlier");
+  test::inDirectory(dir, [&] {
+    fs::create_directories("kavsaves");
+    const std::string earlier = "match,year,tournament\r\n1,1,\"X\"\r\n2,1,\"X\"\r\n";
+    test::writeFile("scorebook/matches.csv", earlier);
+    test::writeFile("scorebook/matches-old.csv", "kept\r\n");
+    test::writeFile("scorebook/bowling.csv", "match,innings,team,bowler,overs,maidens,runs,wickets\r\n");
+    ScorebookSave save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(3)}, Squad{});
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    EXPECT_EQ(save.numbers, (std::vector<int>{3}));
+    EXPECT_EQ(readFile("scorebook/matches-old.csv"), "kept\r\n");
+    EXPECT_EQ(readFile("scorebook/matches-old2.csv"), earlier);
+    EXPECT_EQ(readFile("scorebook/bowling-old.csv"), "match,innings,team,bowler,overs,maidens,runs,wickets\r\n");
+    const std::string matches = readFile("scorebook/matches.csv");
+    EXPECT_EQ(matches.substr(0, kMatchesHeader.size() + 6), std::string(kMatchesHeader) + "\r\n3,2,");
+    EXPECT_EQ(readFile("scorebook/bowling.csv").substr(0, kBowlingHeader.size()), kBowlingHeader);
+
+    save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(4)}, Squad{});
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    EXPECT_EQ(save.numbers, (std::vector<int>{4}));
+    EXPECT_FALSE(fs::exists("scorebook/matches-old3.csv")) << "today's files are appended to";
+    EXPECT_EQ(csvRowCount(readFile("scorebook/matches.csv")), 2);
+  });
+}
+
+// The text card of a simulated innings gives its last bowler's part-over beside his whole
+// overs, as the ball-by-ball card gives its bowler's, so that the card's overs add up to the
+// innings' length.
+TEST(ScorecardText, ASimulatedInningsShowsItsLastBowlersPartOver) {
+  MatchRecord r = simulatedMatch(0);
+  r.innings[1].bowling[0].overs = 8;
+  r.innings[1].bowling[0].balls = 3;
+  const std::string text = scorecardText(r);
+  const std::size_t second = text.find("England bowling");
+  ASSERT_NE(second, std::string::npos) << text;
+  const std::size_t line = text.find("B. Dunmore", second);
+  ASSERT_NE(line, std::string::npos) << text;
+  const std::string row = text.substr(line, text.find('\n', line) - line);
+  EXPECT_NE(row.find("  8.3  "), std::string::npos) << row;
+  const std::size_t first = text.find("B. Dunmore");
+  EXPECT_EQ(text.substr(first, text.find('\n', first) - first).find('.', 3), std::string::npos)
+      << "the first innings' bowler has whole overs only";
 }
 
 TEST(ScorebookSave, AScorebookFileThatCannotBeReadWholeIsNeverWrittenOver) {
