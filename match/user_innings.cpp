@@ -9,6 +9,7 @@
 #include "match/batting_decisions.h"
 #include "match/bowling_decisions.h"
 #include "match/delivery.h"
+#include "match/fielding.h"
 #include "match/innings_record.h"
 #include "match/match_charts.h"
 #include "match/match_play.h"
@@ -86,6 +87,15 @@ void waitAtResult(ScreenServices& s, const UserMatch& t) {
 }
 
 }  // namespace
+
+void playPracticeInnings(ScreenServices& s, const UserMatch& t) {
+  markMatchScreenForRepaint(t);
+  startInnings(t.match, t.innings, t.match.sideA);
+  openInnings(s, t);
+  playOvers(s, t);
+  showInningsEnd(s, t, false);
+  showPracticeSummary(s, t);
+}
 
 void playUserInnings(ScreenServices& s, const UserMatch& t) {
   markMatchScreenForRepaint(t);
