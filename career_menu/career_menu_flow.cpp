@@ -184,7 +184,6 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
 
   // The load first finishes or undoes a save that an earlier run left half-done.
   if (!takeSaveSet(s, state)) s.endProgram(kExitNormal);
-  state.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
   s.setSpeedCount(state.save.user.speedCount);
 
   if (!advancesYear(state.save.user.resumeFlag)) {

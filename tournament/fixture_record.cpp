@@ -19,9 +19,9 @@ std::string stageText(const TournamentState& t) {
     stage = "Semi-Final";
   } else if (m == kFinal) {
     stage = "Final";
-  } else if (t.tournamentKind == kKindEngland) {
+  } else if (tournamentKindInfo(t.tournamentKind).series) {
     stage = "Series";
-  } else if (t.tournamentKind == kKindIndiaPakistan) {
+  } else if (tournamentKindInfo(t.tournamentKind).groups == 2) {
     // Fixtures 0..5 are the first group's, 6..11 the second's.
     stage = m < 6 ? "Group 1" : "Group 2";
   } else {
@@ -62,7 +62,7 @@ void fileFixtureRecord(TournamentState& t) {
       in.fieldingSide = k == 0 ? m.sideB : m.sideA;
       in.striker = 0;
       in.nonStriker = 0;
-      r.innings[at(k)] = recordInnings(m, in, recordSideOf(t, in.battingSide), recordSideOf(t, in.fieldingSide),
+      r.innings[at(k)] = recordInnings(m, in, recordSideOf(t.matchContext(), in.battingSide), recordSideOf(t.matchContext(), in.fieldingSide),
                                        t.oversPerInnings(), r.kind, true);
     }
   }

@@ -48,16 +48,17 @@ int stageOfUser(const TournamentState& t) {
 
 void runStage(ScreenServices& s, TournamentState& t) {
   const int kind = t.tournamentKind;
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
   if (!t.resuming) {
     t.matchResult.fill(kNotPlayed);
     t.userStage = stageOfUser(t);
   }
-  if (kind != kKindSouthAfrica && !resumingInKnockouts(t)) {
+  if (info.hasLeague() && !resumingInKnockouts(t)) {
     if (!t.resuming) shuffleStageFixtures(t, t.random);
     playBatch(s, t);
     rankTable(t);
   }
-  if (kind > kKindWestIndies) {
+  if (!info.leaderIsChampion()) {
     finishStage(s, t);
   } else {
     // A league without knock-outs: the table leader is champion.
@@ -66,7 +67,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
   if (t.stageIndex == t.userStage) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
-    if (kind == kKindWestIndies) {
+    if (info.leaderIsChampion()) {
       waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
     }
@@ -85,9 +86,10 @@ void runStage(ScreenServices& s, TournamentState& t) {
 
 void finishStage(ScreenServices& s, TournamentState& t) {
   const int kind = t.tournamentKind;
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
   // The league's end, shown and paired before the knock-outs, is in a run kept in them.
   const bool resumed = t.resuming;
-  if (!resumed && t.stageIndex == t.userStage && kind != kKindSouthAfrica) {
+  if (!resumed && t.stageIndex == t.userStage && info.hasLeague()) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
@@ -100,12 +102,13 @@ void finishStage(ScreenServices& s, TournamentState& t) {
   }
   auto& fixtures = t.fixtures();
   if (resumed) {
-  } else if (kind == kKindAustralia) {
-    fixtures[kFinal] = {standing(t, 0, 3), standing(t, 1, 3)};
-  } else if (kind == kKindIndiaPakistan) {
+  } else if (info.groups == 1 && info.final && !info.semiFinals) {
+    // The league's first two meet in the final.
+    fixtures[kFinal] = {standing(t, 0, kind), standing(t, 1, kind)};
+  } else if (info.groups == 2 && info.semiFinals) {
     // Each group's winner meets the other group's runner-up.
-    fixtures[kFirstSemiFinal] = {standing(t, 0, 4), standing(t, 1, 6)};
-    fixtures[kSecondSemiFinal] = {standing(t, 0, 6), standing(t, 1, 4)};
+    fixtures[kFirstSemiFinal] = {standing(t, 0, kind), standing(t, 1, kind + 2)};
+    fixtures[kSecondSemiFinal] = {standing(t, 0, kind + 2), standing(t, 1, kind)};
   }
   if (t.knockoutKind == 1 && !(t.resuming && t.batchFirst == kFinal)) {
     const bool played = playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);

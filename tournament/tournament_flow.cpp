@@ -51,8 +51,6 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   // A value held within its range is played as held, and written back so; a file that could not
   // be read whole, or not read for the moment, ends the run before it starts.
   if (FileError e = loadTournamentSaveSet(t.save); isDamage(e) || isPassingFault(e)) endBeforeTheRun(s, e);
-  // The load starts from fresh contents, which hold the World Cup's title again.
-  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
   s.setSpeedCount(t.save.user.speedCount);
   t.year = t.save.user.year;
   t.userTeam = t.save.user.userTeam;

@@ -1,5 +1,6 @@
-// A disk that fails once, at every file call of a run: the tournament program's save at the end
-// of the year, the career menu's start-up after a tournament, the menu's save before the next
+// A disk that fails once, at every file call of a run: the tournament program's run with its
+// keepings after each match and its save at the end of the year, a tournament kept after its
+// first match carried on to its end, the career menu's start-up after a tournament, the menu's save before the next
 // tournament and the launcher's new career over an old one. For every N the whole program runs
 // headless with its N-th file call failing once (KAV_FAIL_FILE_CALL, the host's test hook), with
 // EIO and with ENOSPC, until a run no longer reaches an N-th call. After each run the save set
@@ -33,7 +34,7 @@ using test::filesOf;
 using test::parseDump;
 using SetFiles = std::map<std::string, std::string>;
 
-enum class Scenario { TournamentSave, MenuStartUp, MenuSave, NewCareer };
+enum class Scenario { TournamentSave, ResumedStart, MenuStartUp, MenuSave, NewCareer };
 
 struct LoopCase {
   Scenario scenario;
@@ -133,6 +134,24 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
       run = {"kavtourn.bin", test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n",
              test::makeGameDirectoryWithMenuStandIn("fault-tourn")};
       states.push_back({"the menu's save before the series", filesOf(origin), "YEAR 1 ", false});
+      break;
+    }
+    case Scenario::ResumedStart: {
+      // The series kept after its first match (stopped there with F9 and S), over five overs a
+      // side; the tournament program carries it on and plays it to its end.
+      origin = test::makeGameDirectoryWithMenuStandIn("fault-resume-origin");
+      SaveSetContents set = test::menuSaveBeforeTournament(origin, 1);
+      set.master.oversOfKind.fill(5);
+      test::writeFile(test::savesOf(origin) / "kav.sav", writeMasterStats(set.master, set.teams));
+      const test::Run first = test::runInGameDirectory(
+          origin, "kavtourn.bin",
+          test::wholeRunAnswers("Press 'C' to continue...", 300000) +
+              "C\n<answer until \"Begin Next Match\" within 400> <on \"\"> <Space> </answer>\n<F9> <when \"QUIT(Y/N)?\"> S\n");
+      ASSERT_EQ(first.exitCode, kExitNormal) << first.stderrText;
+      ASSERT_TRUE(fs::exists(test::savesOf(origin) / "run.sav"));
+      run = {"kavtourn.bin", test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n",
+             test::makeGameDirectoryWithMenuStandIn("fault-resume")};
+      states.push_back({"the series kept after its first match", filesOf(origin), "YEAR 2 ", false});
       break;
     }
     case Scenario::MenuStartUp:
@@ -304,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryFileCall, FileFaultLoop,
     ::testing::Values(LoopCase{Scenario::TournamentSave, "tournament's save", EIO, "EIO"},
                       LoopCase{Scenario::TournamentSave, "tournament's save", ENOSPC, "ENOSPC"},
+                      LoopCase{Scenario::ResumedStart, "kept tournament carried on", EIO, "EIO"},
+                      LoopCase{Scenario::ResumedStart, "kept tournament carried on", ENOSPC, "ENOSPC"},
                       LoopCase{Scenario::MenuStartUp, "menu's start-up after a tournament", EIO, "EIO"},
                       LoopCase{Scenario::MenuStartUp, "menu's start-up after a tournament", ENOSPC, "ENOSPC"},
                       LoopCase{Scenario::MenuSave, "menu's save", EIO, "EIO"},
