@@ -186,7 +186,6 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // The match's narrow context over this run: its sides, its fixture, its list, and the
   // fixture's overs, label and ground as they stand now.
   MatchContext matchContext();
-  operator MatchContext() { return matchContext(); }
   // The same for the screens of the user's match, with the ball's animation the run keeps.
   UserMatch userMatch() { return UserMatch{matchContext(), ballAnimation}; }
 };
