@@ -12,7 +12,7 @@ namespace kav {
 
 namespace {
 
-// A CSV file of the scorebook may grow over many careers' years; it is still read whole.
+// A file of the scorebook is read whole, however long the career.
 constexpr std::size_t kMaxCsvBytes = std::size_t{256} << 20;
 
 constexpr std::array<const char*, kKindCount> kKindCodes = {"wi", "sa", "eng", "aus", "ip", "wc"};
@@ -40,21 +40,6 @@ std::string fourDigits(int number) {
 
 std::string twoDigits(int number) { return number < 10 ? "0" + std::to_string(number) : std::to_string(number); }
 
-// A file of the scorebook as it stands: false when it is there but cannot be read whole.
-bool readExisting(std::string_view gameName, std::string& bytes) {
-  bytes.clear();
-  const std::string host = hostPath(gameName);
-  if (host::nameKind(host) == host::FileKind::Missing) return true;
-  return host::readWholeFile(host, kMaxCsvBytes, bytes).ok();
-}
-
-// The old contents with the new rows after them; a missing or empty file starts with its header.
-std::string appended(std::string old, std::string_view header, const std::string& rows) {
-  if (old.empty()) old = std::string(header) + "\r\n";
-  if (old.back() != '\n') old += "\r\n";
-  return old + rows;
-}
-
 }  // namespace
 
 std::string scorecardFileName(const MatchRecord& r, int number) {
@@ -65,70 +50,102 @@ std::string scorecardFileName(const MatchRecord& r, int number) {
 
 ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad, const UserRecord* user) {
   ScorebookSave save;
-  std::string matchesCsv;
-  std::string inningsCsv;
-  std::string bowlingCsv;
-  std::string oversCsv;
-  if (!readExisting(kMatchesCsvFile, matchesCsv) || !readExisting(kInningsCsvFile, inningsCsv) ||
-      !readExisting(kBowlingCsvFile, bowlingCsv) || !readExisting(kOversCsvFile, oversCsv)) {
+  int number = 0;
+  if ((save.failure = loadScorebookDue(save.due)) || (save.failure = nextMatchNumber(save.due, number))) {
     save.ok = false;
     return save;
   }
-  int number = csvRowCount(matchesCsv);
   std::string matchRows;
   std::string inningsNew;
   std::string bowlingNew;
   std::string oversNew;
   for (const MatchRecord& record : matches) {
-    ++number;
     const std::string fileName = scorecardFileName(record, number);
     const std::string gameName = std::string(kScorebookDirectory) + "\\" + fileName;
-    save.files.push_back(SaveFile{gameName, scorecardText(record), false});
+    save.entries.push_back(ScorebookEntry{gameName, scorecardText(record), false, {}});
     save.scorecards.push_back(gameName);
     save.numbers.push_back(number);
     matchRows += matchRow(record, number, fileName);
     inningsNew += inningsRows(record, number);
     bowlingNew += bowlingRows(record, number);
     oversNew += oversRows(record, number);
+    ++number;
   }
   if (!matches.empty()) {
-    save.files.push_back(SaveFile{std::string(kMatchesCsvFile), appended(matchesCsv, kMatchesHeader, matchRows), false});
-    save.files.push_back(SaveFile{std::string(kInningsCsvFile), appended(inningsCsv, kInningsHeader, inningsNew), false});
-    save.files.push_back(SaveFile{std::string(kBowlingCsvFile), appended(bowlingCsv, kBowlingHeader, bowlingNew), false});
-    save.files.push_back(SaveFile{std::string(kOversCsvFile), appended(oversCsv, kOversHeader, oversNew), false});
+    save.entries.push_back(ScorebookEntry{std::string(kMatchesCsvFile), matchRows, true, std::string(kMatchesHeader)});
+    save.entries.push_back(ScorebookEntry{std::string(kInningsCsvFile), inningsNew, true, std::string(kInningsHeader)});
+    save.entries.push_back(ScorebookEntry{std::string(kBowlingCsvFile), bowlingNew, true, std::string(kBowlingHeader)});
+    save.entries.push_back(ScorebookEntry{std::string(kOversCsvFile), oversNew, true, std::string(kOversHeader)});
   }
-  save.files.push_back(SaveFile{std::string(kCareerCsvFile), careerCsv(squad), false});
+  save.entries.push_back(ScorebookEntry{std::string(kCareerCsvFile), careerCsv(squad), false, {}});
   if (user != nullptr) {
-    save.files.push_back(SaveFile{std::string(kCareerNoteFile),
-                                  "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false});
+    save.entries.push_back(ScorebookEntry{std::string(kCareerNoteFile),
+                                          "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false, {}});
   }
+  settleScorebookSave(save);
   return save;
+}
+
+void settleScorebookSave(ScorebookSave& save, bool keepDue) {
+  ScorebookFiles settled = settleScorebook(save.due, save.entries, keepDue);
+  save.files = std::move(settled.files);
+  save.notWritten = settled.notWritten;
+}
+
+FileError commitWithScorebook(ScorebookSave& save, const std::function<FileError(std::span<const SaveFile>)>& commit) {
+  FileError e = commit(save.files);
+  const bool scorebookFile = e.file.rfind(std::string(kScorebookDirectory), 0) == 0;
+  if (!e || e.committed || !scorebookFile || !save.notWritten.ok()) return e;
+  // A file of the scorebook stopped the save before its commit: the set is saved without it,
+  // the scorebook's entries kept due.
+  const FileError cause = e;
+  settleScorebookSave(save, true);
+  save.notWritten = cause;
+  return commit(save.files);
 }
 
 ScorebookSave friendlySave(const MatchRecord& record) {
   ScorebookSave save;
   std::vector<std::string> names;
   int number = 0;
-  if (!host::listDirectory(hostPath(kFriendliesDirectory), names)) {
-    for (const std::string& name : names) {
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ++number;
-    }
+  if ((save.failure = listGameDirectory(kFriendliesDirectory, names))) {
+    save.ok = false;
+    return save;
+  }
+  for (const std::string& name : names) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ++number;
   }
   std::string gameName;
+  host::FileKind kind = host::FileKind::Missing;
   do {
     ++number;
     gameName = std::string(kFriendliesDirectory) + "\\" + fourDigits(number) + "-friendly-" + nameWord(record.nameA, 16) +
                "-v-" + nameWord(record.nameB, 16) + ".txt";
-  } while (host::nameKind(hostPath(gameName)) != host::FileKind::Missing);
+    if ((save.failure = lookAtGameName(gameName, kind))) {
+      save.ok = false;
+      return save;
+    }
+  } while (kind != host::FileKind::Missing);
   save.files.push_back(SaveFile{gameName, scorecardText(record), false});
   save.scorecards.push_back(gameName);
   save.numbers.push_back(number);
   return save;
 }
 
+FileError catchUpScorebook() {
+  std::vector<ScorebookEntry> due;
+  if (FileError e = loadScorebookDue(due)) return e;
+  if (due.empty()) return {};
+  const ScorebookFiles settled = settleScorebook(due, {}, false);
+  if (settled.notWritten) return settled.notWritten;
+  return commitSaveFiles(settled.files);
+}
+
 std::string scorebookStartDate() {
   std::string bytes;
-  if (!readExisting(kCareerNoteFile, bytes)) return {};
+  host::FileKind kind = host::FileKind::Missing;
+  if (lookAtGameName(kCareerNoteFile, kind) || kind != host::FileKind::Regular) return {};
+  if (host::readWholeFile(hostPath(kCareerNoteFile), kMaxCsvBytes, bytes)) return {};
   const std::string label = "Started: ";
   const std::size_t at = bytes.find(label);
   if (at == std::string::npos) return {};
@@ -139,7 +156,9 @@ std::string scorebookStartDate() {
 std::string moveScorebookAside(const std::string& oldStartDate, FileError& error) {
   error = {};
   const std::string from = hostPath(kScorebookDirectory);
-  if (host::nameKind(from) == host::FileKind::Missing) return {};
+  host::FileKind kind = host::FileKind::Missing;
+  if ((error = lookAtGameName(kScorebookDirectory, kind))) return {};
+  if (kind == host::FileKind::Missing) return {};
   // "mm-dd-yyyy" becomes "yyyy-mm-dd", so that the old scorebooks list in the order of their careers.
   std::string started = scorebookStartDate();
   if (started.empty()) started = oldStartDate;
@@ -150,7 +169,8 @@ std::string moveScorebookAside(const std::string& oldStartDate, FileError& error
   const std::string base = std::string(kScorebookDirectory) + "-" + nameWord(date, 10);
   for (int n = 1; n <= 99; ++n) {
     const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
-    if (host::nameKind(hostPath(aside)) != host::FileKind::Missing) continue;
+    if ((error = lookAtGameName(aside, kind))) return {};
+    if (kind != host::FileKind::Missing) continue;
     if (host::FileOutcome moved = host::replaceFile(from, hostPath(aside))) {
       error = platformError(moved.error, kScorebookDirectory, "moving it aside");
       return {};

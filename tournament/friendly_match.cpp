@@ -122,6 +122,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   record.stage = "Friendly";
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
+  if (!scorebook.ok) endWithFailure(s, "the scorecard was not kept", scorebook.failure);
   if (FileError e = commitSaveFiles(scorebook.files)) endWithFailure(s, "the scorecard was not kept", e);
   // The two charts beside it, each a save of one file: a save of several needs its commit
   // marker in "kavsaves", which a friendly match outside a career may not have and never makes.
