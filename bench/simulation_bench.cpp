@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shipped_world_cup.h"
+#include "common/rules/random_generator.h"
 #include "match/rules/simulated_match.h"
+#include "tournament/rules/calibration_table.h"
 
 namespace {
 
@@ -40,5 +42,22 @@ void BM_FixtureResetAndRatings(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FixtureResetAndRatings)->Unit(benchmark::kMicrosecond);
+
+// The calibration table of `--simulate 10000 --seed 1`: ten thousand matches, the squads drawn
+// afresh every 31, and the table's text (the data files read once, outside the timing).
+void BM_CalibrationTable10000(benchmark::State& state) {
+  const kav::TournamentState loaded = kav::bench::shippedWorldCup(kav::bench::fixedDraws(1));
+  for (auto _ : state) {
+    kav::TournamentState t = loaded;
+    kav::beginCalibration(t);
+    kav::RandomGenerator generator;
+    generator.seed(1);
+    const kav::RandomDraw random = kav::drawsOf(generator);
+    kav::CalibrationTally tally;
+    for (int match = 0; match < 10000; ++match) kav::playCalibrationMatch(t, random, tally);
+    benchmark::DoNotOptimize(kav::calibrationTableText(tally, t.oversPerInnings(), "1"));
+  }
+}
+BENCHMARK(BM_CalibrationTable10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,7 +40,7 @@ measure() {
     'BEGIN { printf "%6.2f %% of a core (X server %5.2f %%)", 100 * g / hz / (b - a), 100 * x / hz / (b - a) }'
 }
 peak_rss() { awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
-kavallo_windows() { xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null || true; }
+kavallo_windows() { xdotool search --onlyvisible --name '^KAVALLO' 2>/dev/null || true; }
 
 # fresh_game NAME: prints the path of a fresh copy of the game directory for one run.
 fresh_game() {
@@ -103,7 +103,7 @@ for path in $paths; do
   (cd "$dir" && exec ./kavstart >"$dir/stdout.txt" 2>"$dir/stderr.txt") &
   game=$!
   test_pids+=("$game")
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^KAVALLO$' | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^KAVALLO' | head -n 1)
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   sleep 5  # the speed measurement and the lettering
   echo "title animation:              $(measure "$game" "$seconds")"

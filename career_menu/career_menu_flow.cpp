@@ -59,7 +59,7 @@ FileError saveCareerFiles(CareerState& state, Int16 resumeFlag, FileError& behin
   state.save.user.resumeFlag = resumeFlag;
   UserRecord user = state.save.user;
   user.userName = state.team(state.userTeam()).captainName;
-  ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user);
+  ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user, state.teamName(state.userTeam()));
   if (!scorebook.ok) return scorebook.failure;
   const FileError e = commitWithScorebook(
       scorebook, [&](std::span<const SaveFile> files) { return saveMenuSaveSet(state.save, resumeFlag, files); });
@@ -218,7 +218,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
     qualification = decideQualification(state);
     if (qualification.dismissed) {
       // The career ends before the sack is shown.
-      dismissCareer(state);
+      dismissCareer(s);
       showResultsOfYear(s, state, yearOne);
       showQualification(s, state, qualification);
       s.endProgram(kExitNormal);
@@ -254,11 +254,11 @@ void runMainMenu(ScreenServices& s, CareerState& state, const RandomDraw& random
         break;
       case 3:
         showThisYearsTournaments(s, state);
-        s.waitKey();
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
         break;
       case 4:
         showInternationalTable(s, state);
-        s.waitKey();
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
         break;
       case 5:
         showAveragesScreen(s, state);

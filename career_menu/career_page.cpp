@@ -1,6 +1,7 @@
 // Menu item 6, the CAREER PAGE: the trophy, the holders of every tournament, the user's record
 // line, the all-time records and the table of the nine captains.
 #include "career_menu/career_page.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -143,6 +144,7 @@ void showCareerPage(ScreenServices& s, CareerState& state) {
   drawHolders(s, state);
   drawRecords(s, state);
   drawCaptains(s, state);
+  HelpScope help(s, HelpScreen::CareerPage);
   s.waitKey();
 }
 

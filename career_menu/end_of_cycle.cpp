@@ -4,6 +4,7 @@
 
 #include "career_menu/averages_screen.h"
 #include "career_menu/international_table.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -27,7 +28,10 @@ void closeCycle(CareerState& state) {
 
 void showEndOfCycleScreens(ScreenServices& s, CareerState& state) {
   showInternationalTable(s, state);
-  s.waitKey();
+  {
+    HelpScope help(s, HelpScreen::Tables);
+    s.waitKey();
+  }
   showAveragesScreen(s, state);
 }
 

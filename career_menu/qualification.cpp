@@ -12,6 +12,9 @@
 #include "career_menu/career_page.h"
 #include "career_menu/international_table.h"
 #include "common/files/save_set.h"
+#include "common/harness/exit_codes.h"
+#include "common/ui/damage_report.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -28,8 +31,14 @@ Qualification decideQualification(CareerState& state) {
   return q;
 }
 
-void dismissCareer(CareerState& state) {
-  if (!deleteUserRecord().ok()) state.errorFlag = true;
+void dismissCareer(ScreenServices& s) {
+  const FileError e = deleteUserRecord();
+  if (e.ok()) return;
+  // A delete that failed is never passed over as done, as no failed save is: the player is told
+  // what the disk holds, and the program ends before the sack is shown, so that the next start
+  // comes back to the sack from the career as it stands on the disk.
+  showFileReport(s, kNotSavedTitle, e.message(), failedSaveOutcome(e, "The end of the career is"));
+  s.endProgram(kExitNormal);
 }
 
 void showQualification(ScreenServices& s, CareerState& state, const Qualification& q) {
@@ -39,7 +48,10 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
   if (q.dismissed) {
     // The user looks back over the averages and the career page; the career has already ended.
     s.printText("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!");
-    s.waitKey();
+    {
+      HelpScope help(s, HelpScreen::Tables);
+      s.waitKey();
+    }
     showAveragesScreen(s, state);
     showCareerPage(s, state);
     return;
@@ -51,12 +63,13 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
   int column = std::max(1, std::min(4, kTextCols + 1 - static_cast<int>(line.size())));
   s.locate(25, column);
   s.printText(line.substr(0, static_cast<std::size_t>(kTextCols + 1 - column)));
+  HelpScope help(s, HelpScreen::Tables);
   s.waitKey();
 }
 
 bool showYearEndTable(ScreenServices& s, CareerState& state) {
   const Qualification q = decideQualification(state);
-  if (q.dismissed) dismissCareer(state);
+  if (q.dismissed) dismissCareer(s);
   showQualification(s, state, q);
   return q.dismissed;
 }

@@ -4,6 +4,7 @@
 #include "career_menu/rules/tournaments_of_year.h"
 #include "career_menu/rules/venue_names.h"
 #include "common/ui/text_screen.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -36,6 +37,7 @@ void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOn
     default:
       return;
   }
+  HelpScope help(s, HelpScreen::Results);
   s.waitKey();
 }
 

@@ -1,16 +1,11 @@
 #include "career_menu/year_one_records.h"
 
+#include "common/files/trimmed.h"
 #include "common/rules/tournament_kinds.h"
 
 namespace kav {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 MatchRecord resultOnly(const CareerState& state, int kind, const char* stage, int fixture, const MatchOutcome& outcome) {
   MatchRecord r;

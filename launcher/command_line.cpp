@@ -2,12 +2,37 @@
 
 namespace kav {
 
-CommandLineAction commandLineAction(const std::vector<std::string>& args) {
-  if (args.empty()) return CommandLineAction::Play;
-  if (args.front() == "--help" || args.front() == "-h") return CommandLineAction::ShowUsage;
-  if (args.front() == "--version") return CommandLineAction::ShowVersion;
-  if (args.front() == "--friendly") return CommandLineAction::Friendly;
-  return CommandLineAction::Play;
+namespace {
+
+// "-5" or "-.5" is a number (a speed, held in range later); "-x" and "--x" are options.
+bool looksLikeOption(const std::string& arg) {
+  if (arg.size() < 2 || arg.front() != '-') return false;
+  const char next = arg[1];
+  return !((next >= '0' && next <= '9') || next == '.');
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  if (args.empty() || !looksLikeOption(args.front())) {
+    line.words = args;
+    return line;
+  }
+  for (const CommandLineOption& option : kCommandLineOptions) {
+    if (args.front() != option.word) continue;
+    line.words.assign(args.begin() + 1, args.end());
+    if (line.words.size() < option.fewestWords || line.words.size() > option.mostWords) {
+      line.action = CommandLineAction::Refused;
+      line.problem = std::string(option.word) + " takes " + std::string(option.takes);
+      return line;
+    }
+    line.action = option.action;
+    return line;
+  }
+  line.action = CommandLineAction::Refused;
+  line.problem = "there is no option " + args.front();
+  return line;
 }
 
 std::string commandLineTail(const std::vector<std::string>& args) {
@@ -30,10 +55,14 @@ constexpr const char* kOptionsText =
     "             50 if left out); a name of two words is quoted or written as one\n"
     "             (\"New Zealand\", new-zealand). Its scorecard is kept in\n"
     "             scorebook/friendlies; no saved career is touched\n"
+    "  --simulate N [--seed S]\n"
+    "             play N simulated World Cup matches between the nine teams, with no\n"
+    "             window and nothing written, and print the game's calibration table\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "\n"
-    "In the game: F1 shows the keys of the screen in front of you (any key goes back),\n"
+    "In the game: F1 shows the keys of the screen in front of you (any key goes back;\n"
+    "the match screen's page tells how running works).\n"
     "F11 switches the window to a readable palette and back (kept for the next start),\n"
     "F12 writes a screenshot, Alt+Enter toggles fullscreen.\n";
 
@@ -48,6 +77,10 @@ std::string usageText(std::string_view program) {
   text += program;
   text +=
       " --friendly TEAM TEAM [OVERS]\n"
+      "       ";
+  text += program;
+  text +=
+      " --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
       "directory with kav.dat, kavteams.dat and kavteams).\n"
       "\n";
@@ -59,6 +92,7 @@ std::string installedUsageText() {
   std::string text =
       "Usage: kavallo [SPEED]\n"
       "       kavallo --friendly TEAM TEAM [OVERS]\n"
+      "       kavallo --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game. The career is kept in the player's\n"
       "game directory, $XDG_DATA_HOME/kavallo (~/.local/share/kavallo when XDG_DATA_HOME is\n"
       "not set), made at the first start; one game at a time plays it.\n"

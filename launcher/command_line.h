@@ -1,20 +1,51 @@
 #pragma once
-// The launcher's command line: an optional number that replaces the speed measurement, a
-// friendly match outside the career, and the two questions every command-line program
-// answers, --help and --version.
+// The command line of kavstart and of the installed command kavallo: an optional number that
+// replaces the speed measurement, a friendly match outside the career, the calibration table of
+// the simulated matches, and
+// the two questions every command-line program answers, --help and --version. The options are
+// one table; a word that looks like an option and is none of them is refused.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/version.h"
+
 namespace kav {
 
-inline constexpr std::string_view kVersionText = "2.62";
+enum class CommandLineAction { Play, ShowUsage, ShowVersion, Friendly, Simulate, Refused };
 
-enum class CommandLineAction { Play, ShowUsage, ShowVersion, Friendly };
+// One option: its word, what it asks for, how many words may follow it and, in plain words,
+// what they are (said when too few or too many are given).
+struct CommandLineOption {
+  std::string_view word;
+  CommandLineAction action;
+  std::size_t fewestWords;
+  std::size_t mostWords;
+  std::string_view takes;
+};
 
-// What the arguments ask for: --help or -h shows the usage, --version the version, --friendly
-// a friendly match (its teams and overs follow); anything else is the tail of a game start.
-CommandLineAction commandLineAction(const std::vector<std::string>& args);
+inline constexpr std::array kCommandLineOptions{
+    CommandLineOption{"--help", CommandLineAction::ShowUsage, 0, 0, "nothing more"},
+    CommandLineOption{"-h", CommandLineAction::ShowUsage, 0, 0, "nothing more"},
+    CommandLineOption{"--version", CommandLineAction::ShowVersion, 0, 0, "nothing more"},
+    CommandLineOption{"--friendly", CommandLineAction::Friendly, 2, 3, "two teams and, if you like, the overs"},
+    CommandLineOption{"--simulate", CommandLineAction::Simulate, 1, 3,
+                      "the number of matches and, if you like, --seed and a whole number"},
+};
+
+// What the arguments ask for. `words` are the words after the option (for Play, every
+// argument: the tail the speed is read from); `problem` says what is wrong when Refused.
+struct CommandLine {
+  CommandLineAction action = CommandLineAction::Play;
+  std::vector<std::string> words;
+  std::string problem;
+};
+
+// Reads the arguments against the table. A first argument that starts with "-" and is not a
+// number is an option: one of the table's, with the number of words it takes, or refused.
+CommandLine readCommandLine(const std::vector<std::string>& args);
 
 // The arguments as one command-line tail, separated by blanks.
 std::string commandLineTail(const std::vector<std::string>& args);

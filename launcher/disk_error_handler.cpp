@@ -4,6 +4,7 @@
 
 #include "common/harness/exit_codes.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -34,6 +35,7 @@ FileError DiskErrorHandler::runStep(const std::function<FileError()>& step) {
 void DiskErrorHandler::askToRemoveWriteProtect() {
   s_.locate(25, 1);
   s_.printText(" Please Remove The Write Protect From Your Disk And Then Press Any Key...");
+  const HelpScope help(s_, HelpScreen::DiskError);
   (void)s_.waitKey();
   s_.locate(25, 1);
   s_.printText(" Resuming Disk Operation..." + std::string(52, ' '));
@@ -58,6 +60,7 @@ void DiskErrorHandler::exitWithMessage(int code) {
                                        : "Nothing has been saved.",
                  true);
   }
+  const HelpScope help(s_, HelpScreen::DiskError);
   (void)s_.waitKey();
   s_.endProgram(kExitNormal);
 }

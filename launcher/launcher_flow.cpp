@@ -188,7 +188,8 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
     s.locate(kNameRow, kNameColumn);
     s.printText(std::string(70, ' '));
     s.locate(kNameRow, kNameColumn);
-    std::string name = s.readLine(prompt);
+    // The entry stops at the thirteenth character, so a name it takes is always one it keeps.
+    std::string name = s.readLine(prompt, false, kMaxNameLength);
     if (name.size() <= kMaxNameLength && (!name.empty() || state.user.year > 0)) return name;
   }
 }

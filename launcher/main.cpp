@@ -1,6 +1,5 @@
 // kavstart: the program the player starts.
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,39 +7,46 @@
 #include "common/harness/exit_codes.h"
 #include "common/platform/make_backend.h"
 #include "launcher/command_line.h"
+#include "launcher/friendly_request.h"
 #include "launcher/launcher_flow.h"
-#include "launcher/squad_file_name.h"
+#include "tournament/calibration_run.h"
 #include "tournament/friendly_match.h"
 
+namespace {
+
+int refuse(const std::string& problem) {
+  std::fprintf(stderr, "kavstart: %s\n%s", problem.c_str(), kav::usageText("kavstart").c_str());
+  return kav::kExitFailure;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // --help and --version answer without opening a window.
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  switch (kav::commandLineAction(args)) {
+  // The command line is answered, or refused, before any window opens.
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const kav::CommandLine line = kav::readCommandLine(args);
+  switch (line.action) {
     case kav::CommandLineAction::ShowUsage:
       std::fputs(kav::usageText("kavstart").c_str(), stdout);
       return 0;
     case kav::CommandLineAction::ShowVersion:
       std::printf("%s\n", std::string(kav::kVersionText).c_str());
       return 0;
+    case kav::CommandLineAction::Refused:
+      return refuse(line.problem);
     case kav::CommandLineAction::Friendly: {
-      // The request is checked against the game's teams before any window opens.
-      kav::Teams teams{};
-      if (kav::FileError e = kav::loadTeamList(teams)) {
-        std::fprintf(stderr, "kavstart --friendly: %s\n", e.message().c_str());
-        return kav::kExitFailure;
-      }
       kav::FriendlyRequest request;
-      const std::string error = kav::readFriendlyRequest(teams, {args.begin() + 1, args.end()}, request);
-      const std::optional<std::string> squadFile =
-          kav::squadFileName(teams[static_cast<std::size_t>(request.userTeam)].teamName);
-      request.squadFile = squadFile.value_or(std::string());
-      if (!error.empty()) {
-        std::fprintf(stderr, "kavstart --friendly: %s\n%s", error.c_str(), kav::usageText("kavstart").c_str());
-        return kav::kExitFailure;
-      }
+      const std::string error = kav::checkFriendlyRequest(kav::kTeamListFile, line.words, request);
+      if (!error.empty()) return refuse("--friendly: " + error);
       return kav::runGameProgram(argc, argv, [&request](kav::ScreenServices& s, const std::vector<std::string>&) {
         kav::runFriendlyMatch(s, request);
       });
+    }
+    case kav::CommandLineAction::Simulate: {
+      kav::SimulateRequest request;
+      const std::string error = kav::readSimulateRequest(line.words, request);
+      if (!error.empty()) return refuse("--simulate: " + error);
+      return kav::runCalibration(request, "");
     }
     case kav::CommandLineAction::Play:
       break;

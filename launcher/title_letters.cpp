@@ -23,25 +23,28 @@ const std::array<std::string_view, kTitleFirstRowLetters> kFirstRowLetters = {
     "BM463,65 R25 M497,74 D22 M488,105 L25 U40 BM456,85 P15,8",
 };
 
+// The game's name, seven letters 50 to 60 pixels wide six apart, kept inside the ground's
+// ellipse at its bottom corners (so that clearing the ground's inside clears them too). The V and
+// the slanted legs of the A are drawn point to point; the A's hole is outlined on its own.
 const std::array<std::string_view, kTitleSecondRowLetters> kSecondRowLetters = {
-    // C
-    "C8 BM110,225 BR12 R46 D11 L40 M123,241 D28 M128,274 R40 D11 L46 M110,273 U36 M122,225 "
-    "BM116,255 P15,8",
-    // R
-    "C8 BM180,225 R46 M238,237 D13 M228,260 L8 TA28 D29 TA0 M225,285 TA29 U29 TA0 M193,260 D25 "
-    "L13 U60 BM193,235 R29 M226,239 D8 M222,251 L29 U16 BM186,270 P15,8",
-    // I
-    "C8 BM252,225 R13 D60 L13 U60 BM258,255 P15,8",
-    // C
-    "C8 BM280,225 BR12 R46 D11 L40 M293,241 D28 M298,274 R40 D11 L46 M280,273 U36 M292,225 "
-    "BM286,255 P15,8",
     // K
-    "C8 BM350,225 R13 D22 TA45 R42 TA0 M393,225 R15 M379,251 TA32 D40 TA0 M408,285 L15 M370,258 "
-    "M363,265 D20 L13 U60 BM356,255 P15,8",
-    // E
-    "C8 BM420,225 R55 D10 L42 D15 R32 D10 L32 D15 R42 D10 L55 U60 BM426,255 P15,8",
-    // T
-    "C8 BM493,225 R58 D10 L23 D50 L13 U50 L22 U10 BM521,260 P15,8",
+    "C8 BM109,225 R13 D22 TA45 R42 TA0 M152,225 R15 M138,251 TA32 D40 TA0 M167,285 L15 M129,258 "
+    "M122,265 D20 L13 U60 BM115,255 P15,8",
+    // A
+    "C8 BM193,225 R16 M229,285 L13 M212,272 L22 M186,285 L13 M193,225 "
+    "BM201,238 M208,262 L14 M201,238 BM180,282 P15,8",
+    // V
+    "C8 BM235,225 R13 M263,268 M278,225 R13 M271,285 L16 M235,225 BM242,230 P15,8",
+    // A
+    "C8 BM317,225 R16 M353,285 L13 M336,272 L22 M310,285 L13 M317,225 "
+    "BM325,238 M332,262 L14 M325,238 BM304,282 P15,8",
+    // L
+    "C8 BM359,225 R13 D50 R37 D10 L50 U60 BM365,250 P15,8",
+    // L
+    "C8 BM415,225 R13 D50 R37 D10 L50 U60 BM421,250 P15,8",
+    // O
+    "C8 BM471,237 M483,225 R36 M531,237 D36 M519,285 L36 M471,273 U36 "
+    "BM484,240 M489,235 R24 M518,240 D30 M513,275 L24 M484,270 U30 BM477,255 P15,8",
 };
 
 const std::array<std::string_view, kTitleTrophyLetters> kTrophyLetters = {

@@ -24,51 +24,51 @@ constexpr int kLastFielder = 10;
 
 int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Real>(kCell)); }
 
-void drawBatsmenAtCreases(ScreenServices& s, const MatchContext& t) {
-  if (t.innings.batsmanY != 195) return;
+void drawBatsmenAtCreases(ScreenServices& s, const UserMatch& t) {
+  if (t.ball.batsmanY != 195) return;
   drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
   drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
 }
 
 }  // namespace
 
-void flyBall(ScreenServices& s, const MatchContext& t, FlightMode mode) {
+void flyBall(ScreenServices& s, const UserMatch& t, FlightMode mode) {
   InningsState& in = t.innings;
   const bool field = mode == FlightMode::Field;
   in.catcher = 0;
   if (!field) {
     in.shotAngle = drawShotAngle(t.random);
-    in.flightStep = kBoundaryFlightStep;
-    in.flightSteps = kBoundarySteps;
+    t.ball.flightStep = kBoundaryFlightStep;
+    t.ball.flightSteps = kBoundarySteps;
   } else if (in.replayPass == FlightPass::First) {
     in.shotAngle = drawShotAngle(t.random);
-    in.flightSteps = static_cast<Int16>(drawFlightSteps(t.random));
+    t.ball.flightSteps = static_cast<Int16>(drawFlightSteps(t.random));
   }
-  in.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
-  in.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
-  in.ballX = 404;
-  in.ballY = 195;
+  t.ball.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
+  t.ball.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
+  t.ball.ballX = 404;
+  t.ball.ballY = 195;
 
   const auto& placing = t.data.fieldPlacings[in.fieldSetting];
   const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
 
-  for (int q = 0; q <= in.flightSteps; ++q) {
+  for (int q = 0; q <= t.ball.flightSteps; ++q) {
     if (q % 3 == 0 && q > 4) runningStep(s, t);
-    if (field) in.flightStep = static_cast<Int16>(q);
+    if (field) t.ball.flightStep = static_cast<Int16>(q);
     s.delay(kFlightDelay);
     if (q == 2 && (userBats(t) || in.replayPass == FlightPass::Replay)) {
       s.drawMacro("C15 BM403,202 R8");
       drawBatsmenAtCreases(s, t);
     }
-    in.ballX = static_cast<Int16>(in.ballX + in.stepX);
-    in.ballY = static_cast<Int16>(in.ballY - in.stepY);
-    drawMatchFigure(s, t, in.ballX, in.ballY, kBallColour, true);
-    drawMatchFigure(s, t, in.ballX - in.stepX, in.ballY + in.stepY, kFieldColour, true);
+    t.ball.ballX = static_cast<Int16>(t.ball.ballX + t.ball.stepX);
+    t.ball.ballY = static_cast<Int16>(t.ball.ballY - t.ball.stepY);
+    drawMatchFigure(s, t, t.ball.ballX, t.ball.ballY, kBallColour, true);
+    drawMatchFigure(s, t, t.ball.ballX - t.ball.stepX, t.ball.ballY + t.ball.stepY, kFieldColour, true);
     if (!field) continue;
 
     // Catching: the first fielder (bowler, keeper, then the nine) standing in the ball's cell.
-    const int cellX = cellOf(in.ballX);
-    const int cellY = cellOf(in.ballY);
+    const int cellX = cellOf(t.ball.ballX);
+    const int cellY = cellOf(t.ball.ballY);
     for (int f = 0; f <= kLastFielder; ++f) {
       const ScreenPoint& at = placing.positions[f];
       const int fx = f == 0 ? 28 : cellOf(at.x);  // the bowler fields from his follow-through

@@ -10,7 +10,7 @@
 
 namespace kav {
 
-void showBattingCard(ScreenServices& s, const MatchContext& t) {
+void showBattingCard(ScreenServices& s, const UserMatch& t) {
   const InningsRecord r = inningsRecordOf(t, false);
   drawCardHeading(s, t, r.team);
 

@@ -16,7 +16,7 @@
 
 namespace kav {
 
-void chooseBowlerOrBatsman(ScreenServices& s, const MatchContext& t) {
+void chooseBowlerOrBatsman(ScreenServices& s, const UserMatch& t) {
   const InningsState& in = t.innings;
   // No new batsman after the last wicket or the last ball, no bowler after the last over.
   if (in.inningsClosed == 0 && (in.inningsOver == 1 || (in.over == t.oversPerInnings() - 1 && in.ball > 4))) return;
@@ -29,7 +29,7 @@ void chooseBowlerOrBatsman(ScreenServices& s, const MatchContext& t) {
   }
 }
 
-void chooseBowler(ScreenServices& s, const MatchContext& t) {
+void chooseBowler(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   in.previousBowler = in.bowler;
@@ -79,7 +79,7 @@ void chooseBowler(ScreenServices& s, const MatchContext& t) {
   s.printText("Editing Highlights..." + std::string(35, ' '));
 }
 
-void computerChangesBowler(const MatchContext& t) {
+void computerChangesBowler(const UserMatch& t) {
   InningsState& in = t.innings;
   in.previousBowler = in.bowler;
   in.bowler = static_cast<Int16>(nextComputerBowler(in.bowler));

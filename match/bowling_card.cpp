@@ -16,7 +16,7 @@ constexpr int kFirstBowlerRow = 8;
 
 }  // namespace
 
-void showBowlingCard(ScreenServices& s, const MatchContext& t) {
+void showBowlingCard(ScreenServices& s, const UserMatch& t) {
   const InningsRecord r = inningsRecordOf(t, false);
   drawCardHeading(s, t, r.fieldingTeam);
 

@@ -2,16 +2,16 @@
 // Who bowls each over and where the fielders stand: the dispatcher after every over and
 // wicket, the user's bowler choice, the field-placing screen and the fielders on the field.
 #include "common/screen/screen_services.h"
-#include "match/rules/match_context.h"
+#include "match/user_match.h"
 
 namespace kav {
 
-void chooseBowlerOrBatsman(ScreenServices& s, const MatchContext& t);
-void chooseBowler(ScreenServices& s, const MatchContext& t);
-void changeField(ScreenServices& s, const MatchContext& t);
+void chooseBowlerOrBatsman(ScreenServices& s, const UserMatch& t);
+void chooseBowler(ScreenServices& s, const UserMatch& t);
+void changeField(ScreenServices& s, const UserMatch& t);
 // The 13 figures of the current field setting and the two creases.
-void drawFieldersOfSetting(ScreenServices& s, const MatchContext& t);
+void drawFieldersOfSetting(ScreenServices& s, const UserMatch& t);
 // The field list's highlight moved by delta (-1, 0, +1): names, description, field repainted.
-void moveFieldHighlight(ScreenServices& s, const MatchContext& t, int delta);
+void moveFieldHighlight(ScreenServices& s, const UserMatch& t, int delta);
 
 }  // namespace kav

@@ -8,7 +8,7 @@
 
 namespace kav {
 
-void drawCardHeading(ScreenServices& s, const MatchContext& t, int cardTeam) {
+void drawCardHeading(ScreenServices& s, const UserMatch& t, int cardTeam) {
   drawMatchScreen(s, t);
   // An even length of the two names together gets one more blank, so the line centres on the
   // same column either way.

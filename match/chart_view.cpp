@@ -6,6 +6,7 @@
 
 #include "match/chart_frame.h"
 #include "match/match_charts.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -29,6 +30,7 @@ void viewMatchCharts(ScreenServices& s, const ChartInput& input) {
                        worm ? "G - The Manhattan      Any Other Key - The Result"
                             : "G - The Worm      Any Other Key - The Result",
                        kHintColour);
+    HelpScope help(s, HelpScreen::Charts);
     if (!isChartKey(s.waitKey())) break;
     kind = worm ? ChartKind::Manhattan : ChartKind::Worm;
   }

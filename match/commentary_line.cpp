@@ -19,15 +19,15 @@ constexpr int kLineColumn = 2;
 
 }  // namespace
 
-void showCommentary(ScreenServices& s, const MatchContext& t, CommentaryMode mode) {
+void showCommentary(ScreenServices& s, const UserMatch& t, CommentaryMode mode) {
   InningsState& in = t.innings;
-  in.flightStep = static_cast<Int16>(std::min<int>(in.flightStep, kMaxFlightStep));
+  t.ball.flightStep = static_cast<Int16>(std::min<int>(t.ball.flightStep, kMaxFlightStep));
 
   CommentaryCall call;
   call.mode = mode;
   call.striker = placeName(t, in.battingSide, in.strikerAtBall);
   call.shotAngle = in.shotAngle;
-  call.flightStep = in.flightStep;
+  call.flightStep = t.ball.flightStep;
   drawCommentaryChoices(call, t.random);
   if (mode == CommentaryMode::DroppedCatch) {
     drawPanelPicture(s, PanelPicture::NotOut, 0, [&t] { markMatchScreenForRepaint(t); });

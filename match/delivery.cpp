@@ -17,68 +17,38 @@
 #include "match/rules/ball_decisions.h"
 #include "match/rules/card_figures.h"
 #include "match/rules/delivery_odds.h"
+#include "match/rules/scoring.h"
 #include "match/scorecards.h"
 
 namespace kav {
 
 namespace {
 
-void repaintMark(const MatchContext& t) { markMatchScreenForRepaint(t); }
+void repaintMark(const UserMatch& t) { markMatchScreenForRepaint(t); }
 
-void panelPicture(ScreenServices& s, const MatchContext& t, PanelPicture picture) {
+void panelPicture(ScreenServices& s, const UserMatch& t, PanelPicture picture) {
   drawPanelPicture(s, picture, 0, [&] { repaintMark(t); });
 }
 
 // Show the delivery: the chase's rate is settled for the next ball, then the scoreboard, which
 // ends with the run-up and the ball unless the strategy screen was the last one shown.
-void showDelivery(ScreenServices& s, const MatchContext& t) {
+void showDelivery(ScreenServices& s, const UserMatch& t) {
   settleRequiredRate(t.match, t.innings, t.oversPerInnings());
   drawScoreboard(s, t);
 }
 
-void addTo(Int16& field, int amount) { field = static_cast<Int16>(field + amount); }
-
 // What is booked and shown once the ball is decided.
-void afterBall(ScreenServices& s, const MatchContext& t) {
+void afterBall(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
-  MatchState& m = t.match;
-  const auto bat = static_cast<std::size_t>(in.battingSide);
-  const auto fld = static_cast<std::size_t>(in.fieldingSide);
-  const auto slot = static_cast<std::size_t>(in.bowler >= 0 && in.bowler < kBowlingSlots ? in.bowler : 0);
   const bool userBatting = userBats(t);
   // The ball is being booked: a shot the computer's batsman played out of sight is over, and
   // the screens that follow (the bowler prompt, the field placings, the strategy) show the
   // field with its fielders and creases again.
   in.pendingCatch = 0;
-
-  // Runs off a fine edge behind the wicket may be byes (the last flight's direction counts,
-  // even that of an earlier ball).
-  if (byesOffTheEdge(in.stepX, in.stepY, in.ballEvent, t.random)) {
-    in.extrasThisBall = in.runsThisBall;
-    in.runsThisBall = 0;
-  }
-  if (in.ballEvent != kRunOut && in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) {
-    addTo(m.batsmanRuns[bat][in.strikerAtBall], in.runsThisBall);
-  }
+  bookBall(t.match, in, t.ball.stepX, t.ball.stepY, t.random);
   const int total = in.runsThisBall + in.extrasThisBall;
-  addTo(m.bowlerFigures[fld][slot][kFigureRuns], in.runsThisBall);  // byes are not the bowler's
-  addTo(m.score[bat], total);
-  addTo(m.batsmanRuns[bat][0], in.extrasThisBall);
-  addTo(in.overRuns, total);
-  addTo(in.overBatRuns, in.runsThisBall);
-  const bool wicket = in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut;
-  tallyOver(m.overTally[bat], in.over, total, wicket ? 1 : 0);
 
-  if (m.score[m.sideB] > m.score[m.sideA] || m.wickets[bat] >= 10) {
-    in.inningsOver = 1;
-  }
-  if (in.ball == 5) {
-    addTo(m.bowlerFigures[fld][slot][kFigureOvers], 1);
-    if (in.overBatRuns == 0) addTo(m.bowlerFigures[fld][slot][kFigureMaidens], 1);  // byes keep a maiden
-  }
-
-  if (wicket) {
-    addTo(in.overWickets, 1);
+  if (in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut) {
     panelPicture(s, t, PanelPicture::Wicket);
     printAt(s, 20, 12, kWhite, in.ballEvent == kBatsmanOut ? "OUT!" : "RUN OUT!");
     if (t.soundOn()) s.beep();
@@ -97,9 +67,6 @@ void afterBall(ScreenServices& s, const MatchContext& t) {
       // A boundary (or four run): the six's picture and phrases for a six, the four's otherwise.
       const bool six = in.runsThisBall == 6;
       panelPicture(s, t, six ? PanelPicture::Six : PanelPicture::Four);
-      const auto striker = static_cast<std::size_t>(in.strikerAtBall >= 0 && in.strikerAtBall <= kElevenSize ? in.strikerAtBall : 0);
-      if (in.runsThisBall == 4) addTo(in.fours[striker], 1);
-      if (in.runsThisBall == 6) addTo(in.sixes[striker], 1);
       showCommentary(s, t, six ? CommentaryMode::Six : CommentaryMode::FieldShot);
     }
     if (in.extrasThisBall > 0) {
@@ -110,12 +77,12 @@ void afterBall(ScreenServices& s, const MatchContext& t) {
   }
 
   // While the computer bats its batsmen change ends by the runs; the user's run.
-  if (!userBatting && total % 2 == 1) std::swap(in.striker, in.nonStriker);
+  if (!userBatting) crossByRuns(in);
 }
 
 }  // namespace
 
-void bowlDelivery(ScreenServices& s, const MatchContext& t) {
+void bowlDelivery(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -126,15 +93,10 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
 
   in.listMode = ListMode::None;
   in.pendingCatch = 0;
-  in.extrasThisBall = 0;
-  in.runsThisBall = 0;
-  in.ballEvent = kNothingSpecial;
-  in.throwEnd = 0;
-  in.strikerAtBall = in.striker;
-  in.dismissed = in.striker;
-  in.throwStep = -2;
-  in.runKey.clear();
-  if (in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) addTo(in.ballsFaced[in.strikerAtBall], 1);
+  t.ball.throwEnd = 0;
+  t.ball.throwStep = -2;
+  t.ball.runKey.clear();
+  startBall(in);
   waitForKey(s, KeyWait::FlushOnly);
 
   AggressionInputs odds;
@@ -150,7 +112,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
   const int batRating = t.sides.batRating[bat][strikerPlace];
   const int bowlRating = t.sides.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
-  in.batsmanY = 195;
+  t.ball.batsmanY = 195;
 
   // Bowled or lbw.
   if (strikerBeaten(in.battingQuality, t.random)) {
@@ -166,7 +128,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
     in.runsThisBall = boundaryIsSix(in.aggression, batRating, bowlRating, t.random) ? 6 : 4;
     showDelivery(s, t);
     flyBall(s, t, FlightMode::Boundary);
-    if (boundaryOnlyFour(in.stepX, in.stepY)) in.runsThisBall = 4;
+    if (boundaryOnlyFour(t.ball.stepX, t.ball.stepY)) in.runsThisBall = 4;
     afterBall(s, t);
     return;
   }
@@ -219,7 +181,7 @@ void bowlDelivery(ScreenServices& s, const MatchContext& t) {
     s.locate(20, 12);
     s.printText("Not Out");
     showCommentary(s, t, CommentaryMode::AppealDenied);
-    waitForKey(s, KeyWait::AnyKey);
+    waitForKey(s, KeyWait::AnyKey, HelpScreen::Appeal);
   }
   afterBall(s, t);
 }

@@ -29,7 +29,7 @@ std::string upper(std::string key) {
 
 }  // namespace
 
-void showDeliveryAnimation(ScreenServices& s, const MatchContext& t) {
+void showDeliveryAnimation(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   printAt(s, 24, 2, kWhite,
           placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));

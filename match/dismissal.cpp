@@ -9,81 +9,36 @@
 #include "match/match_names.h"
 #include "match/match_play.h"
 #include "match/rules/ball_decisions.h"
-#include "match/rules/delivery_odds.h"
+#include "match/rules/scoring.h"
 #include "match/scorecards.h"
 
 namespace kav {
 
-namespace {
-
-constexpr int kKeeperCatch = 2;
-constexpr int kBowlerCatch = 1;
-const std::string kCaughtAndBowled = "c &";
-
-}  // namespace
-
-void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kind) {
+void recordDismissal(ScreenServices& s, const UserMatch& t, DismissalKind kind) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
-  const auto fld = static_cast<std::size_t>(in.fieldingSide);
-  std::string first;
-  std::string second;
-
+  HowOut how;
   switch (kind) {
-    case DismissalKind::BowledOrLbw: {
-      second = "b. " + bowlerName(t, in.fieldingSide, in.bowler);
-      if (!lbwNotBowled(t.random)) break;
-      first = "lbw";
+    case DismissalKind::BowledOrLbw:
+      how = bowledOrLbw(bowlerName(t, in.fieldingSide, in.bowler), t.random);
+      if (how.first.empty()) break;
       drawPanelPicture(s, PanelPicture::Appeal, 0, [&] { markMatchScreenForRepaint(t); });
       s.locate(22, 12);
       s.printText("HOWZAT!");
       s.delay(appealWait(t.random));
       break;
-    }
-    case DismissalKind::Caught: {
-      second = "b. " + bowlerName(t, in.fieldingSide, in.bowler);
-      int f = drawCatcherPlace(t.random, placeOfSlot(in.bowler));
-      if (in.catcher == kKeeperCatch) f = kWicketKeeperPlace;
-      if (in.catcher == kBowlerCatch) {
-        first = kCaughtAndBowled;
-        in.catchFielder = static_cast<Int16>(placeOfSlot(in.bowler));
-      } else {
-        first = "c. " + placeName(t, in.fieldingSide, f);
-        in.catchFielder = static_cast<Int16>(f);
-      }
+    case DismissalKind::Caught:
+      how = caughtBy(t.sides.playerNames[static_cast<std::size_t>(in.fieldingSide)], in.bowler, in.catcher, t.random);
       break;
-    }
     case DismissalKind::RunOut:
-      first = "run out";
+      how = runOut();
       break;
   }
-
+  bookDismissal(m, in, how, kind == DismissalKind::RunOut, t.ball.stepX, t.ball.stepY, t.random);
+  const std::string& first = how.first;
+  const std::string& second = how.second;
   const auto out = static_cast<std::size_t>(in.dismissed);
-  if (in.dismissed >= 1 && in.dismissed <= kElevenSize) {
-    m.howOut[bat][out] = first == kCaughtAndBowled ? std::string(12, ' ') + kCaughtAndBowled : first;
-    m.bowledBy[bat][out] = second;
-  }
-  m.wickets[bat] = static_cast<Int16>(m.wickets[bat] + 1);
-  if (m.wickets[bat] >= 1 && m.wickets[bat] <= 10) {
-    in.fallOfWickets[m.wickets[bat]] = static_cast<Int16>(m.score[bat] + in.runsThisBall);
-  }
-
-  if (kind == DismissalKind::RunOut) {
-    // The runs completed before the run out still count, unless they went fine behind the
-    // wicket and are byes.
-    if (runOutRunsAreByes(in.stepX, in.stepY, t.random)) {
-      in.extrasThisBall = in.runsThisBall;
-      in.runsThisBall = 0;
-    }
-    if (in.strikerAtBall >= 1 && in.strikerAtBall <= kElevenSize) {
-      auto& runs = m.batsmanRuns[bat][in.strikerAtBall];
-      runs = static_cast<Int16>(runs + in.runsThisBall);
-    }
-  } else if (in.bowler >= 1 && in.bowler < kBowlingSlots) {
-    auto& wickets = m.bowlerFigures[fld][in.bowler][kFigureWickets];
-    wickets = static_cast<Int16>(wickets + 1);
-  }
 
   // The line under the field: who, how, his runs and how he made them.
   const std::size_t who = in.dismissed >= 0 && in.dismissed <= kElevenSize ? out : 0;

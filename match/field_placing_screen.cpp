@@ -22,13 +22,13 @@ constexpr int kLastFielder = 10;  // figures 11 and 12 are drawn but never field
 constexpr int kDescriptionColumn = 2;
 constexpr std::size_t kDescriptionWidth = 78;
 
-const FieldPlacing& currentPlacing(const MatchContext& t) {
+const FieldPlacing& currentPlacing(const UserMatch& t) {
   return t.data.fieldPlacings[t.innings.fieldSetting];
 }
 
 }  // namespace
 
-void drawFieldersOfSetting(ScreenServices& s, const MatchContext& t) {
+void drawFieldersOfSetting(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   if (in.pendingCatch == 1 && !userBats(t)) return;
   const FieldPlacing& placing = currentPlacing(t);
@@ -37,13 +37,13 @@ void drawFieldersOfSetting(ScreenServices& s, const MatchContext& t) {
   for (int i = kLastFielder; i >= 0; --i) {
     const ScreenPoint& at = placing.positions[i];
     if (at.x > 630 || at.x < 180 || at.y < 40 || at.y > 310) continue;
-    in.lastFielderX = at.x;
-    in.lastFielderY = at.y;
+    t.ball.lastFielderX = at.x;
+    t.ball.lastFielderY = at.y;
     break;
   }
 }
 
-void moveFieldHighlight(ScreenServices& s, const MatchContext& t, int delta) {
+void moveFieldHighlight(ScreenServices& s, const UserMatch& t, int delta) {
   InningsState& in = t.innings;
   int next = in.fieldSetting + delta;
   if (next < kFirstPlacing) next = kLastPlacing;
@@ -63,7 +63,7 @@ void moveFieldHighlight(ScreenServices& s, const MatchContext& t, int delta) {
   drawFieldersOfSetting(s, t);
 }
 
-void changeField(ScreenServices& s, const MatchContext& t) {
+void changeField(ScreenServices& s, const UserMatch& t) {
   HelpScope help(s, HelpScreen::FieldPlacings);
   t.list.listKind = kListFieldPlacings;
   t.list.listFirst = kFirstPlacing;

@@ -11,6 +11,7 @@
 #include "match/fielding.h"
 #include "match/match_play.h"
 #include "match/rules/ball_decisions.h"
+#include "match/rules/run_out.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -19,52 +20,39 @@ namespace {
 
 constexpr int kFielderDelay = 80;
 constexpr int kThrowDelay = 17;
-constexpr int kLastFielder = 10;
 int fielderColour(int position) {
   if (position == 0) return kBowlerColour;
   if (position == 1) return kKeeperColour;
   return kFielderColour;
 }
 
-void runningStepAfterDelay(ScreenServices& s, const MatchContext& t) {
+void runningStepAfterDelay(ScreenServices& s, const UserMatch& t) {
   s.delay(kFielderDelay);
   runningStep(s, t);
 }
 
 }  // namespace
 
-void fieldAndRun(ScreenServices& s, const MatchContext& t) {
+void fieldAndRun(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
-  in.throwEnd = in.ballY > 170 ? 0 : 65;
+  t.ball.throwEnd = t.ball.ballY > 170 ? 0 : 65;
   const auto& placing = t.data.fieldPlacings[in.fieldSetting];
 
-  // The nearest fielder (the bowler counted from the end of his follow-through).
-  Real dmin = 600;
-  int fx = 0;
-  int fy = 0;
-  int nearest = 0;
-  for (int v = 0; v <= kLastFielder; ++v) {
-    if (v % 5 == 3) runningStepAfterDelay(s, t);
-    const ScreenPoint& at = placing.positions[v];
-    const int x = at.x;
-    const int y = v == 0 ? 145 : at.y;
-    const Real dx = static_cast<Real>(x - in.ballX);
-    const Real dy = static_cast<Real>(y - in.ballY);
-    const Real d = std::sqrt(dx * dx + dy * dy);
-    if (d < dmin) {
-      dmin = static_cast<Real>(roundHalfEven(d));
-      fx = x;
-      fy = y;
-      nearest = v;
-    }
-  }
-  const int c = fielderColour(nearest);
+  // The nearest fielder (the bowler counted from the end of his follow-through); the batsmen
+  // run on while he is picked.
+  const NearestFielder nearest = nearestFielder(placing, t.ball.ballX, t.ball.ballY);
+  runningStepAfterDelay(s, t);
+  runningStepAfterDelay(s, t);
+  const Real dmin = nearest.distance;
+  const int fx = nearest.x;
+  const int fy = nearest.y;
+  const int c = fielderColour(nearest.position);
 
   // The chase, five pixels a step. A fielder standing on the ball (dmin 0) has no steps to run.
   const int chaseSteps = toInt16(dmin / 5.0f);
   auto chaseAt = [&](int j, Real& x, Real& y) {
-    x = static_cast<Real>(fx) + static_cast<Real>(in.ballX - fx) * 5.0f * static_cast<Real>(j) / dmin;
-    y = static_cast<Real>(fy) + static_cast<Real>(j) * static_cast<Real>(in.ballY - fy) * 5.0f / dmin;
+    x = static_cast<Real>(fx) + static_cast<Real>(t.ball.ballX - fx) * 5.0f * static_cast<Real>(j) / dmin;
+    y = static_cast<Real>(fy) + static_cast<Real>(j) * static_cast<Real>(t.ball.ballY - fy) * 5.0f / dmin;
   };
   for (int j = 1; j <= chaseSteps && dmin > 0; ++j) {
     runningStepAfterDelay(s, t);
@@ -80,62 +68,52 @@ void fieldAndRun(ScreenServices& s, const MatchContext& t) {
   for (int i = 0; i < gather + 2; ++i) runningStepAfterDelay(s, t);
 
   // The throw at the stumps of the end the ball is nearer.
-  const Real tx = static_cast<Real>(407 - in.ballX);
-  const Real ty = static_cast<Real>(in.throwEnd + in.ballY - 202);
+  const Real tx = static_cast<Real>(407 - t.ball.ballX);
+  const Real ty = static_cast<Real>(t.ball.throwEnd + t.ball.ballY - 202);
   Real distance = std::sqrt(tx * tx + ty * ty);
   if (distance == 0) distance = 0.01f;
-  in.throwSteps = toInt16(distance / 5.0f);
-  const Real stepDx = 5.0f * static_cast<Real>(407 - in.ballX) / distance;
-  const Real stepDy = 5.0f * static_cast<Real>(202 - in.ballY - in.throwEnd) / distance;
+  t.ball.throwSteps = toInt16(distance / 5.0f);
+  const Real stepDx = 5.0f * static_cast<Real>(407 - t.ball.ballX) / distance;
+  const Real stepDy = 5.0f * static_cast<Real>(202 - t.ball.ballY - t.ball.throwEnd) / distance;
   const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
 
   bool runOut = false;
   int k = 0;
-  const int lastThrowStep = in.throwSteps + 5;
-  for (in.throwStep = 0; in.throwStep <= lastThrowStep; ++in.throwStep) {
+  const int lastThrowStep = t.ball.throwSteps + 5;
+  for (t.ball.throwStep = 0; t.ball.throwStep <= lastThrowStep; ++t.ball.throwStep) {
     s.delay(kThrowDelay);
-    if (in.throwSteps == in.throwStep + 1) {
+    if (t.ball.throwSteps == t.ball.throwStep + 1) {
       // The ball reaches the stumps now.
-      k = in.stepsInGround;
-      if (throwMissesStumps(distance, fitnessSum, t.random)) {
-        showCommentary(s, t, CommentaryMode::ThrowMisses);
-      } else if (k == 0) {
-        runOut = true;
-      } else if (k <= 5) {
-        // A close call: the decision picture, then the umpire's verdict.
-        drawPanelPicture(s, PanelPicture::RunOutDecision, k, [&] { markMatchScreenForRepaint(t); });
-        runOut = runOutVerdict(k, t.random);
-        if (!runOut) {
-          in.ballEvent = kRunOutSurvived;
-          showCommentary(s, t, CommentaryMode::CloseRunOut);
-        }
-      }
-      if (runOut) {
-        in.ballEvent = kRunOut;
-        in.dismissed = in.throwEnd == 65 ? in.nonStriker : in.striker;
-      }
+      k = t.ball.stepsInGround;
+      const ThrowAtStumps call = throwAtStumps(distance, fitnessSum, k, t.random);
+      if (call.missed) showCommentary(s, t, CommentaryMode::ThrowMisses);
+      // A close call: the decision picture, then the umpire's verdict.
+      if (call.close) drawPanelPicture(s, PanelPicture::RunOutDecision, k, [&] { markMatchScreenForRepaint(t); });
+      bookThrow(in, call, t.ball.throwEnd == 65);
+      if (call.close && !call.out) showCommentary(s, t, CommentaryMode::CloseRunOut);
+      runOut = call.out;
     }
-    if (in.throwStep % 4 == 0) runningStep(s, t);
-    if (in.throwStep == 2) drawMatchFigure(s, t, in.lastFielderX, in.lastFielderY, c, false);
-    if (in.throwStep > in.throwSteps - 1) {
+    if (t.ball.throwStep % 4 == 0) runningStep(s, t);
+    if (t.ball.throwStep == 2) drawMatchFigure(s, t, t.ball.lastFielderX, t.ball.lastFielderY, c, false);
+    if (t.ball.throwStep > t.ball.throwSteps - 1) {
       s.drawMacro("C15 BM403,137 R8 BD65 L8");
-      if (in.batsmanY == 195) {
+      if (t.ball.batsmanY == 195) {
         drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
         drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
       }
     }
-    const Real step = static_cast<Real>(in.throwStep);
-    drawMatchFigure(s, t, toInt16((step + 1.0f) * stepDx + static_cast<Real>(in.ballX)),
-                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(in.ballY)), kBallColour, true);
-    drawMatchFigure(s, t, toInt16(step * stepDx + static_cast<Real>(in.ballX)),
-                    toInt16(step * stepDy + static_cast<Real>(in.ballY)), kFieldColour, true);
+    const Real step = static_cast<Real>(t.ball.throwStep);
+    drawMatchFigure(s, t, toInt16((step + 1.0f) * stepDx + static_cast<Real>(t.ball.ballX)),
+                    toInt16((step + 1.0f) * stepDy + static_cast<Real>(t.ball.ballY)), kBallColour, true);
+    drawMatchFigure(s, t, toInt16(step * stepDx + static_cast<Real>(t.ball.ballX)),
+                    toInt16(step * stepDy + static_cast<Real>(t.ball.ballY)), kFieldColour, true);
   }
 
   if (runOut) {
     recordDismissal(s, t, DismissalKind::RunOut);
   } else {
     // A run under way is finished.
-    for (int i = 0; i < 11 && in.batsmanY != 195; ++i) runningStepAfterDelay(s, t);
+    for (int i = 0; i < 11 && t.ball.batsmanY != 195; ++i) runningStepAfterDelay(s, t);
   }
 
   if (in.ballEvent == kRunOutSurvived) {

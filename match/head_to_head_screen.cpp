@@ -24,7 +24,7 @@ void printSum(ScreenServices& s, int row, int column, double value) {
 
 }  // namespace
 
-void showHeadToHeadAndToss(ScreenServices& s, const MatchContext& t) {
+void showHeadToHeadAndToss(ScreenServices& s, const UserMatch& t) {
   MatchState& m = t.match;
   s.fillBox(11, 51, 309, 324, kBlack);
   s.fillBox(311, 146, 629, 324, kBlack);

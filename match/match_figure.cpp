@@ -5,7 +5,7 @@
 
 namespace kav {
 
-void drawMatchFigure(ScreenServices& s, const MatchContext& t, int x, int y, int colour, bool filled) {
+void drawMatchFigure(ScreenServices& s, const UserMatch& t, int x, int y, int colour, bool filled) {
   InningsState& in = t.innings;
   // While the computer bats, a shot into the field is decided out of sight first.
   if (in.pendingCatch == 1 && !userBats(t)) return;
@@ -13,8 +13,8 @@ void drawMatchFigure(ScreenServices& s, const MatchContext& t, int x, int y, int
   // A fielder's figure (unfilled, in a colour above the batsmen's and the field's) is where the
   // throw comes from.
   if (colour > kFieldColour && !filled) {
-    in.lastFielderX = static_cast<Int16>(x);
-    in.lastFielderY = static_cast<Int16>(y);
+    t.ball.lastFielderX = static_cast<Int16>(x);
+    t.ball.lastFielderY = static_cast<Int16>(y);
   }
 }
 

@@ -3,30 +3,30 @@
 // both innings, the ball's flight, the booking of a dismissal, the computer's bowling change,
 // and whether the user's team bats in the innings being played.
 #include "common/screen/screen_services.h"
-#include "match/rules/match_context.h"
+#include "match/user_match.h"
 
 namespace kav {
 
 // The head-to-head screen over the tournament menu, the toss and the toss winner's choice.
 // Leaves sideA as the side to bat first; fills the teams' head-to-head sums.
-void showHeadToHeadAndToss(ScreenServices& s, const MatchContext& t);
+void showHeadToHeadAndToss(ScreenServices& s, const UserMatch& t);
 
 // Both innings of the user's match, the cards after each and the result line.
-void playUserInnings(ScreenServices& s, const MatchContext& t);
+void playUserInnings(ScreenServices& s, const UserMatch& t);
 
 // The ball's flight from the striker's end: a boundary, or a shot into the field that a
 // fielder may stop, catch or drop (the path is kept from the first flight on the replay pass).
 enum class FlightMode { Boundary, Field };
-void flyBall(ScreenServices& s, const MatchContext& t, FlightMode mode);
+void flyBall(ScreenServices& s, const UserMatch& t, FlightMode mode);
 
 // Books the dismissal of `innings.dismissed` and shows it on row 24.
 enum class DismissalKind { BowledOrLbw, Caught, RunOut };
-void recordDismissal(ScreenServices& s, const MatchContext& t, DismissalKind kind);
+void recordDismissal(ScreenServices& s, const UserMatch& t, DismissalKind kind);
 
 // The computer's bowler for the next over while the user bats: 1, 2, 3, 4, 5, 7, 1 ...
-void computerChangesBowler(const MatchContext& t);
+void computerChangesBowler(const UserMatch& t);
 
 // Whether the user's team is batting in the innings being played.
-inline bool userBats(const MatchContext& t) { return t.innings.battingSide == t.userTeam; }
+inline bool userBats(const UserMatch& t) { return t.innings.battingSide == t.userTeam; }
 
 }  // namespace kav

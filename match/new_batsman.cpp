@@ -12,6 +12,7 @@
 #include "match/match_play.h"
 #include "match/rules/batting_order.h"
 #include "match/rules/card_figures.h"
+#include "match/rules/scoring.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -25,7 +26,7 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
+void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   MatchState& m = t.match;
   const auto bat = static_cast<std::size_t>(in.battingSide);
@@ -35,13 +36,14 @@ void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
   showBattingCard(s, t);
   HelpScope help(s, HelpScreen::BatsmanPrompt);
   int position = 0;
-  int player = 0;
   for (;;) {
     s.locate(22, 24);
     s.printText(std::string(56, ' '));
     s.setColor(kYellow);
     s.locate(22, 24);
-    const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true));
+    // A position on the card is at most three characters ("2.6"); more would run past the
+    // bottom strip's right edge.
+    const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true, 3));
     if (line == "S") {
       drawMatchScreen(s, t);
       drawFieldersOfSetting(s, t);
@@ -61,32 +63,16 @@ void chooseNewBatsman(ScreenServices& s, const MatchContext& t) {
     // has not batted yet.
     position = positionOfTypedValue(numericValueOfLine(line));
     if (position == 0) continue;
-    player = order[position];
-    if (player < 1 || player > kElevenSize) continue;
-    if (!m.howOut[bat][player].empty() || !m.bowledBy[bat][player].empty()) continue;
+    if (!mayComeIn(m, in.battingSide, order[position])) continue;
     break;
   }
-
-  if (in.striker == replaced) in.striker = static_cast<Int16>(player);
-  else in.nonStriker = static_cast<Int16>(player);
-  m.howOut[bat][player] = "not out";
-
-  // He moves up to the next place to bat: after the wickets fallen and the man still in, or
-  // first or second for the openers.
-  const int wickets = m.wickets[bat];
-  const int alreadyIn = wickets > 0 ? wickets + 1 : (replaced == -2 ? 1 : 0);
-  shiftBattingOrder(order, position, alreadyIn);
-  in.ballEvent = kNothingSpecial;
+  bookNewBatsman(m, in, order, position, replaced);
 }
 
-void showComputerNewBatsman(ScreenServices& s, const MatchContext& t) {
+void showComputerNewBatsman(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
-  MatchState& m = t.match;
-  const auto bat = static_cast<std::size_t>(in.battingSide);
   in.ballEvent = kNothingSpecial;
-  // The computer's batsmen come in team-sheet order, and its man out is always the striker.
-  in.striker = static_cast<Int16>(m.wickets[bat] + 2);
-  if (in.striker >= 1 && in.striker <= kElevenSize) m.howOut[bat][in.striker] = "not out";
+  sendInNextBatsman(t.match, in);
   HelpScope help(s, HelpScreen::ComputerBatsman);
   for (;;) {
     showBattingCard(s, t);

@@ -21,31 +21,31 @@ constexpr int kMostRunsRun = 4;
 
 }  // namespace
 
-void runningStep(ScreenServices& s, const MatchContext& t) {
+void runningStep(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
-  if (in.batsmanY < kInsideFarCrease || in.batsmanY == kAtStrikersCrease) {
-    ++in.stepsInGround;
+  if (t.ball.batsmanY < kInsideFarCrease || t.ball.batsmanY == kAtStrikersCrease) {
+    ++t.ball.stepsInGround;
   } else {
-    in.stepsInGround = 0;
+    t.ball.stepsInGround = 0;
   }
   // The key is read only at the crease, and only until the throw is one step from the stumps.
-  if (in.batsmanY == kAtStrikersCrease && in.throwStep < in.throwSteps - 1) {
-    in.runKey = s.pollKey();
-    for (char& c : in.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (t.ball.batsmanY == kAtStrikersCrease && t.ball.throwStep < t.ball.throwSteps - 1) {
+    t.ball.runKey = s.pollKey();
+    for (char& c : t.ball.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
-  if (in.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
-  if (in.runKey != "R") return;
+  if (t.ball.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
+  if (t.ball.runKey != "R") return;
 
-  const int y = in.batsmanY;
-  if (in.batsmanY == kAtFarCrease) {
+  const int y = t.ball.batsmanY;
+  if (t.ball.batsmanY == kAtFarCrease) {
     if (in.ballEvent != kBatsmanOut && in.ballEvent != kRunOut && in.runsThisBall < kMostRunsRun) ++in.runsThisBall;
-    in.batsmanY = kAtStrikersCrease;
-    in.runKey.clear();
+    t.ball.batsmanY = kAtStrikersCrease;
+    t.ball.runKey.clear();
   } else {
-    in.batsmanY = static_cast<Int16>(in.batsmanY - 5);
+    t.ball.batsmanY = static_cast<Int16>(t.ball.batsmanY - 5);
   }
-  drawMatchFigure(s, t, 400, in.batsmanY, kBatsmanColour, false);
-  drawMatchFigure(s, t, 390, 335 - in.batsmanY, kBatsmanColour, false);
+  drawMatchFigure(s, t, 400, t.ball.batsmanY, kBatsmanColour, false);
+  drawMatchFigure(s, t, 390, 335 - t.ball.batsmanY, kBatsmanColour, false);
   drawMatchFigure(s, t, 400, y, kFieldColour, false);
   drawMatchFigure(s, t, 390, 335 - y, kFieldColour, false);
 }

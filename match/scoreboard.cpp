@@ -16,7 +16,7 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void printBatsman(ScreenServices& s, const MatchContext& t, int row, int place) {
+void printBatsman(ScreenServices& s, const UserMatch& t, int row, int place) {
   const int team = t.innings.battingSide;
   s.setColor(kRed);
   s.locate(row, 4);
@@ -29,7 +29,7 @@ void printBatsman(ScreenServices& s, const MatchContext& t, int row, int place) 
 
 }  // namespace
 
-void drawScoreboard(ScreenServices& s, const MatchContext& t) {
+void drawScoreboard(ScreenServices& s, const UserMatch& t) {
   const MatchState& m = t.match;
   const InningsState& in = t.innings;
   const int n = t.oversPerInnings();

@@ -3,21 +3,21 @@
 // batting and bowling cards, the commentary line and the result box of the other-results screen.
 #include "common/screen/screen_services.h"
 #include "match/rules/commentary.h"
-#include "match/rules/match_context.h"
+#include "match/user_match.h"
 
 namespace kav {
 
-void drawMatchScreen(ScreenServices& s, const MatchContext& t);
+void drawMatchScreen(ScreenServices& s, const UserMatch& t);
 // Ends with the delivery animation unless the strategy screen was the last shown.
-void drawScoreboard(ScreenServices& s, const MatchContext& t);
-void showBattingCard(ScreenServices& s, const MatchContext& t);
-void showBowlingCard(ScreenServices& s, const MatchContext& t);
+void drawScoreboard(ScreenServices& s, const UserMatch& t);
+void showBattingCard(ScreenServices& s, const UserMatch& t);
+void showBowlingCard(ScreenServices& s, const UserMatch& t);
 // The commentary line at row 24; takes its own draws (in the order the line's rule numbers
 // them) and, for a dropped catch, shows panel picture 4 first and sets innings.catchFielder.
-void showCommentary(ScreenServices& s, const MatchContext& t, CommentaryMode mode);
+void showCommentary(ScreenServices& s, const UserMatch& t, CommentaryMode mode);
 void showResultBox(ScreenServices& s, const MatchContext& t, int row);
 
 // Marks the match screen for a whole repaint (passed to drawPanelPicture).
-void markMatchScreenForRepaint(const MatchContext& t);
+void markMatchScreenForRepaint(const UserMatch& t);
 
 }  // namespace kav

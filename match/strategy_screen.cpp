@@ -15,14 +15,14 @@ namespace {
 
 constexpr int kLastLevel = kRiskLevelCount - 1;
 
-std::string levelName(const MatchContext& t, int level) {
+std::string levelName(const UserMatch& t, int level) {
   const std::string& name = t.riskLevelNames[level];
   return name.empty() ? std::string(kRiskLevelNameTexts[level]) : name;
 }
 
 }  // namespace
 
-void moveRiskHighlight(ScreenServices& s, const MatchContext& t, int delta) {
+void moveRiskHighlight(ScreenServices& s, const UserMatch& t, int delta) {
   InningsState& in = t.innings;
   const int current = in.riskLevel >= 0 && in.riskLevel <= kLastLevel ? in.riskLevel : kRiskAuto;
   int next = current + delta;
@@ -34,7 +34,7 @@ void moveRiskHighlight(ScreenServices& s, const MatchContext& t, int delta) {
   t.list.listRow = next;
 }
 
-void changeStrategy(ScreenServices& s, const MatchContext& t) {
+void changeStrategy(ScreenServices& s, const UserMatch& t) {
   HelpScope help(s, HelpScreen::Strategy);
   t.list.listKind = kListRiskLevels;
   t.list.listFirst = 0;

@@ -17,7 +17,7 @@
 #include "match/result_lines.h"
 #include "match/rules/bowling_rules.h"
 #include "match/rules/card_figures.h"
-#include "match/rules/innings_length.h"
+#include "match/rules/scoring.h"
 #include "match/scorecards.h"
 
 namespace kav {
@@ -32,27 +32,7 @@ void waitForLetter(ScreenServices& s, char letter, HelpScreen screen) {
   }
 }
 
-void resetInnings(const MatchContext& t, int battingSide) {
-  InningsState& in = t.innings;
-  in.battingSide = static_cast<Int16>(battingSide);
-  in.fieldingSide = battingSide == t.match.sideA ? t.match.sideB : t.match.sideA;
-  in.fieldSetting = 0;
-  in.requiredRate = 0;
-  in.over = 0;
-  in.riskLevel = kRiskAuto;
-  in.inningsClosed = 0;
-  in.lastManOut = 0;
-  in.inningsOver = 0;
-  in.overWickets = 0;
-  in.overRuns = 0;
-  in.ballsFaced.fill(0);
-  in.fours.fill(0);
-  in.sixes.fill(0);
-  in.fallOfWickets.fill(0);
-  in.ball = 7;
-}
-
-void openInnings(ScreenServices& s, const MatchContext& t) {
+void openInnings(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   if (userBats(t)) {
     in.striker = -1;
@@ -66,31 +46,23 @@ void openInnings(ScreenServices& s, const MatchContext& t) {
     }
   } else {
     in.ballEvent = kNothingSpecial;
-    in.striker = 1;
-    in.nonStriker = 2;
+    openBatting(t.match, in);
     in.bowler = -1;
-    auto& howOut = t.match.howOut[in.battingSide];
-    howOut[1] = "not out";
-    howOut[2] = "not out";
     chooseBowler(s, t);
   }
 }
 
-void playOvers(ScreenServices& s, const MatchContext& t) {
+void playOvers(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   const int n = t.oversPerInnings();
   for (in.over = 0; in.over < n; ++in.over) {
-    in.overRuns = 0;
-    in.overBatRuns = 0;
-    in.overWickets = 0;
+    startOver(in);
     if (userBats(t)) in.fieldSetting = static_cast<Int16>(computerFieldSetting(t.random));
     for (in.ball = 0; in.ball <= 5; ++in.ball) {
       bowlDelivery(s, t);
       if (in.inningsOver == 1) return;  // over and ball stay where the innings ended
     }
-    std::swap(in.striker, in.nonStriker);
-    in.lastOverWickets = in.overWickets;
-    in.lastOverRuns = in.overRuns;
+    closeOver(in);
     if (userBats(t)) {
       if (in.over < n - 1) computerChangesBowler(t);
     } else {
@@ -99,7 +71,7 @@ void playOvers(ScreenServices& s, const MatchContext& t) {
   }
 }
 
-void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
+void showInningsEnd(ScreenServices& s, const UserMatch& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
@@ -112,17 +84,13 @@ void closeInnings(ScreenServices& s, const MatchContext& t, bool firstInnings) {
     s.printText(" Press 'C' To Continue...");
     waitForLetter(s, 'C', HelpScreen::PressC);
   }
-  if (in.inningsOver == 0) in.ball = -1;
-  const InningsLength length = inningsLength(in.over, in.ball, in.inningsOver);
-  const auto bat = static_cast<std::size_t>(in.battingSide);
-  t.match.oversDone[bat] = static_cast<Int16>(length.oversDone);
-  t.match.ballsDone[bat] = static_cast<Int16>(length.ballsDone);
+  closeInnings(t.match, in);
   takeInInnings(t, firstInnings ? 0 : 1);
 }
 
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
-void waitAtResult(ScreenServices& s, const MatchContext& t) {
+void waitAtResult(ScreenServices& s, const UserMatch& t) {
   HelpScope help(s, HelpScreen::MatchResult);
   for (;;) {
     const std::string key = s.waitKey();
@@ -135,13 +103,13 @@ void waitAtResult(ScreenServices& s, const MatchContext& t) {
 
 }  // namespace
 
-void playUserInnings(ScreenServices& s, const MatchContext& t) {
+void playUserInnings(ScreenServices& s, const UserMatch& t) {
   markMatchScreenForRepaint(t);
   for (int innings = 0; innings < 2; ++innings) {
-    resetInnings(t, innings == 0 ? t.match.sideA : t.match.sideB);
+    startInnings(t.match, t.innings, innings == 0 ? t.match.sideA : t.match.sideB);
     openInnings(s, t);
     playOvers(s, t);
-    closeInnings(s, t, innings == 0);
+    showInningsEnd(s, t, innings == 0);
   }
   s.locate(21, 24);
   printResultLine(s, t);

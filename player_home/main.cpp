@@ -13,7 +13,10 @@
 #include "common/platform/host/i_files.h"
 #include "common/platform/host/i_lock.h"
 #include "common/platform/host/i_process.h"
+#include "common/files/data_files.h"
 #include "launcher/command_line.h"
+#include "launcher/friendly_request.h"
+#include "tournament/calibration_run.h"
 #include "player_home/game_home.h"
 #include "player_home/shipped_data.h"
 
@@ -25,6 +28,12 @@ constexpr const char* kLockFile = "kavallo.lock";
 
 int refuse(const std::string& message) {
   std::fprintf(stderr, "kavallo: %s\n", message.c_str());
+  return 1;
+}
+
+// A command line kavallo cannot play: said with its own usage, before anything is made.
+int refuseCommandLine(const std::string& problem) {
+  std::fprintf(stderr, "kavallo: %s\n%s", problem.c_str(), kav::installedUsageText().c_str());
   return 1;
 }
 
@@ -137,14 +146,18 @@ void keepHarnessPathsWhereTheyWere() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  switch (kav::commandLineAction(args)) {
+  const kav::CommandLine line = kav::readCommandLine(args);
+  switch (line.action) {
     case kav::CommandLineAction::ShowUsage:
       std::fputs(kav::installedUsageText().c_str(), stdout);
       return 0;
     case kav::CommandLineAction::ShowVersion:
       std::printf("%s\n", std::string(kav::kVersionText).c_str());
       return 0;
+    case kav::CommandLineAction::Refused:
+      return refuseCommandLine(line.problem);
     case kav::CommandLineAction::Friendly:  // kavstart plays it, in the player's game directory
+    case kav::CommandLineAction::Simulate:  // played here, from the installed data
     case kav::CommandLineAction::Play:
       break;
   }
@@ -152,6 +165,20 @@ int main(int argc, char** argv) {
   const std::string self = kav::host::runningProgramPath();
   if (self.empty()) return refuse("cannot tell where this program is installed");
   const kav::InstalledLayout layout = kav::installedLayout(self);
+  if (line.action == kav::CommandLineAction::Simulate) {
+    // Nothing of the player's is made or read: the table comes from the installed data alone.
+    kav::SimulateRequest request;
+    const std::string error = kav::readSimulateRequest(line.words, request);
+    if (!error.empty()) return refuseCommandLine("--simulate: " + error);
+    return kav::runCalibration(request, layout.dataDirectory);
+  }
+  if (line.action == kav::CommandLineAction::Friendly) {
+    // The teams are checked against the installed team list, before the game directory is made.
+    kav::FriendlyRequest request;
+    const std::string error = kav::checkFriendlyRequest(
+        kav::host::pathInDirectory(layout.dataDirectory, std::string(kav::kTeamListFile)), line.words, request);
+    if (!error.empty()) return refuseCommandLine("--friendly: " + error);
+  }
 
   const kav::GameHome home = kav::gameHomeDirectory(kav::host::environmentValue("XDG_DATA_HOME"),
                                                     kav::host::environmentValue("HOME"));

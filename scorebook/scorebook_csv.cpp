@@ -1,20 +1,17 @@
 #include "scorebook/scorebook_csv.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/files/numbers.h"
+#include "common/files/trimmed.h"
+#include "match/rules/ball_log.h"
 
 namespace kav {
 
 namespace {
 
 constexpr std::string_view kEnd = "\r\n";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A row of fields joined by commas and closed by CR LF.
 class Row {
@@ -53,7 +50,15 @@ std::string teamNameOf(const MatchRecord& r, int team) {
 // The bowler's name of a dismissal ("b. M. Linley" gives "M. Linley").
 std::string bowlerOfDismissal(const std::string& bowledBy) {
   const std::string text = trimmed(bowledBy);
-  return text.rfind("b. ", 0) == 0 ? text.substr(3) : text;
+  return text.rfind("b. ", 0) == 0 ? text.substr(3) : std::string();
+}
+
+// The fielder of a dismissal: the catcher ("c. D. Garside"), the bowler himself when he caught
+// it, nobody otherwise (the game names no fielder of a run out).
+std::string fielderOfDismissal(WicketKind kind, const std::string& howOut, const std::string& bowledBy) {
+  if (kind == WicketKind::CaughtAndBowled) return bowlerOfDismissal(bowledBy);
+  if (kind != WicketKind::Caught) return {};
+  return trimmed(howOut).substr(3);
 }
 
 constexpr std::array<const char*, 3> kBlockNames = {"recent", "tournament", "career"};
@@ -73,20 +78,31 @@ std::string oversField(int overs, int balls) {
   return std::to_string(overs) + (balls > 0 ? "." + std::to_string(balls) : "");
 }
 
-std::string matchRow(const MatchRecord& r, int number, const std::string& scorecardName) {
+std::string matchRow(const MatchRecord& r, int number, const std::string& scorecardName, const std::string& dataFile) {
   Row row;
-  row.number(number).number(r.year).text(r.tournament).text(r.stage).number(r.fixture).text(r.ground);
-  row.bare(kindName(r.kind)).text(r.nameA).text(r.nameB).text(teamNameOf(r, r.tossWinner)).text(r.tossChoice);
+  row.number(number).number(r.year).text(r.tournament).text(r.stage).number(r.fixture).text(r.ground).text(r.date);
+  row.text(kindName(r.kind)).text(r.nameA).text(r.nameB);
+  // A quick result is two totals of sides that never met at the crease: nobody batted first.
+  row.text(r.inningsCount == 0 ? std::string() : r.nameA);
+  row.text(teamNameOf(r, r.tossWinner)).text(r.tossChoice);
   for (const InningsRecord& in : r.innings) {
     if (r.inningsCount == 0 && !r.totalsKept) {
-      row.bare("").bare("").bare("");
+      row.bare("").bare("").text("").bare("");
     } else if (r.inningsCount == 0) {
-      row.number(in.total).bare("").bare(oversField(in.overs, in.balls));
+      row.number(in.total).bare("").text("").bare("");
     } else {
-      row.number(in.total).number(in.wickets).bare(oversField(in.overs, in.balls));
+      row.number(in.total).number(in.wickets).text(oversField(in.overs, in.balls)).number(ballsOf(in.overs, in.balls));
     }
   }
-  row.text(teamNameOf(r, r.winner)).text(r.resultLine).text(r.margin).text(scorecardName);
+  const bool decided = r.winner >= 0 || r.drawn;
+  row.text(r.drawn ? "tie" : (decided ? "won" : ""));
+  row.text(teamNameOf(r, r.winner));
+  if (r.marginUnit.empty()) {
+    row.bare("");
+  } else {
+    row.number(r.marginNumber);
+  }
+  row.text(r.marginUnit).text(r.resultLine).text(scorecardName).text(dataFile);
   return row.done();
 }
 
@@ -97,9 +113,11 @@ std::string inningsRows(const MatchRecord& r, int number) {
     for (std::size_t position = 0; position < in.batting.size(); ++position) {
       const BattingLine& line = in.batting[position];
       if (!line.figuresShown) continue;
+      const WicketKind kind = wicketKindOf(line.howOut, line.bowledBy);
       Row row;
       row.number(number).number(k + 1).text(in.teamName).number(static_cast<long long>(position + 1));
-      row.text(line.name).text(line.howOut).text(bowlerOfDismissal(line.bowledBy)).number(line.runs);
+      row.text(line.name).text(wicketKindName(kind)).text(fielderOfDismissal(kind, line.howOut, line.bowledBy));
+      row.text(bowlerOfDismissal(line.bowledBy)).number(line.runs);
       if (in.ballsKept) {
         row.number(line.balls).number(line.fours).number(line.sixes);
       } else {
@@ -129,25 +147,69 @@ std::string bowlingRows(const MatchRecord& r, int number) {
     const InningsRecord& in = r.innings[static_cast<std::size_t>(k)];
     for (const BowlingLine& line : in.bowling) {
       // A bowler who has not begun an over has no spell (one who is in his first over has).
-      if (line.overs == 0 && line.runs == 0 && line.wickets == 0 && !line.bowling) continue;
+      if (line.overs == 0 && line.balls == 0 && line.runs == 0 && line.wickets == 0 && !line.bowling) continue;
       Row row;
       row.number(number).number(k + 1).text(in.fieldingTeamName).text(line.name);
-      row.number(line.overs).number(line.maidens).number(line.runs).number(line.wickets);
+      row.text(oversField(line.overs, line.balls)).number(ballsOf(line.overs, line.balls));
+      row.number(line.maidens).number(line.runs).number(line.wickets);
       out += row.done();
     }
   }
   return out;
 }
 
-std::string careerCsv(const Squad& squad) {
+std::string totalsRows(const MatchRecord& r, int number) {
+  std::string out;
+  for (int k = 0; k < r.inningsCount; ++k) {
+    const InningsRecord& in = r.innings[static_cast<std::size_t>(k)];
+    Row row;
+    row.number(number).number(k + 1).text(in.teamName).number(in.total).number(in.wickets);
+    row.text(oversField(in.overs, in.balls)).number(ballsOf(in.overs, in.balls));
+    // Every extra of the game is a bye: no ball is ever wide, a no-ball or off the pad.
+    row.number(in.extras).number(in.extras).number(0).number(0).number(0);
+    out += row.done();
+  }
+  return out;
+}
+
+std::string deliveriesRows(const MatchRecord& r, int number) {
+  std::string out;
+  for (int k = 0; k < r.inningsCount; ++k) {
+    const InningsRecord& in = r.innings[static_cast<std::size_t>(k)];
+    for (const BallRecord& ball : in.deliveries) {
+      Row row;
+      row.number(number).number(k + 1).number(ball.over + 1).number(ball.ball);
+      row.text(in.teamName).text(in.fieldingTeamName);
+      row.text(placeNameOf(in.battingNames, ball.striker)).text(placeNameOf(in.battingNames, ball.nonStriker));
+      row.text(placeNameOf(in.fieldingNames, placeOfSlot(ball.bowler)));
+      row.number(ball.batRuns).number(ball.byes).number(ball.byes).number(0).number(0).number(0);
+      const bool wicket = ball.wicket != WicketKind::None;
+      row.text(wicket ? wicketKindName(ball.wicket) : "");
+      row.text(wicket ? placeNameOf(in.battingNames, ball.playerOut) : "");
+      row.text(wicket ? placeNameOf(in.fieldingNames, ball.fielder) : "");
+      out += row.done();
+    }
+  }
+  return out;
+}
+
+std::string careerCsv(const Squad& squad, const PartOverBalls& partOvers) {
   std::string out = std::string(kCareerHeader) + std::string(kEnd);
   for (int player = 1; player <= kSquadSize; ++player) {
     const PlayerRecord& p = squad[static_cast<std::size_t>(player)];
     for (std::size_t block = 0; block < kBlockNames.size(); ++block) {
       Row row;
-      row.number(player).text(p.name).bare(kBlockNames[block]);
+      row.number(player).text(p.name).text(kBlockNames[block]);
+      const auto stat = [&](int k) { return p.playerStats[block * kStatsPerBlock + static_cast<std::size_t>(k)]; };
       for (int k = 0; k < kStatsPerBlock; ++k) {
-        row.real(p.playerStats[block * kStatsPerBlock + static_cast<std::size_t>(k)]);
+        if (k == kStatOversBowled) {
+          // The statistics keep whole overs; the part-overs' balls come beside them.
+          const int part = partOvers[static_cast<std::size_t>(player)][block];
+          const int balls = static_cast<int>(std::lround(stat(k))) * 6 + part;
+          row.text(oversField(balls / 6, balls % 6)).number(balls);
+        } else {
+          row.real(stat(k));
+        }
       }
       row.text(p.highScoreText[block]);
       out += row.done();

@@ -72,6 +72,19 @@ std::string appended(std::string old, std::string_view header, const std::string
   return old + rows;
 }
 
+// "scorebook\\matches.csv" kept aside as "scorebook\\matches-old.csv" (or -old2, -old3 ...: never
+// over an earlier one); a look that gives no answer is the error.
+FileError asideName(std::string_view name, std::string& aside) {
+  const std::string base(name.substr(0, name.size() - 4));
+  for (int n = 1; n < 1000; ++n) {
+    aside = base + "-old" + (n == 1 ? std::string() : std::to_string(n)) + ".csv";
+    host::FileKind kind = host::FileKind::Missing;
+    if (FileError e = lookAtGameName(aside, kind)) return e;
+    if (kind == host::FileKind::Missing) return {};
+  }
+  return platformError(EEXIST, name, "keeping it aside");
+}
+
 FileError notAFileForTheScorebook(std::string_view gameName, host::FileKind kind) {
   if (kind == host::FileKind::Directory) return platformError(EISDIR, gameName, "writing it");
   FileError e;
@@ -121,13 +134,28 @@ FileError scorebookFilesNow(const std::vector<ScorebookEntry>& all, std::vector<
       if (host::FileOutcome read = host::readWholeFile(hostPath(entry.name), kMaxCsvBytes, old)) {
         return hostFailure(read, entry.name);
       }
+      if (!old.empty() && !hasCsvHeader(old, entry.header)) {
+        std::string aside;
+        if (FileError e = asideName(entry.name, aside)) return e;
+        files.push_back(SaveFile{aside, old, false});
+      }
     }
-    files.push_back(SaveFile{entry.name, entry.append ? appended(old, entry.header, entry.bytes) : entry.bytes, false});
+    files.push_back(SaveFile{entry.name, entry.append ? csvAfterRows(old, entry.header, entry.bytes) : entry.bytes, false});
   }
   return {};
 }
 
 }  // namespace
+
+bool hasCsvHeader(const std::string& bytes, std::string_view header) {
+  return bytes.compare(0, header.size(), header) == 0 &&
+         (bytes.size() == header.size() || bytes[header.size()] == '\r' || bytes[header.size()] == '\n');
+}
+
+std::string csvAfterRows(const std::string& old, std::string_view header, const std::string& rows) {
+  if (!old.empty() && !hasCsvHeader(old, header)) return std::string(header) + "\r\n" + rows;
+  return appended(old, header, rows);
+}
 
 std::string writeScorebookDue(const std::vector<ScorebookEntry>& entries) {
   std::string out;

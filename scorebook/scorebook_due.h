@@ -31,6 +31,13 @@ struct ScorebookEntry {
   std::string header;  // for append: the header row, without its line end
 };
 
+// A CSV file after rows are added: the old rows with the new after them (a missing or empty
+// file begins with its header), or, for a file an earlier scorebook wrote with other columns
+// (its first line is not today's header), the new rows under today's header: the settled save
+// keeps the old file whole beside it, as "<name>-old.csv" ("-old2" and on, never over one).
+std::string csvAfterRows(const std::string& old, std::string_view header, const std::string& rows);
+bool hasCsvHeader(const std::string& bytes, std::string_view header);
+
 std::string writeScorebookDue(const std::vector<ScorebookEntry>& entries);
 // False when the bytes are not a due file this program wrote whole.
 bool readScorebookDue(const std::string& bytes, std::vector<ScorebookEntry>& entries);

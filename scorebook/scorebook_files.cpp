@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "common/files/file_error.h"
+#include "common/files/trimmed.h"
 #include "common/platform/host/i_files.h"
+#include "scorebook/cricsheet_json.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorecard_text.h"
 
@@ -12,7 +14,7 @@ namespace kav {
 
 namespace {
 
-// A file of the scorebook is read whole, however long the career.
+// A CSV file of the scorebook may grow over many careers' years; it is still read whole.
 constexpr std::size_t kMaxCsvBytes = std::size_t{256} << 20;
 
 constexpr std::array<const char*, kKindCount> kKindCodes = {"wi", "sa", "eng", "aus", "ip", "wc"};
@@ -40,6 +42,185 @@ std::string fourDigits(int number) {
 
 std::string twoDigits(int number) { return number < 10 ? "0" + std::to_string(number) : std::to_string(number); }
 
+// A file of the scorebook as it stands: false when it is there but cannot be read whole, or
+// cannot be looked at (which is not "missing": the file may hold the career's rows).
+FileError readExisting(std::string_view gameName, std::string& bytes) {
+  bytes.clear();
+  host::FileKind kind = host::FileKind::Missing;
+  if (FileError e = lookAtGameName(gameName, kind)) return e;
+  if (kind == host::FileKind::Missing) return {};
+  if (host::FileOutcome read = host::readWholeFile(hostPath(gameName), kMaxCsvBytes, bytes)) return hostFailure(read, gameName);
+  return {};
+}
+
+// The scorebook's CSV files of matches, in one place so that a save writes them all.
+struct MatchCsvFiles {
+  std::string matches, innings, bowling, totals, overs, deliveries;
+};
+
+struct CsvFileNames {
+  std::string_view matches, innings, bowling, totals, overs, deliveries;
+};
+
+constexpr CsvFileNames kCareerCsvFiles{kMatchesCsvFile, kInningsCsvFile, kBowlingCsvFile,
+                                       kTotalsCsvFile,  kOversCsvFile,   kDeliveriesCsvFile};
+
+std::string inFolder(std::string_view folder, std::string_view file) {
+  return std::string(folder) + "\\" + std::string(file);
+}
+
+// The CSV files of a folder of the scorebook as they stand; false when one cannot be read whole.
+FileError readCsvFiles(const CsvFileNames& names, MatchCsvFiles& files) {
+  FileError e;
+  if ((e = readExisting(names.matches, files.matches)) || (e = readExisting(names.innings, files.innings)) ||
+      (e = readExisting(names.bowling, files.bowling)) || (e = readExisting(names.totals, files.totals)) ||
+      (e = readExisting(names.overs, files.overs)) || (e = readExisting(names.deliveries, files.deliveries))) {
+    return e;
+  }
+  return {};
+}
+
+// The rows of one match after those already there, its data file named in its matches row.
+void addMatchRows(MatchCsvFiles& rows, const MatchRecord& record, int number, const std::string& scorecard,
+                  const std::string& dataFile) {
+  rows.matches += matchRow(record, number, scorecard, dataFile);
+  rows.innings += inningsRows(record, number);
+  rows.bowling += bowlingRows(record, number);
+  rows.totals += totalsRows(record, number);
+  rows.overs += oversRows(record, number);
+  rows.deliveries += deliveriesRows(record, number);
+}
+
+// The rows of a save for each CSV file, as entries added at the end of the file as it stands
+// when the save is settled (scorebook_due.h).
+void addCsvEntries(std::vector<ScorebookEntry>& entries, const CsvFileNames& names, const MatchCsvFiles& rows) {
+  const std::pair<std::string_view, std::string_view> files[] = {
+      {names.matches, kMatchesHeader}, {names.innings, kInningsHeader}, {names.bowling, kBowlingHeader},
+      {names.totals, kTotalsHeader},   {names.overs, kOversHeader},     {names.deliveries, kDeliveriesHeader}};
+  const std::string* texts[] = {&rows.matches, &rows.innings, &rows.bowling, &rows.totals, &rows.overs, &rows.deliveries};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    entries.push_back(ScorebookEntry{std::string(files[i].first), *texts[i], true, std::string(files[i].second)});
+  }
+}
+
+// The rows of a file still due, in order.
+std::string dueRows(const std::vector<ScorebookEntry>& due, std::string_view name) {
+  std::string rows;
+  for (const ScorebookEntry& entry : due) {
+    if (entry.name == name && entry.append) rows += entry.bytes;
+  }
+  return rows;
+}
+
+// The data file beside a scorecard: its name with ".json" for ".txt".
+std::string dataFileName(const std::string& scorecard) { return scorecard.substr(0, scorecard.size() - 4) + ".json"; }
+
+bool keepsBalls(const MatchRecord& record) { return record.kind == MatchKind::BallByBall && record.inningsCount == 2; }
+
+// The fields of one CSV row of the scorebook: quotes taken off, doubled quotes made single.
+std::vector<std::string> fieldsOf(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool inQuotes = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inQuotes) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        fields.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        inQuotes = false;
+      } else {
+        fields.back() += c;
+      }
+    } else if (c == '"') {
+      inQuotes = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else if (c != '\r' && c != '\n') {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// The data rows of a CSV file, each as its fields.
+std::vector<std::vector<std::string>> rowsOf(const std::string& bytes) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = bytes.find('\n');
+  while (start != std::string::npos && start + 1 < bytes.size()) {
+    const std::size_t end = bytes.find('\n', start + 1);
+    const std::string_view line(bytes.data() + start + 1, (end == std::string::npos ? bytes.size() : end) - start - 1);
+    if (!line.empty() && line != "\r") rows.push_back(fieldsOf(line));
+    start = end;
+  }
+  return rows;
+}
+
+int numberOf(const std::string& field) {
+  int value = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return field.empty() ? -1 : value;
+}
+
+// The number of the last match matches.csv holds: its last row's first field (the rows after
+// an earlier scorebook's file was kept aside go on from its numbers), or the count of its rows.
+int lastMatchNumber(const std::string& matches) {
+  const std::vector<std::vector<std::string>> rows = rowsOf(matches);
+  const int counted = csvRowCount(matches);
+  if (rows.empty() || rows.back().empty()) return counted;
+  return std::max(counted, numberOf(rows.back().front()));
+}
+
+bool allZero(const PlayerRecord& player, int block) {
+  for (int k = 0; k < kStatsPerBlock; ++k) {
+    if (player.playerStats[static_cast<std::size_t>(block * kStatsPerBlock + k)] != 0) return false;
+  }
+  return true;
+}
+
+// The balls of the user's bowlers' part-overs by block, from the scorebook's rows (the
+// statistics keep whole overs only). The career block holds every match of the scorebook (it is
+// the career's); the recent block the matches of the cycle being played (a cycle ends with the
+// World Cup, after which the year starts again at 1), none once the menu has cleared it at the
+// end of a cycle; the tournament block, which only the World Cup fills, the World Cup matches of
+// this save.
+PartOverBalls partOversOf(const std::string& matchesCsv, const std::string& bowlingCsv, const Squad& squad,
+                          const std::string& userTeamName, const std::vector<int>& worldCupNumbers) {
+  PartOverBalls balls{};
+  if (userTeamName.empty()) return balls;
+  int cycleStart = 0;
+  int previousYear = 0;
+  for (const auto& row : rowsOf(matchesCsv)) {
+    if (row.size() < 2) continue;
+    const int number = numberOf(row[0]);
+    const int year = numberOf(row[1]);
+    if (year < previousYear) cycleStart = number;
+    previousYear = year;
+  }
+  bool recentCleared = true;
+  for (int p = 1; p <= kSquadSize; ++p) recentCleared = recentCleared && allZero(squad[static_cast<std::size_t>(p)], 0);
+  const std::string team = trimmed(userTeamName);
+  for (const auto& row : rowsOf(bowlingCsv)) {
+    // match, innings, team, bowler, overs, balls, ...
+    if (row.size() < 6 || trimmed(row[2]) != team) continue;
+    const int number = numberOf(row[0]);
+    const int bowled = numberOf(row[5]);
+    if (number < 0 || bowled < 0 || bowled % 6 == 0) continue;
+    for (int p = 1; p <= kSquadSize; ++p) {
+      if (trimmed(squad[static_cast<std::size_t>(p)].name) != trimmed(row[3])) continue;
+      auto& player = balls[static_cast<std::size_t>(p)];
+      player[2] += bowled % 6;
+      if (number >= cycleStart && !recentCleared) player[0] += bowled % 6;
+      for (int n : worldCupNumbers) player[1] += n == number ? bowled % 6 : 0;
+      break;
+    }
+  }
+  return balls;
+}
+
 }  // namespace
 
 std::string scorecardFileName(const MatchRecord& r, int number) {
@@ -48,48 +229,62 @@ std::string scorecardFileName(const MatchRecord& r, int number) {
          nameWord(r.nameA, 16) + "-v-" + nameWord(r.nameB, 16) + ".txt";
 }
 
-ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad, const UserRecord* user) {
+ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad, const UserRecord* user,
+                            const std::string& userTeamName) {
   ScorebookSave save;
   int number = 0;
   if ((save.failure = loadScorebookDue(save.due)) || (save.failure = nextMatchNumber(save.due, number))) {
     save.ok = false;
     return save;
   }
-  std::string matchRows;
-  std::string inningsNew;
-  std::string bowlingNew;
-  std::string oversNew;
+  // The CSV files as they stand, for the part-overs of career.csv; a file an earlier scorebook
+  // numbered on past its scorecards moves the numbers on too.
+  MatchCsvFiles old;
+  const FileError unread = readCsvFiles(kCareerCsvFiles, old);
+  const bool oldRead = unread.ok();
+  if (oldRead) number = std::max(number, lastMatchNumber(old.matches) + 1);
+  MatchCsvFiles rows;
+  std::vector<int> worldCupNumbers;
   for (const MatchRecord& record : matches) {
     const std::string fileName = scorecardFileName(record, number);
-    const std::string gameName = std::string(kScorebookDirectory) + "\\" + fileName;
+    const std::string gameName = inFolder(kScorebookDirectory, fileName);
     save.entries.push_back(ScorebookEntry{gameName, scorecardText(record), false, {}});
+    std::string dataFile;
+    if (keepsBalls(record)) {
+      dataFile = dataFileName(fileName);
+      save.entries.push_back(ScorebookEntry{inFolder(kScorebookDirectory, dataFile), cricsheetJson(record), false, {}});
+    }
     save.scorecards.push_back(gameName);
     save.numbers.push_back(number);
-    matchRows += matchRow(record, number, fileName);
-    inningsNew += inningsRows(record, number);
-    bowlingNew += bowlingRows(record, number);
-    oversNew += oversRows(record, number);
+    if (record.tournamentKind == kKindWorldCup) worldCupNumbers.push_back(number);
+    addMatchRows(rows, record, number, fileName, dataFile);
     ++number;
   }
-  if (!matches.empty()) {
-    save.entries.push_back(ScorebookEntry{std::string(kMatchesCsvFile), matchRows, true, std::string(kMatchesHeader)});
-    save.entries.push_back(ScorebookEntry{std::string(kInningsCsvFile), inningsNew, true, std::string(kInningsHeader)});
-    save.entries.push_back(ScorebookEntry{std::string(kBowlingCsvFile), bowlingNew, true, std::string(kBowlingHeader)});
-    save.entries.push_back(ScorebookEntry{std::string(kOversCsvFile), oversNew, true, std::string(kOversHeader)});
+  if (!matches.empty()) addCsvEntries(save.entries, kCareerCsvFiles, rows);
+  if (oldRead) {
+    // Counted over every row: those on the disk, those still due and this save's.
+    const auto all = [&](const std::string& bytes, std::string_view header, std::string_view name, const std::string& added) {
+      return csvAfterRows(bytes, header, dueRows(save.due, name) + added);
+    };
+    const PartOverBalls partOvers =
+        partOversOf(all(old.matches, kMatchesHeader, kMatchesCsvFile, rows.matches),
+                    all(old.bowling, kBowlingHeader, kBowlingCsvFile, rows.bowling), squad, userTeamName, worldCupNumbers);
+    save.entries.push_back(ScorebookEntry{std::string(kCareerCsvFile), careerCsv(squad, partOvers), false, {}});
   }
-  save.entries.push_back(ScorebookEntry{std::string(kCareerCsvFile), careerCsv(squad), false, {}});
   if (user != nullptr) {
     save.entries.push_back(ScorebookEntry{std::string(kCareerNoteFile),
                                           "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false, {}});
   }
+  // CSV files that cannot be read now are not written now either: the entries wait.
+  save.unread = unread;
   settleScorebookSave(save);
   return save;
 }
 
 void settleScorebookSave(ScorebookSave& save, bool keepDue) {
-  ScorebookFiles settled = settleScorebook(save.due, save.entries, keepDue);
+  ScorebookFiles settled = settleScorebook(save.due, save.entries, keepDue || !save.unread.ok());
   save.files = std::move(settled.files);
-  save.notWritten = settled.notWritten;
+  save.notWritten = save.unread.ok() ? settled.notWritten : save.unread;
 }
 
 FileError commitWithScorebook(ScorebookSave& save, const std::function<FileError(std::span<const SaveFile>)>& commit) {
@@ -108,6 +303,8 @@ ScorebookSave friendlySave(const MatchRecord& record) {
   ScorebookSave save;
   std::vector<std::string> names;
   int number = 0;
+  // A folder that cannot be listed, or a name that cannot be looked at, numbers nothing: the
+  // scorecard is not kept rather than written over another.
   if ((save.failure = listGameDirectory(kFriendliesDirectory, names))) {
     save.ok = false;
     return save;
@@ -115,20 +312,47 @@ ScorebookSave friendlySave(const MatchRecord& record) {
   for (const std::string& name : names) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ++number;
   }
-  std::string gameName;
+  std::string fileName;
   host::FileKind kind = host::FileKind::Missing;
   do {
     ++number;
-    gameName = std::string(kFriendliesDirectory) + "\\" + fourDigits(number) + "-friendly-" + nameWord(record.nameA, 16) +
-               "-v-" + nameWord(record.nameB, 16) + ".txt";
-    if ((save.failure = lookAtGameName(gameName, kind))) {
+    fileName = fourDigits(number) + "-friendly-" + nameWord(record.nameA, 16) + "-v-" + nameWord(record.nameB, 16) + ".txt";
+    if ((save.failure = lookAtGameName(inFolder(kFriendliesDirectory, fileName), kind))) {
       save.ok = false;
       return save;
     }
   } while (kind != host::FileKind::Missing);
+  const std::string gameName = inFolder(kFriendliesDirectory, fileName);
   save.files.push_back(SaveFile{gameName, scorecardText(record), false});
   save.scorecards.push_back(gameName);
   save.numbers.push_back(number);
+  std::string dataFile;
+  if (keepsBalls(record)) {
+    dataFile = dataFileName(fileName);
+    save.files.push_back(SaveFile{inFolder(kFriendliesDirectory, dataFile), cricsheetJson(record), false});
+  }
+  // The friendlies' own CSV files, a match keyed by its scorecard's number there.
+  const std::string folder(kFriendliesDirectory);
+  const std::string names6[] = {inFolder(folder, "matches.csv"), inFolder(folder, "innings.csv"),
+                                inFolder(folder, "bowling.csv"), inFolder(folder, "totals.csv"),
+                                inFolder(folder, "overs.csv"),   inFolder(folder, "deliveries.csv")};
+  const CsvFileNames friendlyFiles{names6[0], names6[1], names6[2], names6[3], names6[4], names6[5]};
+  MatchCsvFiles old;
+  if (readCsvFiles(friendlyFiles, old)) {
+    // The scorecard and the data file are kept; rows are never added to a file not read whole.
+    save.ok = false;
+    return save;
+  }
+  MatchCsvFiles rows;
+  addMatchRows(rows, record, number, fileName, dataFile);
+  std::vector<ScorebookEntry> csv;
+  addCsvEntries(csv, friendlyFiles, rows);
+  const ScorebookFiles settled = settleScorebook({}, csv, false);
+  if (settled.notWritten) {
+    save.ok = false;
+    return save;
+  }
+  save.files.insert(save.files.end(), settled.files.begin(), settled.files.end());
   return save;
 }
 
@@ -143,9 +367,7 @@ FileError catchUpScorebook() {
 
 std::string scorebookStartDate() {
   std::string bytes;
-  host::FileKind kind = host::FileKind::Missing;
-  if (lookAtGameName(kCareerNoteFile, kind) || kind != host::FileKind::Regular) return {};
-  if (host::readWholeFile(hostPath(kCareerNoteFile), kMaxCsvBytes, bytes)) return {};
+  if (readExisting(kCareerNoteFile, bytes)) return {};
   const std::string label = "Started: ";
   const std::size_t at = bytes.find(label);
   if (at == std::string::npos) return {};

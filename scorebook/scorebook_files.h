@@ -3,14 +3,18 @@
 //   scorebook\NNNN-yY-KIND-fFF-TEAM-v-TEAM.txt  one text scorecard per match, NNNN its number
 //                                               in the career, so that `ls` lists them in
 //                                               playing order
-//   scorebook\matches.csv, innings.csv, bowling.csv, overs.csv  the matches' rows
-//                                               (scorebook_csv.h)
+//   scorebook\NNNN-....json                     the same match ball by ball, in Cricsheet's
+//                                               format, beside the scorecard of each match
+//                                               played ball by ball (cricsheet_json.h)
+//   scorebook\matches.csv, innings.csv, bowling.csv, totals.csv, overs.csv, deliveries.csv
+//                                               the matches' rows (scorebook_csv.h)
 //   scorebook\career.csv                        the user's players' statistics, rewritten at
 //                                               every save
 //   scorebook\career.txt                        the career's name and start date (the menu's
 //                                               saves), which names the scorebook when a new
 //                                               career moves it aside
-//   scorebook\friendlies\                       the scorecards of friendly matches
+//   scorebook\friendlies\                       the scorecards, data files and CSV files of
+//                                               friendly matches, numbered there
 // Its files are written as entries of the save's all-or-nothing commit (safe_save.h), so that
 // it never holds a match the save set does not keep.
 #include <functional>
@@ -30,7 +34,9 @@ namespace kav {
 inline constexpr std::string_view kMatchesCsvFile = "scorebook\\matches.csv";
 inline constexpr std::string_view kInningsCsvFile = "scorebook\\innings.csv";
 inline constexpr std::string_view kBowlingCsvFile = "scorebook\\bowling.csv";
+inline constexpr std::string_view kTotalsCsvFile = "scorebook\\totals.csv";
 inline constexpr std::string_view kOversCsvFile = "scorebook\\overs.csv";
+inline constexpr std::string_view kDeliveriesCsvFile = "scorebook\\deliveries.csv";
 inline constexpr std::string_view kCareerCsvFile = "scorebook\\career.csv";
 inline constexpr std::string_view kCareerNoteFile = "scorebook\\career.txt";
 
@@ -45,6 +51,7 @@ struct ScorebookSave {
   // (scorebook_due.h) when it cannot be written now (`notWritten` says why).
   std::vector<SaveFile> files;
   FileError notWritten;
+  FileError unread;  // a CSV file that could not be read now: the entries are kept due
   std::vector<std::string> scorecards;  // the game name of each new match's scorecard
   std::vector<int> numbers;             // the number in the career of each new match
   // False when the save cannot be made now: the due file or the scorebook's directory could not
@@ -66,11 +73,15 @@ FileError commitWithScorebook(ScorebookSave& save, const std::function<FileError
 std::string scorecardFileName(const MatchRecord& record, int number);
 
 // The entries of a save that keeps `matches` (in playing order, after those the scorebook
-// already holds or has due) with the squad as saved: a scorecard for each match, numbered after
-// the highest number on the disk or due, the CSV files' new rows, and career.csv; with the user
-// record (the menu's saves) also career.txt. Settled at once (`files`).
+// already holds or has due) with the squad as saved: a scorecard (and, for a match played ball by
+// ball, its data file) for each match, numbered after the highest number on the disk or due, the
+// CSV files' new rows, and career.csv (only when the CSV files it is counted from could be read:
+// otherwise the next save writes it); with the user record (the menu's saves) also career.txt.
+// Settled at once (`files`).
+// `userTeamName` names the user's team, whose bowlers' part-overs career.csv adds to their
+// statistics' whole overs (none without it).
 ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad,
-                            const UserRecord* user = nullptr);
+                            const UserRecord* user = nullptr, const std::string& userTeamName = {});
 
 // The scorebook brought up to the entries kept due, in a save of its own (nothing to do when
 // none are due): the error when it cannot be read or written now, the entries staying due.

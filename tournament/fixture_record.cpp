@@ -1,5 +1,6 @@
 #include "tournament/fixture_record.h"
 
+#include "common/files/trimmed.h"
 #include "match/innings_record.h"
 #include "tournament/rules/tournament_structure.h"
 
@@ -8,13 +9,6 @@ namespace kav {
 namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-// The tournament's title without the blanks that centre it on the screens (" WORLD CUP ").
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -37,7 +31,7 @@ std::string stageText(const TournamentState& t) {
   return stage;
 }
 
-void beginFixtureRecord(TournamentState& t, MatchKind kind) {
+void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& date) {
   MatchRecord& r = t.record;
   r = MatchRecord{};
   r.kind = kind;
@@ -49,6 +43,10 @@ void beginFixtureRecord(TournamentState& t, MatchKind kind) {
   r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(t);
   r.userTeam = static_cast<Int16>(t.userTeam);
   r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
+  r.oversPerInnings = static_cast<Int16>(t.oversPerInnings());
+  if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
+    r.date = date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2);
+  }
 }
 
 void fileFixtureRecord(TournamentState& t) {
@@ -89,6 +87,10 @@ void fileFixtureRecord(TournamentState& t) {
     r.resultLine = r.drawn ? r.nameA + " drew with " + r.nameB
                            : t.teamName(r.winner) + " beat " + t.teamName(r.loser);
     r.margin = r.drawn ? std::string() : std::to_string(a > b ? a - b : b - a) + " runs";
+    // Two totals of sides that never met at the crease: the margin is the difference of the
+    // totals, with no batting order and no chase behind it.
+    r.marginNumber = static_cast<Int16>(r.drawn ? 0 : (a > b ? a - b : b - a));
+    r.marginUnit = r.drawn ? std::string() : "runs";
   } else {
     recordResultOf(r, m);
   }

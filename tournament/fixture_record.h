@@ -12,7 +12,8 @@ namespace kav {
 std::string stageText(const TournamentState& t);
 
 // Starts t.record for fixture currentMatch between match.sideA and match.sideB.
-void beginFixtureRecord(TournamentState& t, MatchKind kind);
+// `date` is the day of the player's clock ("mm-dd-yyyy"), kept as "yyyy-mm-dd".
+void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& date = {});
 // The sides in batting order, the result, then the record kept with the run's matches.
 void fileFixtureRecord(TournamentState& t);
 

@@ -106,7 +106,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
   s.enableKeyTrap(TrapKey::F9, true);
-  installHelpKey(s, true);
+  installHelpKey(s, kFriendlyHelpLine);
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
   t.showTournamentMenu = [&s] { drawMenuFrame(s); };
@@ -122,8 +122,14 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   record.stage = "Friendly";
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
-  if (!scorebook.ok) endWithFailure(s, "the scorecard was not kept", scorebook.failure);
-  if (FileError e = commitSaveFiles(scorebook.files)) endWithFailure(s, "the scorecard was not kept", e);
+  // A friendly's folder that cannot be listed numbers no scorecard: none is kept.
+  if (scorebook.scorecards.empty()) endWithFailure(s, "the scorecard was not kept", scorebook.failure);
+  // Each file a save of one (see the charts below): the scorecard first, then its data file and
+  // the friendlies' CSV files with the match's rows added.
+  for (const SaveFile& file : scorebook.files) {
+    if (FileError e = commitSaveFiles(std::span(&file, 1))) endWithFailure(s, "the scorecard was not kept", e);
+  }
+  if (!scorebook.ok) std::cerr << "kavstart --friendly: a CSV file of the friendlies cannot be read whole; no rows were added\n";
   // The two charts beside it, each a save of one file: a save of several needs its commit
   // marker in "kavsaves", which a friendly match outside a career may not have and never makes.
   for (const SaveFile& chart : chartSaveFiles(std::span(&record, 1), scorebook.scorecards, t.save.master.oversOfKind)) {

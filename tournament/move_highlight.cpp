@@ -13,8 +13,8 @@ void moveHighlight(ScreenServices& s, TournamentState& t, int delta) {
   setArrowKeyEvents(s, false);
   switch (t.listKind) {
     case kListTeamSelection: moveTeamSelectionHighlight(s, t, delta); break;
-    case kListFieldPlacings: moveFieldHighlight(s, t, delta); break;
-    case kListRiskLevels: moveRiskHighlight(s, t, delta); break;
+    case kListFieldPlacings: moveFieldHighlight(s, t.userMatch(), delta); break;
+    case kListRiskLevels: moveRiskHighlight(s, t.userMatch(), delta); break;
     default: break;
   }
   setArrowKeyEvents(s, true);

@@ -29,7 +29,7 @@ void playBatch(ScreenServices& s, TournamentState& t) {
       t.userQualifies = userOut ? 0 : 1;
       if (t.match.drawn != 0 && t.currentMatch > 27) {
         t.replayFlag = 1;
-        waitForKey(s, KeyWait::AnyKey);
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
       } else {
         t.replayFlag = 0;
       }

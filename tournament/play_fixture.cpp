@@ -26,6 +26,8 @@ void clearFixtureTables(MatchState& m) {
   }
   for (auto& totals : m.teamTotals) totals.fill(0);
   m.overTally.fill(OverTally{});
+  m.deliveries.fill(DeliveryLog{});
+  m.partOverBowler.fill(0);
 }
 
 }  // namespace
@@ -49,25 +51,25 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
 
   const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
-    beginFixtureRecord(t, MatchKind::Quick);
+    beginFixtureRecord(t, MatchKind::Quick, s.todayDate());
     decideQuickly(t, random);
     fileFixtureRecord(t);
     recordResult(t);
     return;
   }
   if (!userPlays) {
-    beginFixtureRecord(t, MatchKind::Simulated);
+    beginFixtureRecord(t, MatchKind::Simulated, s.todayDate());
     computeMatchRatings(t);
     simulateMatch(t.matchContext(), random);
     fileFixtureRecord(t);
     showResultBox(s, t.matchContext(), summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
-    beginFixtureRecord(t, MatchKind::BallByBall);
+    beginFixtureRecord(t, MatchKind::BallByBall, s.todayDate());
     buildTeamSheet(t);
-    showHeadToHeadAndToss(s, t.matchContext());
+    showHeadToHeadAndToss(s, t.userMatch());
     computeMatchRatings(t);
-    playUserInnings(s, t.matchContext());
+    playUserInnings(s, t.userMatch());
     fileFixtureRecord(t);
     updateCondition(t, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {

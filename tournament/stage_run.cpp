@@ -58,7 +58,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (kind == kKindWestIndies) {
-      waitForKey(s, KeyWait::AnyKey);
+      waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
     }
     if (t.championTeam == t.userTeam) {
@@ -80,7 +80,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
-      if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey);
+      if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
       s.setColor(kWhite);
       printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
@@ -99,7 +99,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);
     // The winners stand on side 0 of their semi-finals.
     fixtures[kFinal] = {fixtures[kFirstSemiFinal][0], fixtures[kSecondSemiFinal][0]};
-    if (kind == kKindWorldCup) waitForKey(s, KeyWait::AnyKey);
+    if (kind == kKindWorldCup) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   }
   t.week = 8;
   playFixtures(s, t, kFinal, kFinal);

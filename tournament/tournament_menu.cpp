@@ -112,7 +112,7 @@ void showTournamentMenu(ScreenServices& s, TournamentState& t) {
         break;
       case 4:
         drawWorldCupGrid(s, t);
-        waitForKey(s, KeyWait::AnyKey);
+        waitForKey(s, KeyWait::AnyKey, HelpScreen::WorldCupGrid);
         break;
       case 5:
         showStatistics(s, t);

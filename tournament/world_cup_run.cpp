@@ -25,13 +25,13 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
     t.batchLast = 4 * t.week + 3;
     t.hasTableItem = 1;
     playBatch(s, t);
-    waitForKey(s, KeyWait::AnyKey);
+    waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   }
   // week is now 7: the semi-finals.
   rankTable(t);
   pairWorldCupSemiFinals(t);
   finishStage(s, t);
-  waitForKey(s, KeyWait::AnyKey);
+  waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   t.menuMode = MenuMode::AfterFinal;
   showTournamentMenu(s, t);
   mergeRecords(t);

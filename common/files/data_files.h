@@ -7,12 +7,16 @@
 // Every reader takes a `RecordReader` (a file or bytes in memory), fills what it could read and
 // returns the first error: the file missing, the file ending before a field (code 62), or a value
 // outside the range the programs index with (team, tournament kind, screen positions, phrase
-// numbers), which is stored clamped into its range and reported. Every `load...` opens the file by
+// numbers), which is stored clamped into its range and reported; a field out of its kind, or
+// anything after the last field (but for the list of teams), is damage (field_table.h). Every `load...` opens the file by
 // its game name and reads it. Every `write...` gives the bytes of the whole file in the layout the
 // readers take, one record per line, lines ended by CR LF.
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "common/files/field_table.h"
 #include "common/files/file_error.h"
 #include "common/files/game_records.h"
 #include "common/files/record_io.h"
@@ -52,11 +56,23 @@ FileError loadMasterStats(std::string_view file, MasterStats& master, Teams& tea
                           MasterStatsOptions options = {});
 std::string writeMasterStats(const MasterStats& master, const Teams& teams);
 
-// One statistic of a block (index 0..9 within it) held to its range (see `maxStatistic`), as it
-// is read and as it is written: a statistic that play has carried past its range (an innings
-// added to the largest count) is written at the end of the range.
-bool readStatistic(RecordReader& in, Real& into, int statInBlock, const FieldName& field);
-Real heldStatistic(Real value, int statInBlock);
+// One block of a player's statistics (0 recent, 1 the tournament, 2 the career), one a line, each
+// held to its range (see `maxStatistic`) as it is read and as it is written: a statistic that play
+// has carried past its range (an innings added to the largest count) is written at the end of it.
+template <class Io, class PlayerOf>
+void syncStatistics(Io& io, PlayerOf& player, int block, int playerNumber) {
+  for (int s = 0; s < kStatsPerBlock; ++s) {
+    const int stat = block * kStatsPerBlock + s;
+    io.statistic(player.playerStats[stat], 0.0, maxStatistic(s), {"player # PlayerStats #", playerNumber, stat});
+    io.endLine();
+  }
+}
+
+// Each file's fields as its table describes them, in file order (field_table.h).
+std::vector<FieldSpec> teamListFields();
+std::vector<FieldSpec> squadFields();
+std::vector<FieldSpec> masterStatsFields();
+std::vector<FieldSpec> matchDataFields();
 
 // The match data: each team's eleven (name, batting 1..20, bowling 0..20), five field placings (name,
 // description, 13 positions x 0..639, y 0..349), per kind the grounds map (kinds 0..4: title,

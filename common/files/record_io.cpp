@@ -118,7 +118,9 @@ void RecordReader::skipToSeparator() {
 bool RecordReader::takeText(std::string& out, const FieldName& field) {
   if (!startField(field)) return false;
   out.clear();
-  if (bytes_[pos_] == '"') {
+  lastWasEmpty_ = bytes_[pos_] == ',';
+  lastWasQuoted_ = bytes_[pos_] == '"';
+  if (lastWasQuoted_) {
     ++pos_;
     std::size_t start = pos_;
     while (pos_ < end_ && bytes_[pos_] != '"' && !isLineEnd(bytes_[pos_])) ++pos_;
@@ -140,6 +142,8 @@ bool RecordReader::takeText(std::string& out, const FieldName& field) {
 
 bool RecordReader::takeNumber(double& out, const FieldName& field) {
   if (!startField(field)) return false;
+  lastWasEmpty_ = bytes_[pos_] == ',';
+  lastWasQuoted_ = false;
   // The longest number at the start of the field: [sign] digits [. digits] [E|D [sign] digits].
   std::size_t p = pos_;
   std::string number;

@@ -96,6 +96,11 @@ class RecordReader {
   // Whether the last number field taken began with a number (an empty field, or one such as
   // "NaN", "inf" or "--5", is read as 0 and did not).
   bool lastWasNumber() const { return lastWasNumber_; }
+  // Whether the last field taken was empty (nothing before its comma): the number 0, or an
+  // empty text, rather than a field of the wrong kind.
+  bool lastWasEmpty() const { return lastWasEmpty_; }
+  // Whether the last text field taken was in double quotes, as every writer puts a text.
+  bool lastWasQuoted() const { return lastWasQuoted_; }
 
  private:
   bool startField(const FieldName& field);
@@ -110,6 +115,8 @@ class RecordReader {
   int lineOfField_ = 1;
   bool exhausted_ = false;  // the file failed to open or ran out: no further fields
   bool lastWasNumber_ = false;
+  bool lastWasEmpty_ = false;
+  bool lastWasQuoted_ = false;
   FileError error_;
 };
 

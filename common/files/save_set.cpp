@@ -13,13 +13,6 @@ namespace kav {
 
 namespace {
 
-std::string cutTo(const std::string& text, std::size_t limit) { return text.substr(0, limit); }
-
-// A count of a table: never negative.
-void readCount(RecordReader& in, Int16& into, const FieldName& field) {
-  readIndex(in, into, 0, kMaxCount, field);
-}
-
 // Each year's draw places every team once: the stages look teams up by draw position, so a team
 // drawn twice would leave another out of the year and could meet itself. No draw within range
 // can stand for one that does not hold each team once, so such a file is damaged.
@@ -44,31 +37,54 @@ void checkYearDraw(RecordReader& in, const std::array<Int16, kYearDrawSize>& dra
 
 }  // namespace
 
+// Each file's fields, once, in file order: the sync functions below are their tables (see
+// field_table.h), walked by a reader, a writer or a lister.
+
 // ---- user record ----
 
-FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options) {
+namespace {
+
+template <class Io, class UserOf>
+void syncUserRecord(Io& io, UserOf& user, UserRecordOptions options) {
   // The year and the resume flag say where the career stands in the cycle, and the team whose
   // career it is: no value within their ranges can stand for one outside them (a year held to 0
   // would begin a new career, one held to 4 would skip to the next cycle), so such a file is
   // damaged.
-  const int yearLine = in.atEnd() ? 0 : in.line();
-  readExactIndex(in, user.year, options.lowestYear, kMaxUserYear, "year");
-  readExactIndex(in, user.resumeFlag, kResumeAfterMenuSave, kResumeAfterTournament, "resumeFlag");
-  readIndex(in, user.speedCount, 1, kMaxSpeedCount, "speedCount");
-  readExactIndex(in, user.userTeam, 0, kTeamCount - 1, "userTeam");
-  readIndex(in, user.level, 1, kMaxLevel, "level");
-  readIndex(in, user.soundOn, -1, 0, "soundOn");
-  readText(in, user.versionText, "versionText", kMaxVersionLength);
-  if (!in.ranOut() && user.year == 0 && user.resumeFlag != kResumeYearStands) {
-    // Year 0 is only the launcher's new career, which it writes with the year standing.
-    in.reportUnusable("year", "year 0 (a career the menu has not entered) beside resumeFlag " +
-                                  std::to_string(user.resumeFlag) + ", which follows a year of the cycle",
-                      yearLine);
+  int yearLine = 0;
+  if constexpr (Io::kReading) yearLine = io.in().atEnd() ? 0 : io.in().line();
+  io.exact(user.year, options.lowestYear, kMaxUserYear, "year");
+  io.endLine();
+  io.exact(user.resumeFlag, kResumeAfterMenuSave, kResumeAfterTournament, "resumeFlag");
+  io.held(user.speedCount, 1, kMaxSpeedCount, "speedCount");
+  io.exact(user.userTeam, 0, kTeamCount - 1, "userTeam");
+  io.held(user.level, 1, kMaxLevel, "level");
+  io.held(user.soundOn, -1, 0, "soundOn");
+  io.text(user.versionText, "versionText", kMaxVersionLength);
+  io.endLine();
+  if constexpr (Io::kReading) {
+    RecordReader& in = io.in();
+    if (!in.ranOut() && user.year == 0 && user.resumeFlag != kResumeYearStands) {
+      // Year 0 is only the launcher's new career, which it writes with the year standing.
+      in.reportUnusable("year", "year 0 (a career the menu has not entered) beside resumeFlag " +
+                                    std::to_string(user.resumeFlag) + ", which follows a year of the cycle",
+                        yearLine);
+    }
   }
-  if (options.allLines) {
-    readText(in, user.startDate, "startDate", kMaxDateLength);
-    readText(in, user.userName, "user's name", kMaxUserNameLength);
-  }
+  // The texts are held to the lengths the reader takes, so a name of 14 characters never
+  // travels on from one program to the next.
+  if (!options.allLines) return;
+  io.text(user.startDate, "startDate", kMaxDateLength);
+  io.endLine();
+  io.text(user.userName, "user's name", kMaxUserNameLength);
+  io.endLine();
+  io.endFile();
+}
+
+}  // namespace
+
+FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options) {
+  FieldReader io(in);
+  syncUserRecord(io, user, options);
   return in.error();
 }
 
@@ -78,142 +94,148 @@ FileError loadUserRecord(UserRecord& user, UserRecordOptions options) {
 }
 
 std::string writeUserRecord(const UserRecord& user) {
-  // The texts are held to the lengths the reader takes, so a name of 14 characters never
-  // travels on from one program to the next.
-  std::string out;
-  writeRecord(out, {user.year});
-  writeRecord(out, {user.resumeFlag, user.speedCount, user.userTeam, user.level, user.soundOn,
-                    cutTo(user.versionText, kMaxVersionLength)});
-  writeRecord(out, {cutTo(user.startDate, kMaxDateLength)});
-  writeRecord(out, {cutTo(user.userName, kMaxUserNameLength)});
-  return out;
+  FieldWriter io;
+  syncUserRecord(io, user, {});
+  return io.bytes();
+}
+
+std::vector<FieldSpec> userRecordFields() {
+  FieldLister io;
+  const UserRecord user{};
+  syncUserRecord(io, user, {});
+  return io.fields();
 }
 
 // ---- position file ----
 
-FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, Squad& squad,
-                       MasterStats& master, PositionOptions options) {
-  readIndex(in, position.nonQualifier, -1, kTeamCount - 1, "nonQualifier");
-  readIndex(in, position.tableLeader, -1, kTeamCount - 1, "tableLeader");
-  readIndex(in, position.excludedCount, 0, 1, "excludedCount");
+namespace {
+
+template <class Io, class PositionOf, class TeamsOf, class SquadOf, class MasterOf>
+void syncPosition(Io& io, PositionOf& position, TeamsOf& teams, SquadOf& squad, MasterOf& master,
+                  PositionOptions options) {
+  io.held(position.nonQualifier, -1, kTeamCount - 1, "nonQualifier");
+  io.held(position.tableLeader, -1, kTeamCount - 1, "tableLeader");
+  io.held(position.excludedCount, 0, 1, "excludedCount");
+  io.endLine();
   for (int l = 0; l < 2; ++l) {
-    readText(in, position.resultLines[l], {"resultLines #", l}, kMaxResultLineLength);
+    io.text(position.resultLines[l], {"resultLines #", l}, kMaxResultLineLength);
+    io.endLine();
   }
   for (int c = 0; c < 3; ++c) {
     for (int t = 0; t < kTeamCount; ++t) {
-      readCount(in, teams[t].internationalTable[c], {"InternationalTable # of team #", c, t});
+      io.held(teams[t].internationalTable[c], 0, kMaxCount, {"InternationalTable # of team #", c, t});
+      io.endLine();
     }
   }
   for (int k = 0; k < kVenueKindCount; ++k) {
-    readText(in, master.holderName[k], {"HolderName of kind #", k}, kMaxTeamNameLength);
+    io.text(master.holderName[k], {"HolderName of kind #", k}, kMaxTeamNameLength);
+    io.endLine();
     for (int t = 0; t < kTeamCount; ++t) {
-      readCount(in, teams[t].captainRecord[k], {"CaptainRecord # of team #", k, t});
+      io.held(teams[t].captainRecord[k], 0, kMaxCount, {"CaptainRecord # of team #", k, t});
+      io.endLine();
       for (int c = 0; c < 5; ++c) {
-        FieldName field{"LeagueTable of kind # team # count #", k, t, c};
         // Dropped values are checked all the same: a file is vouched for whole or not at all.
-        Int16 dropped = 0;
-        readCount(in, options.keepLeagueTable ? teams[t].leagueTable[k][c] : dropped, field);
+        const FieldName field{"LeagueTable of kind # team # count #", k, t, c};
+        if (options.keepLeagueTable) {
+          io.held(teams[t].leagueTable[k][c], 0, kMaxCount, field);
+        } else {
+          io.droppedHeld(teams[t].leagueTable[k][c], 0, kMaxCount, field);
+        }
+        io.endLine();
       }
     }
   }
   for (int p = 1; p <= kSquadSize; ++p) {
-    PlayerRecord& player = squad[p];
-    for (int s = 0; s < kStatsPerBlock; ++s) {
-      readStatistic(in, player.playerStats[kRecentBlock * kStatsPerBlock + s], s, {"player # PlayerStats #", p, s});
-    }
-    readText(in, player.highScoreText[kRecentBlock], {"player # HighScoreText #", p, kRecentBlock});
-    readIndex(in, player.squadMark, kSquadMarkNotChosen, kSquadMarkChosen, {"player # SquadMark", p});
+    auto& player = squad[p];
+    syncStatistics(io, player, kRecentBlock, p);
+    io.text(player.highScoreText[kRecentBlock], {"player # HighScoreText #", p, kRecentBlock});
+    io.endLine();
+    io.held(player.squadMark, kSquadMarkNotChosen, kSquadMarkChosen, {"player # SquadMark", p});
+    io.endLine();
   }
   // Marks that break the quotas would give a squad list with players twice or in the wrong
   // places (a bowler keeping wicket): the squad becomes the default one.
-  const bool marksRead = !in.ranOut();
-  if (marksRead && !squadMarksMeetQuotas(squad)) {
-    in.reportValue("SquadMark", "the marks do not choose 6 batsmen, 4 all-rounders, 4 bowlers and "
-                                "2 keepers (the default squad is taken)");
-    markDefaultSquad(squad);
+  bool marksRead = false;
+  if constexpr (Io::kReading) {
+    RecordReader& in = io.in();
+    marksRead = !in.ranOut();
+    if (marksRead && !squadMarksMeetQuotas(squad)) {
+      in.reportValue("SquadMark", "the marks do not choose 6 batsmen, 4 all-rounders, 4 bowlers and "
+                                  "2 keepers (the default squad is taken)");
+      markDefaultSquad(squad);
+    }
   }
   for (int i = 1; i <= kSquadListSize; ++i) {
-    readIndex(in, position.squadList[i], 1, kSquadSize, {"SquadList #", i});
+    io.held(position.squadList[i], 1, kSquadSize, {"SquadList #", i});
+    io.endLine();
   }
-  if (marksRead && !in.ranOut() && !squadListMatchesMarks(position.squadList, squad)) {
-    in.reportValue("SquadList", "the list does not hold each chosen player once (made again from "
-                                "the marks)");
-    position.squadList = squadListFromMarks(squad);
+  if constexpr (Io::kReading) {
+    RecordReader& in = io.in();
+    if (marksRead && !in.ranOut() && !squadListMatchesMarks(position.squadList, squad)) {
+      in.reportValue("SquadList", "the list does not hold each chosen player once (made again from "
+                                  "the marks)");
+      position.squadList = squadListFromMarks(squad);
+    }
   }
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
     for (int s = 0; s < 2; ++s) {
-      readIndex(in, position.fixtureTable[kKindWorldCup][m][s], 0, kTeamCount - 1,
-                {"FixtureTable kind 5 match # side #", m, s});
+      io.held(position.fixtureTable[kKindWorldCup][m][s], 0, kTeamCount - 1, {"FixtureTable kind 5 match # side #", m, s});
+      io.endLine();
     }
   }
   for (int pos = 0; pos < kTeamCount; ++pos) {
     for (int y = 0; y < 3; ++y) {
-      int entry = pos + kTeamCount * y;
-      readIndex(in, position.yearDraw[entry], 0, kTeamCount - 1, {"YearDraw #", entry});
+      const int entry = pos + kTeamCount * y;
+      io.held(position.yearDraw[entry], 0, kTeamCount - 1, {"YearDraw #", entry});
+      io.endLine();
     }
   }
-  if (!in.ranOut()) checkYearDraw(in, position.yearDraw);
+  if constexpr (Io::kReading) {
+    if (!io.in().ranOut()) checkYearDraw(io.in(), position.yearDraw);
+  }
   for (int m = 0; m < kFixtureCount; ++m) {
-    readIndex(in, position.groundOfMatch[m], 1, kGroundCount, {"GroundOfMatch #", m});
+    io.held(position.groundOfMatch[m], 1, kGroundCount, {"GroundOfMatch #", m});
+    io.endLine();
   }
   for (int place = 0; place < kSavedStandingsRows; ++place) {
     for (int col = 0; col < kStandingsColumns; ++col) {
-      int highest = col == 0 ? kSquadSize : kTeamCount - 1;
-      readIndex(in, position.standingsOrder[place][col], 0, highest,
-                {"StandingsOrder place # column #", place, col});
+      const int highest = col == 0 ? kSquadSize : kTeamCount - 1;
+      io.held(position.standingsOrder[place][col], 0, highest, {"StandingsOrder place # column #", place, col});
+      io.endLine();
     }
   }
   for (int m = 28; m < kFixtureCount; ++m) {
     for (int k = 1; k < kVenueKindCount; ++k) {
       for (int s = 0; s < 2; ++s) {
-        readIndex(in, position.fixtureTable[k][m][s], 0, kTeamCount - 1,
-                  {"FixtureTable kind # match # side #", k, m, s});
+        io.held(position.fixtureTable[k][m][s], 0, kTeamCount - 1, {"FixtureTable kind # match # side #", k, m, s});
+        io.endLine();
       }
     }
   }
+  io.endFile();
+}
+
+}  // namespace
+
+FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, Squad& squad,
+                       MasterStats& master, PositionOptions options) {
+  FieldReader io(in);
+  syncPosition(io, position, teams, squad, master, options);
   return in.error();
 }
 
 std::string writePosition(const PositionData& position, const Teams& teams, const Squad& squad,
                           const MasterStats& master) {
-  std::string out;
-  writeRecord(out, {position.nonQualifier, position.tableLeader, position.excludedCount});
-  for (const std::string& line : position.resultLines) writeRecord(out, {cutTo(line, kMaxResultLineLength)});
-  for (int c = 0; c < 3; ++c) {
-    for (const TeamRecord& team : teams) writeRecord(out, {team.internationalTable[c]});
-  }
-  for (int k = 0; k < kVenueKindCount; ++k) {
-    writeRecord(out, {cutTo(master.holderName[k], kMaxTeamNameLength)});
-    for (const TeamRecord& team : teams) {
-      writeRecord(out, {team.captainRecord[k]});
-      for (Int16 count : team.leagueTable[k]) writeRecord(out, {count});
-    }
-  }
-  for (int p = 1; p <= kSquadSize; ++p) {
-    const PlayerRecord& player = squad[p];
-    for (int s = 0; s < kStatsPerBlock; ++s) {
-      writeRecord(out, {heldStatistic(player.playerStats[kRecentBlock * kStatsPerBlock + s], s)});
-    }
-    writeRecord(out, {player.highScoreText[kRecentBlock]});
-    writeRecord(out, {player.squadMark});
-  }
-  for (int i = 1; i <= kSquadListSize; ++i) writeRecord(out, {position.squadList[i]});
-  for (int m = 0; m < kLeagueFixtureCount; ++m) {
-    for (Int16 side : position.fixtureTable[kKindWorldCup][m]) writeRecord(out, {side});
-  }
-  for (int pos = 0; pos < kTeamCount; ++pos) {
-    for (int y = 0; y < 3; ++y) writeRecord(out, {position.yearDraw[pos + kTeamCount * y]});
-  }
-  for (Int16 ground : position.groundOfMatch) writeRecord(out, {ground});
-  for (int place = 0; place < kSavedStandingsRows; ++place) {
-    for (Int16 entry : position.standingsOrder[place]) writeRecord(out, {entry});
-  }
-  for (int m = 28; m < kFixtureCount; ++m) {
-    for (int k = 1; k < kVenueKindCount; ++k) {
-      for (Int16 side : position.fixtureTable[k][m]) writeRecord(out, {side});
-    }
-  }
-  return out;
+  FieldWriter io;
+  syncPosition(io, position, teams, squad, master, {});
+  return io.bytes();
+}
+
+std::vector<FieldSpec> positionFields() {
+  FieldLister io;
+  const SaveSetContents set{};
+  syncPosition(io, set.position, set.teams, set.squad, set.master, {});
+  return io.fields();
 }
 
 // ---- the programs' sequences ----

@@ -17,7 +17,8 @@
 // Every value read is held within its range (a number clamped, a text cut to its length, a squad
 // whose marks break the quotas replaced by the default squad) and reported as out of range, so
 // what a program writes back from it is within range. A file that cannot be read whole (missing, not a
-// regular file, too large, ending too early) is damage: the program that found it writes nothing
+// regular file, too large, ending too early) or that is out of line (a field that does not fit its
+// kind, or anything after its last field: field_table.h) is damage: the program that found it writes nothing
 // over the set, sets the file aside as "<name>.bad" and goes on only from a whole set (see
 // `setAsideDamage`).
 //
@@ -32,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/files/field_table.h"
 #include "common/files/file_error.h"
 #include "common/files/game_records.h"
 #include "common/files/record_io.h"
@@ -82,6 +84,8 @@ struct UserRecordOptions {
 FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options = {});
 FileError loadUserRecord(UserRecord& user, UserRecordOptions options = {});
 std::string writeUserRecord(const UserRecord& user);
+// The user record's fields as its table describes them, in file order (field_table.h).
+std::vector<FieldSpec> userRecordFields();
 
 // ---- position file ----
 
@@ -103,6 +107,8 @@ FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, S
                        MasterStats& master, PositionOptions options = {});
 std::string writePosition(const PositionData& position, const Teams& teams, const Squad& squad,
                           const MasterStats& master);
+// The position file's fields as its table describes them, in file order (field_table.h).
+std::vector<FieldSpec> positionFields();
 
 // ---- the programs' load and save sequences ----
 
@@ -151,7 +157,8 @@ void dropPreviousGeneration(std::vector<SaveFile>& files);
 // ---- damage ----
 
 // Whether the error means that the file could not be read whole: missing, unreadable, not a
-// regular file, too large, or ending before its last field. A value held within its range is not.
+// regular file, too large, ending before its last field or going on after it, a field out of its
+// kind, or a value that no value within range can stand for. A value held within its range is not.
 bool isDamage(const FileError& e);
 // Whether the game name is one of the four files of the save set.
 bool isSaveSetFile(std::string_view gameName);

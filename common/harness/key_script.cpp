@@ -232,7 +232,7 @@ KeyEvent monkeyKey(std::int64_t seed, std::int64_t index) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   z ^= z >> 31;
   std::uint64_t pick = z % (kChars.size() + 4);
-  if (pick < kChars.size()) return make(KeyCode::Char, kChars[pick]);
+  if (pick < kChars.size()) return make(KeyCode::Char, kChars[static_cast<std::size_t>(pick)]);
   switch (pick - kChars.size()) {
     case 0: return make(KeyCode::Char, ' ');
     case 1: return make(KeyCode::Enter);
@@ -272,6 +272,24 @@ void KeyTypist::advance(std::int64_t nowMillis) {
   reachedAt_ = nowMillis;
 }
 
+std::int64_t KeyTypist::keysLeft() const {
+  std::int64_t left = 0;
+  for (std::size_t k = pos_.token; k < tokens_.size(); ++k) {
+    const ScriptToken& t = tokens_[k];
+    const std::int64_t done = k == pos_.token ? pos_.sub : 0;
+    switch (t.kind) {
+      case ScriptToken::Kind::Key: left += 1; break;
+      case ScriptToken::Kind::Answer: left += 1; break;
+      case ScriptToken::Kind::Text: left += static_cast<std::int64_t>(t.text.size()) - done; break;
+      case ScriptToken::Kind::Monkey: left += t.count - done; break;
+      case ScriptToken::Kind::Wait:
+      case ScriptToken::Kind::When:
+      case ScriptToken::Kind::Shot: break;
+    }
+  }
+  return left;
+}
+
 void KeyTypist::keyTaken(std::int64_t nowMillis) {
   if (!outstanding_) return;
   outstanding_ = false;
@@ -287,7 +305,7 @@ namespace {
 // The key an item of an answer list types at its sub-th key, and how many keys it has.
 KeyEvent answerItemKey(const ScriptToken& item, std::int64_t sub) {
   switch (item.kind) {
-    case ScriptToken::Kind::Text: return make(KeyCode::Char, item.text[sub]);
+    case ScriptToken::Kind::Text: return make(KeyCode::Char, item.text[static_cast<std::size_t>(sub)]);
     case ScriptToken::Kind::Monkey: return monkeyKey(item.number, sub);
     default: return item.key;
   }
@@ -348,7 +366,7 @@ std::optional<KeyEvent> KeyTypist::keyAtPosition() const {
     case ScriptToken::Kind::Key: return t.key;
     case ScriptToken::Kind::Text:
       if (pos_.sub < static_cast<std::int64_t>(t.text.size()))
-        return make(KeyCode::Char, t.text[pos_.sub]);
+        return make(KeyCode::Char, t.text[static_cast<std::size_t>(pos_.sub)]);
       return std::nullopt;
     case ScriptToken::Kind::Monkey:
       if (pos_.sub < t.count) return monkeyKey(t.number, pos_.sub);
@@ -393,7 +411,7 @@ KeyTypist::Look KeyTypist::onEmptyLook(std::int64_t nowMillis, ScreenProbe& prob
       case ScriptToken::Kind::Text:
         if (pos_.sub >= static_cast<std::int64_t>(t.text.size())) { advance(nowMillis); continue; }
         outstanding_ = true;
-        return {Outcome::Press, make(KeyCode::Char, t.text[pos_.sub])};
+        return {Outcome::Press, make(KeyCode::Char, t.text[static_cast<std::size_t>(pos_.sub)])};
       case ScriptToken::Kind::Key:
         outstanding_ = true;
         return {Outcome::Press, t.key};

@@ -107,6 +107,10 @@ class KeyTypist {
   ScriptPosition position() const { return pos_; }
   // A script was given, even one without tokens (its end is then reached at the first look).
   bool active() const { return scripted_; }
+  // The keys of the script not yet taken: each key, each character of a text and each key of a
+  // <monkey> from the current position on (a key pressed but not taken is left). Waits, screen
+  // conditions and dumps are no keys; a block of standing answers left unfinished counts as one.
+  std::int64_t keysLeft() const;
 
  private:
   void advance(std::int64_t nowMillis);

@@ -1,10 +1,9 @@
 #include "common/screen/screen_dump.h"
 
-#include <png.h>
-
 #include <unordered_map>
 
 #include "common/platform/host/i_files.h"
+#include "common/platform/host/i_image.h"
 #include "common/screen/font_8x14.h"
 
 namespace kav {
@@ -161,54 +160,16 @@ std::string formatTextDump(const ScreenText& text) {
   return out;
 }
 
-namespace {
-
-void appendToPng(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-void flushNothing(png_structp) {}
-
-// The PNG file of an RGB image, made in memory; false when libpng fails.
-bool encodePng(const RgbPage& rgb, int width, int height, std::string& out) {
-  out.clear();
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &out, appendToPng, flushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t c = rgb[y * width + x];
-      row[static_cast<std::size_t>(x) * 3] = static_cast<png_byte>(c >> 16);
-      row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(c >> 8);
-      row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(c);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-}  // namespace
-
 bool writePng(const std::string& path, const RgbPage& rgb, int width, int height) {
   std::string bytes;
-  if (!encodePng(rgb, width, height, bytes)) return false;
+  if (!host::encodePng(rgb, width, height, bytes)) return false;
   return host::writeWholeFile(path, bytes).ok();
 }
 
 bool encodePagePng(const Page& page, std::string& out) {
   RgbPage rgb;
   renderPage(page, rgb);
-  return encodePng(rgb, kPageWidth, kPageHeight, out);
+  return host::encodePng(rgb, kPageWidth, kPageHeight, out);
 }
 
 bool writeDump(const std::string& directory, const std::string& name, const Page& page) {

@@ -22,7 +22,14 @@ ScreenServices::ScreenServices(std::unique_ptr<Backend> backend, HarnessSettings
   setScreenMode(ScreenMode::Text);
 }
 
-ScreenServices::~ScreenServices() = default;
+// A program that ends leaves its last page in the window until the window closes (the page of
+// a run whose key script ran out stays on the web page's canvas).
+ScreenServices::~ScreenServices() {
+  try {
+    presentIfDirty(true);
+  } catch (...) {
+  }
+}
 
 void ScreenServices::setScreenMode(ScreenMode mode) {
   page_.mode = mode;

@@ -96,12 +96,15 @@ class ScreenServices {
   std::string waitKey();           // the next key, waiting for it
   void flushKeys();                // takes every waiting key
   // The prompt (and "? " when asked), then an edited line up to Enter, outer blanks stripped.
-  // The line stays on the prompt's row: it takes no more characters than fit there, and
-  // Backspace puts back what was under the character it erases.
-  std::string readLine(std::string_view prompt, bool questionMark = false);
+  // The line stays on the prompt's row: it takes no more characters than fit there, nor more
+  // than `longest`, and Backspace puts back what was under the character it erases.
+  std::string readLine(std::string_view prompt, bool questionMark = false, std::size_t longest = 255);
   void setKeyTrap(TrapKey key, std::function<void()> handler);
   void enableKeyTrap(TrapKey key, bool on);
   bool keyTrapEnabled(TrapKey key) const { return trapEnabled_[static_cast<std::size_t>(key)]; }
+  // The key's trap may run while another trap's handler waits for keys (the help over the quit
+  // question); every other trap waits until the running handler is done.
+  void letTrapShowOverTraps(TrapKey key);
   // The next key of any kind, a trapped one included, taken and dropped: the wait of a trap's
   // handler that any key ends (a trap key pressed then does not run its own handler).
   void waitAnyPress();
@@ -134,6 +137,9 @@ class ScreenServices {
   // Writes the dump NAME into KAV_DUMP (if it is set).
   void writeShot(const std::string& name);
   const HarnessSettings& harness() const { return settings_; }
+  // Whether a key script drives the program, and how many of its keys are left (KeyTypist).
+  bool scripted() const { return typist_.active(); }
+  std::int64_t scriptKeysLeft() const { return typist_.keysLeft(); }
 
  private:
   class Probe;
@@ -172,6 +178,8 @@ class ScreenServices {
   std::array<bool, kTrapKeyCount> trapEnabled_{};
   std::deque<TrapKey> pendingTraps_;
   bool inTrap_ = false;
+  std::array<bool, kTrapKeyCount> trapOverTraps_{};
+  std::array<bool, kTrapKeyCount> trapRunning_{};
   int helpScreen_ = 0;
   bool closeRequested_ = false;
   std::function<void()> closeHandler_;

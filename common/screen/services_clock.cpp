@@ -113,6 +113,12 @@ int runProgram(int argc, char** argv, const BackendFactory& makeBackend, const P
     code = kExitFailure;
   }
   if (writesLastDump(code)) services->writeShot("last");
+  // At a normal end the harness says where the script stood, so that a whole run can tell its
+  // own end from an early one (an error screen acknowledged, a quit taken too soon).
+  // In a window the terminal stays quiet: a player's keys mix with the script's there.
+  if (code == kExitNormal && services->scripted() && services->isHeadless()) {
+    std::cerr << "kav: normal end with " << services->scriptKeysLeft() << " keys of the script left\n";
+  }
   return code;
 }
 

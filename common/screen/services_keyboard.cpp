@@ -123,24 +123,33 @@ void ScreenServices::checkStall() {
 }
 
 void ScreenServices::runPendingTraps() {
-  if (inTrap_) return;
   while (!pendingTraps_.empty()) {
-    TrapKey key = pendingTraps_.front();
+    const TrapKey key = pendingTraps_.front();
+    const auto i = static_cast<std::size_t>(key);
+    // Inside a trap's handler only a trap that shows over the others (the help) runs, and never
+    // inside itself; any other waits until the handler is done.
+    if (inTrap_ && (!trapOverTraps_[i] || trapRunning_[i])) return;
     pendingTraps_.pop_front();
     keyTakenNow();
     // A copy runs: a handler may install another for its own key while it is still running.
-    std::function<void()> handler = trapHandler_[static_cast<std::size_t>(key)];
-    if (!handler || !trapEnabled_[static_cast<std::size_t>(key)]) continue;
+    std::function<void()> handler = trapHandler_[i];
+    if (!handler || !trapEnabled_[i]) continue;
+    const bool wasInTrap = inTrap_;
     inTrap_ = true;
+    trapRunning_[i] = true;
     try {
       handler();
     } catch (...) {
-      inTrap_ = false;
+      inTrap_ = wasInTrap;
+      trapRunning_[i] = false;
       throw;
     }
-    inTrap_ = false;
+    inTrap_ = wasInTrap;
+    trapRunning_[i] = false;
   }
 }
+
+void ScreenServices::letTrapShowOverTraps(TrapKey key) { trapOverTraps_[static_cast<std::size_t>(key)] = true; }
 
 void ScreenServices::setKeyTrap(TrapKey key, std::function<void()> handler) {
   trapHandler_[static_cast<std::size_t>(key)] = std::move(handler);
@@ -204,7 +213,7 @@ void ScreenServices::flushKeys() {
   }
 }
 
-std::string ScreenServices::readLine(std::string_view prompt, bool questionMark) {
+std::string ScreenServices::readLine(std::string_view prompt, bool questionMark, std::size_t longest) {
   printText(prompt);
   if (questionMark) printText("? ");
   // A line cannot wrap: it takes no more characters than fit on the row it starts on, and each
@@ -232,7 +241,7 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark)
     if (key.size() != 1) continue;
     unsigned char ch = static_cast<unsigned char>(key[0]);
     if (ch < 32 || ch > 126) continue;
-    if (col_ > kTextCols || line.size() >= 255) continue;
+    if (col_ > kTextCols || line.size() >= longest) continue;
     Under saved;
     saveCell(row_, col_, saved.cell, saved.pixels.data());
     under.push_back(saved);

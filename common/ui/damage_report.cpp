@@ -1,4 +1,5 @@
 #include "common/ui/damage_report.h"
+#include "common/ui/help_pages.h"
 
 #include <algorithm>
 #include <string>
@@ -61,6 +62,7 @@ void waitAtTheEnd(ScreenServices& s) {
   s.setColor(15, 1);
   s.locate(12, 2);
   s.printText("Press Any Key To Continue...");
+  const HelpScope help(s, HelpScreen::DiskError);
   (void)s.waitKey();
 }
 

@@ -79,6 +79,10 @@ void drawBox(Page& page) {
 }  // namespace
 
 void showHelp(ScreenServices& s, HelpScreen screen, bool withQuitLine) {
+  showHelp(s, screen, withQuitLine ? kHelpQuitLine : std::string_view());
+}
+
+void showHelp(ScreenServices& s, HelpScreen screen, std::string_view programLine) {
   const auto before = std::make_unique<Page>(static_cast<const ScreenServices&>(s).page());
   const HelpPage& help = helpPageOf(screen);
   Page& page = s.pageArea(kLeft, kTop, kRight, kBottom);
@@ -93,7 +97,7 @@ void showHelp(ScreenServices& s, HelpScreen screen, bool withQuitLine) {
     }
     ++row;
   }
-  if (withQuitLine) putText(page, lastUsed + 2, kTextColumn, kHelpQuitLine, kTextColour);
+  if (!programLine.empty()) putText(page, lastUsed + 2, kTextColumn, programLine, kTextColour);
   putText(page, kHelpBottomRow - 1, kTextColumn, kHelpFooter, kFooterColour);
 
   s.waitAnyPress();
@@ -111,8 +115,13 @@ void showHelp(ScreenServices& s, HelpScreen screen, bool withQuitLine) {
 }
 
 void installHelpKey(ScreenServices& s, bool withQuitLine) {
-  s.setKeyTrap(TrapKey::F1, [&s, withQuitLine] { showHelp(s, static_cast<HelpScreen>(s.helpScreen()), withQuitLine); });
+  installHelpKey(s, withQuitLine ? kHelpQuitLine : std::string_view());
+}
+
+void installHelpKey(ScreenServices& s, std::string_view programLine) {
+  s.setKeyTrap(TrapKey::F1, [&s, programLine] { showHelp(s, static_cast<HelpScreen>(s.helpScreen()), programLine); });
   s.enableKeyTrap(TrapKey::F1, true);
+  s.letTrapShowOverTraps(TrapKey::F1);
 }
 
 }  // namespace kav

@@ -31,8 +31,16 @@ enum class HelpScreen : int {
   Delivery,
   InningsEnd,
   MatchResult,
+  QuitQuestion,
+  CareerPage,
+  Tables,
+  WorldCupGrid,
+  Results,
+  Appeal,
+  DiskError,
+  Charts,
 };
-inline constexpr int kHelpScreenCount = 19;
+inline constexpr int kHelpScreenCount = 27;
 
 inline constexpr std::size_t kHelpLineCount = 9;
 struct HelpPage {
@@ -47,6 +55,8 @@ const HelpPage& helpPageOf(HelpScreen screen);
 
 // The line the tournament program adds to every page, and the box's last line.
 inline constexpr std::string_view kHelpQuitLine = "F9 asks whether to quit the tournament.";
+// The friendly match's line in its place: what the mode is, and what F9 does there.
+inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the career: F9 can end it.";
 inline constexpr std::string_view kHelpFooter = "Press any key to go back.";
 
 // Names the screen for the help while it is in scope; the screen named before comes back after.
@@ -73,8 +83,11 @@ inline constexpr int kHelpRightColumn = 69;
 // F1 shows the help of the screen named at that moment, from every screen of the program; the
 // tournament program's pages add the F9 line.
 void installHelpKey(ScreenServices& s, bool withQuitLine);
+// The same with a line of the program's own under every page (none when empty).
+void installHelpKey(ScreenServices& s, std::string_view programLine);
 
 // The help box of a screen over the page, until any key; then the page as it was.
 void showHelp(ScreenServices& s, HelpScreen screen, bool withQuitLine);
+void showHelp(ScreenServices& s, HelpScreen screen, std::string_view programLine);
 
 }  // namespace kav

@@ -23,34 +23,47 @@ bool askQuitQuestion(ScreenServices& s, int row) {
 }
 
 void askQuit(ScreenServices& s) {
-  // Under the question a warning that a quit loses the tournament's matches so far; the row
-  // it covers is put back as it was when the answer is no.
+  // Under the question a warning that a quit loses the tournament's matches so far; the two
+  // rows the question and the warning cover are put back as they were when the answer is no.
   constexpr int kRow = kTextRows;
   constexpr int kColumn = kTextCols - static_cast<int>(kQuitWarning.size()) + 1;
-  const int x0 = (kColumn - 1) * kCellWidth;
-  const int y0 = (kRow - 1) * kCellHeight;
+  constexpr int kFirstColumn = kColumn < 70 ? kColumn : 70;
+  const int x0 = (kFirstColumn - 1) * kCellWidth;
+  const int y0 = (kRow - 2) * kCellHeight;
   const Page& page = static_cast<const ScreenServices&>(s).page();
   const auto before = std::make_unique<Page>(page);
   s.setColor(kWhite);
   s.locate(kRow, kColumn);
   s.printText(kQuitWarning);
-  if (askQuitQuestion(s, 24)) s.endProgram(kExitNormal);
+  bool quit = false;
+  {
+    HelpScope help(s, HelpScreen::QuitQuestion);
+    quit = askQuitQuestion(s, kRow - 1);
+  }
+  if (quit) s.endProgram(kExitNormal);
   Page& back = s.pageArea(x0, y0, kPageWidth - 1, kPageHeight - 1);
   for (int y = y0; y < kPageHeight; ++y) {
     for (int x = x0; x < kPageWidth; ++x) back.pixels[y * kPageWidth + x] = before->pixels[y * kPageWidth + x];
   }
-  for (int col = kColumn; col <= kTextCols; ++col) {
-    back.cells[(kRow - 1) * kTextCols + col - 1] = before->cells[(kRow - 1) * kTextCols + col - 1];
+  for (int row = kRow - 1; row <= kRow; ++row) {
+    for (int col = kFirstColumn; col <= kTextCols; ++col) {
+      back.cells[(row - 1) * kTextCols + col - 1] = before->cells[(row - 1) * kTextCols + col - 1];
+    }
   }
   s.locate(24, kTextCols);
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {
+  if (mode == KeyWait::AnyKey) waitForKey(s, mode, HelpScreen::AnyKey);
+  else if (mode == KeyWait::PressC) waitForKey(s, mode, HelpScreen::PressC);
+  else s.flushKeys();
+}
+
+void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page) {
   // The help names the wait from the moment the screen waits, the emptying of the keyboard
   // included; a wait that only empties it leaves the screen's own help in place.
   std::optional<HelpScope> help;
-  if (mode == KeyWait::AnyKey) help.emplace(s, HelpScreen::AnyKey);
-  if (mode == KeyWait::PressC) help.emplace(s, HelpScreen::PressC);
+  if (mode != KeyWait::FlushOnly) help.emplace(s, page);
   // Keys typed before the wait do not answer it.
   s.flushKeys();
   switch (mode) {

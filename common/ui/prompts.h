@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/screen/screen_services.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -28,6 +29,8 @@ enum class KeyWait : int {
   FlushOnly = 2  // nothing more
 };
 void waitForKey(ScreenServices& s, KeyWait mode);
+// The same wait with a help page of its own on F1 instead of the wait's general one.
+void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page);
 // The same with the mode as a number 0, 1 or 2; any other number only empties the keyboard.
 void waitForKey(ScreenServices& s, int mode);
 

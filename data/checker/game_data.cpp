@@ -40,8 +40,8 @@ std::string placeOf(const FileError& e) {
 }
 
 // Reads one file with its reader. True when every field of the layout was there (values out of
-// range are reported but read, clamped). With `whole`, fields after the layout are a problem.
-bool readFile(const fs::path& directory, const std::string& gameName, bool whole, DataProblems& problems,
+// range are reported but read, clamped; fields after the layout the reader reports as damage).
+bool readFile(const fs::path& directory, const std::string& gameName, DataProblems& problems,
               const std::function<FileError(RecordReader&)>& reader) {
   std::optional<std::string> bytes = readBytes(inDirectory(directory, gameName));
   if (!bytes) {
@@ -53,12 +53,7 @@ bool readFile(const fs::path& directory, const std::string& gameName, bool whole
   if (e)
     report(problems, gameName, placeOf(e),
            e.kind == FileErrorKind::Truncated ? "the file is cut short: " + e.what : e.what);
-  if (in.ranOut()) return false;
-  if (whole && !in.atEnd()) {
-    report(problems, gameName, "line " + std::to_string(in.line()),
-           "fields after the last one of the file's layout: something is doubled or out of place");
-  }
-  return true;
+  return !in.ranOut();
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ void report(DataProblems& problems, std::string file, std::string where, std::st
 GameData loadGameData(const fs::path& directory, DataProblems& problems) {
   GameData data;
   // The list of teams: the programs read nine names and nothing after them.
-  data.teamListRead = readFile(directory, std::string(kTeamListFile), false, problems,
+  data.teamListRead = readFile(directory, std::string(kTeamListFile), problems,
                                [&](RecordReader& in) { return readTeamList(in, data.teams); });
   if (data.teamListRead) {
     std::set<std::string> seen;
@@ -94,13 +89,13 @@ GameData loadGameData(const fs::path& directory, DataProblems& problems) {
         continue;
       }
       data.squadFiles[t] = *file;
-      data.squadRead[t] = readFile(directory, *file, true, problems,
+      data.squadRead[t] = readFile(directory, *file, problems,
                                    [&](RecordReader& in) { return readSquad(in, data.squads[t]); });
     }
   }
-  data.masterRead = readFile(directory, std::string(kMasterStatsFile), true, problems,
+  data.masterRead = readFile(directory, std::string(kMasterStatsFile), problems,
                              [&](RecordReader& in) { return readMasterStats(in, data.master, data.teams); });
-  data.matchRead = readFile(directory, std::string(kMatchDataFile), true, problems,
+  data.matchRead = readFile(directory, std::string(kMatchDataFile), problems,
                             [&](RecordReader& in) { return readMatchData(in, data.match, data.teams); });
   return data;
 }

@@ -3,6 +3,8 @@
 // over tally and the result.
 #include "match/rules/match_record.h"
 
+#include <algorithm>
+
 #include "match/rules/card_figures.h"
 
 namespace kav {
@@ -83,6 +85,12 @@ InningsRecord recordInnings(const MatchState& m, const InningsState& in, const R
     line.ability = fielding.bowlingAbility[at(place)];
     const auto& figures = m.bowlerFigures[oi][at(slot)];
     line.overs = figures[kFigureOvers];
+    if (ballByBall) {
+      // The current bowler's over under way (ball 0..4 bowled): the card's part-over.
+      line.balls = static_cast<Int16>(slot == in.bowler && in.ball >= 0 && in.ball < 5 ? in.ball + 1 : 0);
+    } else if (closed && slot == m.partOverBowler[ti] && m.ballsDone[ti] > 0) {
+      line.balls = m.ballsDone[ti];
+    }
     line.maidens = figures[kFigureMaidens];
     line.runs = figures[kFigureRuns];
     line.wickets = figures[kFigureWickets];
@@ -111,6 +119,14 @@ InningsRecord recordInnings(const MatchState& m, const InningsState& in, const R
     r.oversText = "Overs " + numberText(r.overs) + (r.balls > 0 ? "." + std::to_string(r.balls) : "");
   }
   r.tally = m.overTally[ti];
+  for (int place = 1; place < kPlaces; ++place) {
+    r.battingNames[at(place)] = nameAt(batting, place);
+    r.fieldingNames[at(place)] = nameAt(fielding, place);
+  }
+  if (ballByBall) {
+    const DeliveryLog& log = m.deliveries[team == m.sideB ? 1 : 0];
+    r.deliveries.assign(log.balls.begin(), log.balls.begin() + std::max<int>(0, log.count));
+  }
   return r;
 }
 
@@ -130,6 +146,14 @@ void recordResultOf(MatchRecord& record, const MatchState& m) {
   record.loser = record.drawn ? Int16{-1} : (scoreA > scoreB ? m.sideB : m.sideA);
   record.resultLine = resultLineText(record.nameA, record.nameB, scoreA, scoreB, wicketsB);
   record.margin = marginText(scoreA, scoreB, wicketsB);
+  record.marginNumber = static_cast<Int16>(record.drawn ? 0 : (scoreA > scoreB ? scoreA - scoreB : 10 - wicketsB));
+  record.marginUnit = record.drawn ? std::string() : (scoreA > scoreB ? "runs" : "wickets");
 }
+
+const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place) {
+  return validPlace(place) ? names[at(place)] : noName();
+}
+
+int ballsOf(int overs, int balls) { return 6 * overs + (balls > 0 ? balls : 0); }
 
 }  // namespace kav

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
@@ -43,7 +44,8 @@ struct BowlingLine {
   std::string name;
   Int16 fitness = 0;
   Int16 ability = 0;
-  Int16 overs = 0;
+  Int16 overs = 0;  // complete overs
+  Int16 balls = 0;  // the balls of his unfinished over (the card's ".3"), 0..5
   Int16 maidens = 0;
   Int16 runs = 0;
   Int16 wickets = 0;
@@ -72,6 +74,11 @@ struct InningsRecord {
   std::optional<std::string> partOver;      // the current bowler's part-over (".3")
   std::optional<std::string> lastOverText;  // "Last Complete Over: ..." once there is one
   OverTally tally;
+  // The names of both sides by place 1..11 (the balls name their players by place).
+  std::array<std::string, kPlaces> battingNames{};
+  std::array<std::string, kPlaces> fieldingNames{};
+  // Every ball, in the order bowled (ball-by-ball matches; empty otherwise).
+  std::vector<BallRecord> deliveries;
 };
 
 struct MatchRecord {
@@ -81,6 +88,8 @@ struct MatchRecord {
   std::string tournament;    // "West Indies" ... "World Cup"
   std::string stage;         // "League", "Group 2", "Semi-Final", "Final", "Final Replay", ...
   Int16 fixture = 0;         // the fixture number within the tournament, 0..30
+  Int16 oversPerInnings = 50;
+  std::string date;          // the day it was played on the player's clock, "yyyy-mm-dd"
   std::string ground;        // empty when the match kind names none
   Int16 sideA = -1;          // batted first
   Int16 sideB = -1;
@@ -97,6 +106,8 @@ struct MatchRecord {
   bool drawn = false;
   std::string resultLine;  // as the game prints it
   std::string margin;      // "23 runs", "4 wkts" or empty (drawn, or no totals)
+  Int16 marginNumber = 0;  // the margin as a number and its unit ("runs", "wickets"), or 0 and
+  std::string marginUnit;  // empty when there is none
 };
 
 // What the record needs of a side beyond the match state: its names, order and players.
@@ -126,5 +137,12 @@ void recordResultOf(MatchRecord& record, const MatchState& m);
 // The margin of a result: "23 runs" when the side batting first won, "4 wkts" when the side
 // batting second did, empty for a drawn match.
 std::string marginText(int scoreA, int scoreB, int wicketsB);
+
+// The name at place 1..11 of an innings' names by place (`battingNames`, `fieldingNames`),
+// empty for any other place.
+const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place);
+
+// The balls of an innings' length: six for each complete over and the balls of a part-over.
+int ballsOf(int overs, int balls);
 
 }  // namespace kav

@@ -9,6 +9,7 @@
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
+#include "match/rules/ball_log.h"
 #include "match/rules/over_tally.h"
 
 namespace kav {
@@ -68,6 +69,12 @@ struct MatchState {
   std::array<std::array<Int16, 4>, kTeamCount> teamTotals{};
   // The runs and wickets of each over of each side's innings (the charts and the scorebook).
   std::array<OverTally, kTeamCount> overTally{};
+  // Every ball of each innings of a match played ball by ball: [0] the first innings, [1] the
+  // second.
+  std::array<DeliveryLog, 2> deliveries{};
+  // The bowling slot of the bowler of each side's last over when it was left unfinished (the
+  // simulated match's, whose part-over is decided after it), 0 otherwise.
+  std::array<Int16, kTeamCount> partOverBowler{};
 };
 
 struct InningsState {
@@ -104,31 +111,11 @@ struct InningsState {
   Int16 strikerAtBall = 0;
   Int16 dismissed = 0;
   Real shotAngle = 0;        // radians in [0, 6.28)
-  Int16 flightSteps = 0;
-  Int16 flightStep = 0;
-  Int16 stepX = 0;           // kept from the last flight until the next
-  Int16 stepY = 0;
-  Int16 ballX = 404;
-  Int16 ballY = 195;
   Int16 catcher = 0;         // 0 nobody, else fielding position + 1 (1 bowler, 2 keeper)
   Int16 catchFielder = 0;    // the player credited with a catch or shown dropping one
   Int16 pendingCatch = 0;
   FlightPass replayPass = FlightPass::First;  // First when the program starts; kept between balls
   ListMode listMode = ListMode::None;
-
-  // Running and the throw.
-  Int16 batsmanY = 195;
-  Int16 stepsInGround = 0;
-  std::string runKey;
-  Int16 throwEnd = 0;        // 0 the striker's end, 65 the far end
-  Int16 throwSteps = 0;
-  Int16 throwStep = -2;
-  Int16 lastFielderX = 0;
-  Int16 lastFielderY = 0;
-
-  // 1 once the whole match screen has been painted; 0 at the start of the user's match and after
-  // every panel picture.
-  Int16 matchScreenFlag = 0;
 };
 
 }  // namespace kav

@@ -6,12 +6,11 @@
 #include <utility>
 
 #include "common/files/numbers.h"
+#include "match/rules/scoring.h"
 
 namespace kav {
 
 namespace {
-
-constexpr int kAllOut = 10;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -35,14 +34,10 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
   in.battingSide = static_cast<Int16>(battingSide);
   in.fieldingSide = static_cast<Int16>(fieldingSide);
   in.inningsOver = 0;
-  in.striker = 1;
-  in.nonStriker = 2;
+  openBatting(m, in);
   in.bowler = 1;
-  m.howOut[bat][1] = "not out";
-  m.howOut[bat][2] = "not out";
 
-  Int16& score = m.score[bat];
-  Int16& wickets = m.wickets[bat];
+  const Int16& wickets = m.wickets[bat];
   const Int16& scoreA = m.score[at(m.sideA)];
   const Int16& scoreB = m.score[at(m.sideB)];
 
@@ -51,7 +46,6 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
     in.over = static_cast<Int16>(over);
     in.overRuns = 0;
     in.ballEvent = kNothingSpecial;
-    auto& figures = m.bowlerFigures[field][at(in.bowler)];
     const Real strikerRating = batRating[at(in.striker)];
     const Real bowlerRating = bowlRating[at(in.bowler)];
 
@@ -63,9 +57,7 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
     if (static_cast<Real>(over) > static_cast<Real>(n) * r1 && Real{10} * r2 + 2 > strikerRating &&
         Real{10} * r3 < bowlerRating) {
       in.ballEvent = kBatsmanOut;
-      wickets = static_cast<Int16>(wickets + 1);
-      figures[kFigureWickets] = static_cast<Int16>(figures[kFigureWickets] + 1);
-      m.howOut[bat][at(in.striker)] = "OUT";
+      bookSimulatedWicket(m, battingSide, fieldingSide, in.bowler, in.striker);
     }
 
     if (wickets < kAllOut) {
@@ -75,10 +67,8 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
       in.overRuns = toInt16(Real{10} * r4 * static_cast<Real>(over) / static_cast<Real>(n) +
                             (strikerRating * r5 - bowlerRating * r6) + 1);
     }
-    if (in.overRuns < 1) {
-      in.overRuns = 0;
-      figures[kFigureMaidens] = static_cast<Int16>(figures[kFigureMaidens] + 1);
-    }
+    const bool maiden = in.overRuns < 1;
+    if (maiden) in.overRuns = 0;
     // An over that would take the second side past the first side's total brings it just past
     // (by 1 to 4). The test is made in the first innings as well, where the second side has
     // no score yet: there it holds an over to the total so far plus 1 to 4.
@@ -87,30 +77,47 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
       in.overRuns = toInt16(static_cast<Real>(scoreA - scoreB) + Real{3} * r7 + 1);
     }
 
-    m.batsmanRuns[bat][at(in.striker)] = static_cast<Int16>(m.batsmanRuns[bat][at(in.striker)] + in.overRuns);
-    figures[kFigureRuns] = static_cast<Int16>(figures[kFigureRuns] + in.overRuns);
-    score = static_cast<Int16>(score + in.overRuns);
-    tallyOver(m.overTally[bat], over, in.overRuns, in.ballEvent == kBatsmanOut ? 1 : 0);
+    RunsBooked booked;
+    booked.bat = battingSide;
+    booked.fld = fieldingSide;
+    booked.slot = in.bowler;
+    booked.batsman = in.striker;
+    booked.runs = in.overRuns;
+    booked.over = over;
+    booked.wickets = in.ballEvent == kBatsmanOut ? 1 : 0;
+    bookRuns(m, booked);
 
-    if (in.ballEvent == kBatsmanOut && wickets < kAllOut) {
-      in.striker = static_cast<Int16>(wickets + 2);
-      m.howOut[bat][at(in.striker)] = "not out";
-    }
-    figures[kFigureOvers] = static_cast<Int16>(figures[kFigureOvers] + 1);
-
-    if (scoreB > scoreA || wickets >= kAllOut) {
+    if (in.ballEvent == kBatsmanOut && wickets < kAllOut) sendInNextBatsman(m, in);
+    if (inningsIsOver(m, battingSide)) {
+      // The innings ends in this over; how much of it was bowled is decided below, and the
+      // bowler is credited with it there.
+      if (maiden) bookMaiden(m, fieldingSide, in.bowler);
       in.inningsOver = 1;
       break;
     }
+    bookBowlersOver(m, fieldingSide, in.bowler, maiden);
     std::swap(in.striker, in.nonStriker);
     in.bowler = nextBowler(in.bowler);
   }
 
   in.over = static_cast<Int16>(over);
+  m.partOverBowler[bat] = 0;
   if (over < n) {
-    // Part of the last over was bowled; only a positive count of balls is ever shown.
-    m.ballsDone[bat] = floorInt16(Real{6} * random() - 1);
-    m.oversDone[bat] = static_cast<Int16>(over);
+    // The innings ended in over `over` (from 0), after `over` complete ones: one draw decides
+    // how many of its balls were bowled, 1 to 6. Six completes the over; fewer leave the
+    // bowler a part-over. So the length written on the cards, the bowlers' overs, the overs
+    // tallied for the charts and the wicket that may have ended the innings all fall in the
+    // same over.
+    const int ballsOfLastOver = floorInt16(Real{6} * random() - 1) + 2;
+    if (ballsOfLastOver >= 6) {
+      bookBowlersOver(m, fieldingSide, in.bowler, false);
+      m.ballsDone[bat] = 0;
+      m.oversDone[bat] = static_cast<Int16>(over + 1);
+    } else {
+      m.partOverBowler[bat] = in.bowler;
+      m.ballsDone[bat] = static_cast<Int16>(ballsOfLastOver);
+      m.oversDone[bat] = static_cast<Int16>(over);
+    }
   } else {
     m.ballsDone[bat] = 0;
     m.oversDone[bat] = static_cast<Int16>(n);

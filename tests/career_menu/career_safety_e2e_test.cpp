@@ -88,6 +88,15 @@ std::array<InternationalRow, kTeamCount> tableOf(const OnDisk& d) {
   return table;
 }
 
+// The file with its line `n` (from 1) written twice: every field after it shifted by a line.
+void duplicateLine(const fs::path& file, std::size_t n) {
+  const std::string bytes = readFile(file);
+  std::size_t start = 0;
+  for (std::size_t k = 1; k < n; ++k) start = bytes.find("\r\n", start) + 2;
+  const std::size_t end = bytes.find("\r\n", start) + 2;
+  writeFile(file, bytes.substr(0, end) + bytes.substr(start, end - start) + bytes.substr(end));
+}
+
 // ---- 1 and 6: a damaged or missing file is named, kept, and never written over ----
 
 TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
@@ -104,6 +113,11 @@ TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
        "kavsaves\\kav.pos, line "},
       {"kav.pos", [](const fs::path& f) { fs::remove(f); }, "kavsaves\\kav.pos: file not found"},
       {"user.sav", [](const fs::path& f) { writeFile(f, "1\r\n2,1000,3\r\n"); }, "kavsaves\\user.sav, line 3, level"},
+      // A line written twice shifts every field after it: a number where a text goes, or a file
+      // that goes on after its last field, is damage, never values held in range.
+      {"user.sav", [](const fs::path& f) { duplicateLine(f, 2); }, "kavsaves\\user.sav, line 3, startDate"},
+      {"userteam.dat", [](const fs::path& f) { duplicateLine(f, 231); },
+       "kavsaves\\userteam.dat, line 239, player 16 description"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.reported);
@@ -126,6 +140,7 @@ TEST(CareerSafety, ADamagedSaveFileIsKeptAndTheCareerGoesOnFromTheSaveBefore) {
                       (launcherReports ? reportKeys + kTitleKey + name : kTitleKey + name + reportKeys) +
                           R"(<when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+    EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(r.readDump("report.txt"));
     EXPECT_EQ(report.line(4).substr(1, std::string(c.reported).size()), c.reported);
     if (present) {
@@ -162,6 +177,7 @@ TEST(CareerSafety, WithNoSaveToGoBackToTheMenuWritesNothingAndTheNextStartBegins
 
   test::Run r = run(dir, "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x)");
   ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+  EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
   Dump report = parseDump(r.readDump("report.txt"));
   EXPECT_EQ(report.line(4).substr(1, 51), "kavsaves\\user.sav, line 2, resumeFlag: the file end");
   EXPECT_NE(report.line(10).find("Nothing has been saved"), std::string::npos);
@@ -301,6 +317,7 @@ TEST(CareerSafety, AFifoADeviceOrAnOversizedFileIsRefusedAtOnceAndSetAside) {
     // until the memory runs out) with the file named, and goes on from the save before.
     test::Run r = run(dir, "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x <when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+    EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(r.readDump("report.txt"));
     const std::string named = std::string("kavsaves\\") + c.file + ": ";
     EXPECT_EQ(report.line(4).substr(1, named.size()), named);
@@ -336,6 +353,7 @@ TEST(CareerSafety, OutOfRangeValuesAreHeldInRangeAndWrittenBackSo) {
 
   test::Run r = resume(dir, R"(<when "RESULTS : YEAR 2"> x <when "MAIN MENU"> <shot menu> q y)");
   ASSERT_EQ(r.exitCode, kav::kExitNormal) << r.stderrText;
+  EXPECT_EQ(r.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(menuYear(r, "menu"), "YEAR 3 ");
   UserRecord saved = userOnDisk(dir);
   EXPECT_EQ(saved.userName, std::string(13, 'N'));

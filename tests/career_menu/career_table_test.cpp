@@ -3,12 +3,18 @@
 // cycle.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "career_menu/end_of_cycle.h"
 #include "career_menu/international_table.h"
 #include "career_menu/qualification.h"
+#include "common/harness/exit_codes.h"
+#include "common/files/save_set.h"
+#include "common/platform/host/i_files.h"
+#include "common/ui/damage_report.h"
 #include "tests/support/career_fixture.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
@@ -162,6 +168,41 @@ TEST_F(Dismissal, AUserFileThatIsAlreadyGoneIsIgnored) {
   bool dismissed = false;
   EXPECT_EQ(runScreen([&] { dismissed = showYearEndTable(*s, state); }), kScreenReturned);
   EXPECT_TRUE(dismissed);
+}
+
+TEST_F(Dismissal, EachFailingCallOfTheDeleteIsReportedAsAFailedSaveOrTheCareerHasEnded) {
+  // The file calls of the dismissal's save, each failing once in turn: either the career has
+  // ended on the disk and the sack is shown, or the player is told what the disk holds and the
+  // program ends before the sack, so that the next start comes back to it.
+  const long long before = host::countedFileCalls();
+  ASSERT_TRUE(deleteUserRecord().ok());
+  const long long calls = host::countedFileCalls() - before;
+  int reported = 0;
+  for (long long n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("file call " + std::to_string(n) + " of " + std::to_string(calls));
+    for (const char* name : {"user.sav", "userteam.dat", "kav.sav", "kav.pos"}) writeFile(dir_ / "kavsaves" / name, "1\r\n");
+    CareerState state = sampleCareer();
+    state.team(3).internationalTable = {0, 9, 0};
+    const fs::path dumps = dir_ / ("dumps" + std::to_string(n));
+    auto s = scriptedServices(R"(<wait 100> <shot first> x <when "AVERAGES"> C <when "CAREER PAGE"> x)", dumps.string());
+    host::failFileCallOnce(n, EIO);
+    const int code = runScreen([&] { showYearEndTable(*s, state); });
+    const Dump first = parseDump(readFile(dumps / "first.txt"));
+    if (first.contains("Sack!")) {
+      EXPECT_EQ(code, kScreenReturned);
+      EXPECT_FALSE(fs::exists(dir_ / "kavsaves" / "user.sav")) << "the sack is shown once the career has ended";
+      continue;
+    }
+    ++reported;
+    EXPECT_EQ(code, kExitNormal);
+    EXPECT_TRUE(first.contains(std::string(kNotSavedTitle))) << first.line(2);
+    if (first.contains("Nothing has been saved")) {
+      EXPECT_EQ(readFile(dir_ / "kavsaves" / "user.sav"), "1\r\n") << "the career stands as it was saved";
+    } else {
+      EXPECT_TRUE(first.contains("will be completed at the next start")) << first.line(8);
+    }
+  }
+  EXPECT_GT(reported, 0) << "some failing call is one the save cannot go past";
 }
 
 TEST(EndOfCycle, ShowsTableAndAveragesThenClearsTheCyclesTables) {

@@ -93,13 +93,27 @@ SetFiles previousOf(const SetFiles& files) {
   return set;
 }
 
-// The scorebook's files, which the saves write with the set.
+// The scorebook's files of the matches, which the saves write with the set. career.csv, the
+// players' statistics, is no record of a match: rewritten whole at every save, it waits for the
+// next save when the files it is counted from cannot be read now.
 SetFiles scorebookOf(const SetFiles& files) {
   SetFiles book;
   for (const auto& [name, bytes] : files) {
-    if (name.rfind("scorebook/", 0) == 0) book[name] = bytes;
+    if (name.rfind("scorebook/", 0) == 0 && name != "scorebook/career.csv") book[name] = bytes;
   }
   return book;
+}
+
+// The names of the files that differ between two scorebooks.
+std::string differingNames(const SetFiles& a, const SetFiles& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a) {
+    if (!b.count(name) || b.at(name) != bytes) names += " " + name;
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.count(name)) names += " (no " + name + ")";
+  }
+  return names;
 }
 
 // Whether the four files are a whole generation some committed state holds, as its set or as
@@ -245,7 +259,8 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
     }
     if (state != nullptr && setOnly) {
       ++recordsLost;
-      ADD_FAILURE() << "the save set is " << state->what << ", but its scorebook is not, even brought up to what is due\n"
+      ADD_FAILURE() << "the save set is " << state->what << ", but its scorebook is not, even brought up to what is due:"
+                    << differingNames(scorebookOf(onDisk), scorebookOf(state->files)) << "\n"
                     << shown;
       continue;
     }

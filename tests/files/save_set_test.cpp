@@ -609,6 +609,16 @@ TEST_F(SaveSetTest, SavesKeepThePreviousGenerationOnlyOfAWholeSet) {
   EXPECT_EQ(readFile("kavsaves/user.sav.prev"), previousUser);
   EXPECT_TRUE(previousWhole());
 
+  // Nor with a line of a file written twice: every field after it shifted is damage, however
+  // many of them a reader could hold within their ranges.
+  writeFile(hostPath(kStatsSaveFile), before.at(std::string(kStatsSaveFile)));
+  const std::string team = readFile(hostPath(kUserTeamFile));
+  const std::size_t secondLine = team.find("\r\n") + 2;
+  writeFile(hostPath(kUserTeamFile), team.substr(0, secondLine) + team);
+  ASSERT_TRUE(saveMenuSaveSet(set, kResumeYearStands).ok());
+  EXPECT_EQ(readFile("kavsaves/user.sav.prev"), previousUser);
+  EXPECT_EQ(readFile(hostPath(kUserTeamFile) + ".prev"), before.at(std::string(kUserTeamFile)));
+
   // The dismissal takes the previous generation with the user record: nothing is left to resume.
   ASSERT_TRUE(deleteUserRecord().ok());
   EXPECT_FALSE(previousWhole());

@@ -113,4 +113,22 @@ TEST(HarnessEndToEnd, TheScriptGoesOnInTheProgramStartedByTheHandOver) {
   EXPECT_EQ(second.line(5).substr(9, 5), "Got a");
   EXPECT_EQ(second.line(6).substr(9, 5), "Got b");
   EXPECT_EQ(second.colour(3).substr(9, 14), "eeeeee.eeeeeee");
+  EXPECT_EQ(run.keysLeft(), 0) << "the count goes on over the hand-over: " << run.stderrText;
+}
+
+TEST(HarnessEndToEnd, ANormalEndSaysHowManyKeysOfTheScriptWereLeft) {
+  // The demo ends at q: what follows it is left. Each key, each character of a text and each
+  // key of a monkey counts; waits, conditions and dumps are no keys.
+  struct Case {
+    const char* after;
+    long left;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"a b", 2}, Case{"\"abc\" <Enter>", 4}, Case{"<wait 10> <shot x> <when \"Q\">", 0},
+                        Case{"<monkey 3 5> z", 6}}) {
+    kav::test::Run run = kav::test::runHeadless(demo(), std::string("x \"me\" <Enter> <when \"Waiting\"> q ") + c.after);
+    ASSERT_EQ(run.exitCode, kav::kExitNormal) << c.after << ": " << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), c.left) << c.after << ": " << run.stderrText;
+  }
+  // A run that ends otherwise says nothing of it.
+  EXPECT_EQ(kav::test::runHeadless(demo(), "x").keysLeft(), -1);
 }

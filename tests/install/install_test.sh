@@ -9,6 +9,7 @@
 set -euo pipefail
 build=$1
 scratch=$2
+version=$3  # the project's version, which the programs and the documents all give
 rm -rf "$scratch"
 mkdir -p "$scratch"
 prefix=$scratch/prefix
@@ -53,6 +54,8 @@ grep -qx 'Exec=kavallo' "$prefix/share/applications/kavallo.desktop" || fail "th
 grep -qx 'Categories=Game;SportsGame;' "$prefix/share/applications/kavallo.desktop" || fail "desktop categories"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.kavallo.kavallo.metainfo.xml" >"$scratch/appstream.log" 2>&1 \
   || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.kavallo.kavallo.metainfo.xml" || fail "the metadata's release is not $version"
+grep -qF "\"kavallo $version\"" "$prefix/share/man/man6/kavallo.6" || fail "the manual page's version is not $version"
 
 # The manual page renders, without a warning of the formatter, and holds what a player looks up.
 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/kavallo.6" >"$scratch/man.txt" 2>"$scratch/man.err" || fail "man -l"
@@ -88,9 +91,36 @@ KEYS
 
 # --version and --help answer without making anything.
 out=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" --version)
-[ "$out" = "2.62" ] || fail "--version printed \"$out\""
+[ "$out" = "$version" ] || fail "--version printed \"$out\", not $version"
 (cd "$elsewhere" && HOME="$home" "$prefix/bin/kavallo" --help) | grep -qF ".local/share/kavallo" || fail "--help"
 [ -z "$(ls -A "$home")" ] || fail "--version or --help made something in the home"
+
+# --simulate plays from the installed data alone: the calibration table, the same for the same
+# seed, and nothing made in the home or where the player stands.
+table=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" --simulate 200 --seed 3)
+echo "$table" | grep -qF "KAVALLO calibration: 200 simulated World Cup matches" || fail "--simulate printed \"$table\""
+echo "$table" | grep -qF "won by the better-rated side" || fail "--simulate printed \"$table\""
+again=$(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" --simulate 200 --seed 3)
+[ "$table" = "$again" ] || fail "--simulate with one seed printed two tables"
+[ -z "$(ls -A "$home")" ] && [ -z "$(ls -A "$elsewhere")" ] || fail "--simulate made something"
+
+# A command line kavallo cannot play is refused with kavallo's own usage, before anything is made.
+while IFS='|' read -r args says; do
+  code=0
+  # shellcheck disable=SC2086  # the words of each case are split on purpose
+  (cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" "$prefix/bin/kavallo" $args) >"$scratch/out" 2>"$scratch/err" || code=$?
+  [ "$code" -ne 0 ] || fail "kavallo $args was not refused"
+  grep -qF -- "$says" "$scratch/err" || { cat "$scratch/err" >&2; fail "kavallo $args does not say \"$says\""; }
+  grep -qF "Usage: kavallo [SPEED]" "$scratch/err" || { cat "$scratch/err" >&2; fail "kavallo $args: not kavallo's usage"; }
+  ! grep -q "kavstart" "$scratch/err" || { cat "$scratch/err" >&2; fail "kavallo $args names kavstart"; }
+  [ -z "$(ls -A "$home")" ] && [ -z "$(ls -A "$elsewhere")" ] || fail "kavallo $args made something"
+done <<'CASES'
+--bogus|there is no option --bogus
+--friendly narnia england|no team is called "narnia"
+--friendly england|two teams
+--version now|nothing more
+--simulate none|the number of matches is 1 to 1000000
+CASES
 
 # A new career reaches the main menu and is kept in the home's game directory.
 play 0 "$scratch/new.keys"

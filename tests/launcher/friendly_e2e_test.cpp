@@ -13,6 +13,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/ui/help_pages.h"
 #include "tests/support/answer_scripts.h"
+#include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -76,6 +77,15 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
   EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
+  // Its own CSV rows and its JSON file in the friendlies' folder, numbered as its scorecard, and
+  // all of them agree with the card when an analyst's reader reads them.
+  const auto matches = test::csvRows(dir / "scorebook" / "friendlies" / "matches.csv");
+  ASSERT_EQ(matches.size(), 1u);
+  EXPECT_EQ(matches[0][0], "2");
+  EXPECT_EQ(matches[0][27], "0002-friendly-new-zealand-v-sri-lanka.json");
+  const test::ScorebookAudit audit = test::auditScorebook(dir / "scorebook" / "friendlies");
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find("1 matches, 1 JSON files"), std::string::npos) << audit.report;
 }
 
 TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
@@ -85,8 +95,27 @@ TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
   EXPECT_TRUE(help.contains(std::string(kav::kHelpFooter))) << run.readDump("help.txt");
-  EXPECT_TRUE(help.contains(std::string(kav::kHelpQuitLine)));
+  EXPECT_TRUE(help.contains(std::string(kav::kFriendlyHelpLine))) << "the page says what the mode is";
+  EXPECT_FALSE(help.contains("tournament"));
   EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png"));
+}
+
+// F9 answered N leaves the page as it was, the bottom right corner included; F1 during the
+// question shows the question's own help at once, and the keys after it are taken.
+TEST(FriendlyMatch, TheQuitQuestionAnsweredNoLeavesThePageAndF1ShowsItsHelpAtOnce) {
+  const fs::path dir = test::makeGameDirectory("friendly-quit");
+  const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"},
+                                 "<when \"wins toss\"> <wait 1500> <shot toss> <F9> <when \"QUIT(Y/N)?\"> <shot question>"
+                                 " <F1> <shot help> x <shot back> n <shot after>");
+  ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
+  const test::Dump help = test::parseDump(run.readDump("help.txt"));
+  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).lines[0])))
+      << run.readDump("help.txt");
+  EXPECT_TRUE(help.contains("QUIT(Y/N)?")) << "the box shows while the question waits";
+  EXPECT_EQ(run.readDump("back.txt"), run.readDump("question.txt"));
+  EXPECT_EQ(run.readDump("back.png"), run.readDump("question.png"));
+  EXPECT_EQ(run.readDump("after.txt"), run.readDump("toss.txt"));
+  EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png")) << "nothing of the question is left";
 }
 
 // In a game directory that holds no career the scorecard and its charts are kept all the same,

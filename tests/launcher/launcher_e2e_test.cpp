@@ -3,6 +3,8 @@
 // the hand-over can be seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,23 +157,26 @@ TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
   expectNoLeftovers(dir);
 }
 
-TEST(LauncherEndToEnd, NameIsAskedAgainUntilItHasOneToThirteenCharacters) {
+// An empty name is asked for again; the entry takes thirteen characters and no more, so a long
+// name typed on stops at its thirteenth letter and Enter keeps it.
+TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
   fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-names");
   LauncherRun run = runLauncher(dir, std::string(kTitleKey) + R"(
       <when "Enter Your Name (Maximum 13 Characters):"> <Enter> <shot empty>
-      "ABCDEFGHIJKLMN" <Enter> <shot fourteen>
-      "ABCDEFGHIJKLM" <Enter>
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ" <shot typed> <Backspace> "MZ" <shot mended> <Enter>
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
   const std::string prompt = "     Enter Your Name (Maximum 13 Characters):";
-  for (const char* shot : {"empty.txt", "fourteen.txt"}) {
+  Dump empty = parseDump(run.readDump("empty.txt"));
+  // The prompt again, alone on its cleared row, with the cursor behind it.
+  EXPECT_EQ(empty.line(10).substr(0, prompt.size()), prompt);
+  EXPECT_EQ(empty.line(10).substr(prompt.size()).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(empty.colour(10).substr(5, 5), "eeeee");
+  for (const char* shot : {"typed.txt", "mended.txt"}) {
     Dump dump = parseDump(run.readDump(shot));
-    // The prompt again, alone on its cleared row, with the cursor behind it.
-    EXPECT_EQ(dump.line(10).substr(0, prompt.size()), prompt) << shot;
-    EXPECT_EQ(dump.line(10).substr(prompt.size()).find_first_not_of(' '), std::string::npos) << shot;
-    EXPECT_FALSE(dump.contains("ABCD")) << shot;
-    EXPECT_EQ(dump.colour(10).substr(5, 5), "eeeee");
+    EXPECT_EQ(dump.line(10).substr(prompt.size()), "ABCDEFGHIJKLM" + std::string(80 - prompt.size() - 13, ' '))
+        << shot;
   }
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
@@ -429,9 +434,9 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
   }
 }
 
-// Runs kavstart with the given argument and no display at all; returns its standard output.
-std::string runWithoutWindow(const std::string& arg, int& exitCode) {
-  fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli");
+// Runs kavstart in `dir` with the given argument and no display at all; returns its standard
+// output.
+std::string runWithoutWindowIn(const fs::path& dir, const std::string& arg, int& exitCode) {
   std::string command = "cd '" + dir.string() + "' && env -u KAV_VIDEO -u DISPLAY -u WAYLAND_DISPLAY ./kavstart " +
                         arg + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -441,6 +446,37 @@ std::string runWithoutWindow(const std::string& arg, int& exitCode) {
   int status = pipe ? ::pclose(pipe) : -1;
   exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return out;
+}
+
+std::string runWithoutWindow(const std::string& arg, int& exitCode) {
+  return runWithoutWindowIn(kav::test::makeGameDirectoryWithMenuStandIn("launcher-cli"), arg, exitCode);
+}
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The calibration table: the simulated World Cup matches played from the game directory's data
+// with no window, the same table for the same seed, another for another seed, nothing written.
+TEST(LauncherEndToEnd, SimulatePrintsTheCalibrationTableAndWritesNothing) {
+  const fs::path dir = kav::test::makeGameDirectoryWithMenuStandIn("launcher-simulate");
+  const std::vector<std::string> before = filesIn(dir);
+  int code = -1;
+  const std::string table = runWithoutWindowIn(dir, "--simulate 300 --seed 7", code);
+  EXPECT_EQ(code, kav::kExitNormal) << table;
+  EXPECT_EQ(table.rfind("KAVALLO calibration: 300 simulated World Cup matches of 50 overs a side, seed 7\n", 0), 0u)
+      << table;
+  for (const char* label : {"first-innings total (mean)", "first-innings wickets (mean)", "run rate, overs 1-10",
+                            "run rate, overs 11-40", "run rate, overs 41-50", "ties", "won by the better-rated side"}) {
+    EXPECT_NE(table.find(label), std::string::npos) << label << "\n" << table;
+  }
+  EXPECT_EQ(table.find(" of 300 matches played"), std::string::npos) << "no progress line off a terminal";
+  EXPECT_EQ(runWithoutWindowIn(dir, "--simulate 300 --seed 7", code), table);
+  EXPECT_NE(runWithoutWindowIn(dir, "--simulate 300 --seed 8", code), table);
+  EXPECT_EQ(filesIn(dir), before);
 }
 
 TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
@@ -454,6 +490,32 @@ TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   // The keys the game's own screens do not name.
   EXPECT_NE(usage.find("F1 shows the keys of the screen"), std::string::npos) << usage;
   EXPECT_NE(usage.find("F11 switches the window to a readable palette"), std::string::npos);
+}
+
+// An option the launcher does not know, or one given the wrong number of words, is refused with
+// its usage and a failure before any window opens; a number, even a negative one, is the speed.
+TEST(LauncherEndToEnd, AnUnknownOptionIsRefusedWithTheUsage) {
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--bogus", "kavstart: there is no option --bogus"},
+      {"-x 250", "kavstart: there is no option -x"},
+      {"--help me", "kavstart: --help takes nothing more"},
+      {"--friendly England", "kavstart: --friendly takes two teams"},
+      {"--simulate", "kavstart: --simulate takes the number of matches"},
+      {"--simulate 0", "kavstart: --simulate: the number of matches is 1 to 1000000"},
+      {"--simulate 10 --seed", "kavstart: --simulate: give the number of matches"},
+      {"--simulate 10 --seat 4", "kavstart: --simulate: give the number of matches and, if you like, --seed"},
+      {"--simulate 10 --seed -4", "kavstart: --simulate: the seed is a whole number"},
+  };
+  for (const Case& c : cases) {
+    int code = -1;
+    const std::string out = runWithoutWindow(c.args, code);
+    EXPECT_EQ(code, kav::kExitFailure) << c.args;
+    EXPECT_EQ(out.rfind(c.says, 0), 0u) << out;
+    EXPECT_NE(out.find("Usage: kavstart [SPEED]"), std::string::npos) << out;
+  }
 }
 
 // ---- an interrupted start ----

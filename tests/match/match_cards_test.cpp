@@ -246,11 +246,11 @@ class MatchScreens : public ::testing::Test {
   // The scoreboard as the strategy screen leaves it: text only, over the match screen and the
   // fielders drawn before it.
   void drawScoreboardText() {
-    markMatchScreenForRepaint(t);
-    drawMatchScreen(*s, t);
+    markMatchScreenForRepaint(t.userMatch());
+    drawMatchScreen(*s, t.userMatch());
     drawFielders(*s, t.save.match.fieldPlacings[at(t.innings.fieldSetting)]);
     t.innings.listMode = ListMode::AfterStrategyScreen;
-    drawScoreboard(*s, t);
+    drawScoreboard(*s, t.userMatch());
   }
 
   TournamentState t;
@@ -280,10 +280,10 @@ TEST_F(MatchScreens, TheScoreboardBeforeADeliveryRepaintsTheScreenAndRunsTheBowl
   s = test::makeScriptedServices("<wait 60000> x");
   s->setScreenMode(ScreenMode::Graphics);
   t.innings.listMode = ListMode::None;
-  markMatchScreenForRepaint(t);
+  markMatchScreenForRepaint(t.userMatch());
   const std::int64_t before = s->nowMicros();
-  drawScoreboard(*s, t);
-  EXPECT_EQ(t.innings.matchScreenFlag, 1);
+  drawScoreboard(*s, t.userMatch());
+  EXPECT_EQ(t.ballAnimation.matchScreenFlag, 1);
   EXPECT_GT(s->nowMicros() - before, 900'000);  // ten steps of the run-up at 90
   EXPECT_NE(row(*s, 24).find(t.playerNames[at(user)][5] + " takes strike to face " + t.playerNames[at(opponent)][9]),
             std::string::npos);
@@ -315,7 +315,7 @@ TEST_F(MatchScreens, WithNoBallLeftTheRequiredRateIsBlank) {
 }
 
 TEST_F(MatchScreens, TheBattingCardShowsWhoBattedInTheBattingOrder) {
-  showBattingCard(*s, t);
+  showBattingCard(*s, t.userMatch());
   EXPECT_TRUE(test::matchesGoldenImage(s->page(), "match_batting_card"));
   const auto& names = t.playerNames[at(user)];
   // The user's team shows its positions; the third position is the fourth place.
@@ -340,7 +340,7 @@ TEST_F(MatchScreens, TheComputersBattingCardHasNoPositionsAndShowsAllOut) {
   t.match.wickets[at(opponent)] = 10;
   t.innings.ball = 7;
   t.innings.over = 0;
-  showBattingCard(*s, t);
+  showBattingCard(*s, t.userMatch());
   const std::string& first = t.playerNames[at(opponent)][t.battingOrder[at(opponent)][1]];
   EXPECT_EQ(textAt(*s, 6, 24, first.size()), first);
   EXPECT_EQ(textAt(*s, 18, 25, 9), "Overs  0 ");
@@ -349,7 +349,7 @@ TEST_F(MatchScreens, TheComputersBattingCardHasNoPositionsAndShowsAllOut) {
 }
 
 TEST_F(MatchScreens, TheBowlingCardShowsThePartOverAndTheLastCompleteOver) {
-  showBowlingCard(*s, t);
+  showBowlingCard(*s, t.userMatch());
   EXPECT_TRUE(test::matchesGoldenImage(s->page(), "match_bowling_card"));
   const auto& names = t.playerNames[at(opponent)];
   EXPECT_EQ(textAt(*s, 8, 24, names[11].size()), names[11]);  // the computer's bowlers have no numbers
@@ -369,7 +369,7 @@ TEST_F(MatchScreens, TheUsersBowlersAreNumberedAndACompleteOverBecomesTheLast) {
   t.innings.overRuns = 1;
   t.innings.overWickets = 0;
   settleLastCompleteOver(t.innings);
-  showBowlingCard(*s, t);
+  showBowlingCard(*s, t.userMatch());
   const auto& names = t.playerNames[at(user)];
   EXPECT_EQ(textAt(*s, 8, 24, 2 + names[11].size()), "1." + names[11]);
   EXPECT_EQ(textAt(*s, 13, 24, 2 + names[5].size()), "6." + names[5]);  // slot 7 is typed as 6
@@ -382,7 +382,7 @@ TEST_F(MatchScreens, TheUsersBowlersAreNumberedAndACompleteOverBecomesTheLast) {
 TEST_F(MatchScreens, BeforeTheFirstBallTheBowlingCardHasNoLastCompleteOver) {
   t.innings.over = 0;
   t.innings.ball = 7;
-  showBowlingCard(*s, t);
+  showBowlingCard(*s, t.userMatch());
   EXPECT_FALSE(shows(*s, "Last Complete Over"));
   EXPECT_TRUE(shows(*s, "Fall of Wickets"));
 }
@@ -419,23 +419,23 @@ TEST_F(MatchScreens, TheStageLabelShowsTheTargetOrTheKnockOutRound) {
 TEST_F(MatchScreens, ADroppedCatchShowsNotOutAndNamesAFielderWhoIsNeitherKeeperNorBowler) {
   t.innings.catcher = 5;
   t.innings.shotAngle = 1.0f;
-  t.innings.flightStep = 20;
+  t.ballAnimation.flightStep = 20;
   t.innings.strikerAtBall = 5;
-  t.innings.matchScreenFlag = 1;
+  t.ballAnimation.matchScreenFlag = 1;
   for (int seed = 1; seed <= 40; ++seed) {
     t.random = test::generatorDraws(seed);
-    showCommentary(*s, t, CommentaryMode::DroppedCatch);
+    showCommentary(*s, t.userMatch(), CommentaryMode::DroppedCatch);
     const int f = t.innings.catchFielder;
     EXPECT_TRUE(f >= 1 && f <= 11 && f != kWicketKeeperPlace && f != placeOfSlot(t.innings.bowler)) << f;
     EXPECT_NE(row(*s, 24).find(" by " + t.playerNames[at(opponent)][at(f)]), std::string::npos);
-    EXPECT_EQ(t.innings.matchScreenFlag, 0);  // panel picture 4 was drawn
+    EXPECT_EQ(t.ballAnimation.matchScreenFlag, 0);  // panel picture 4 was drawn
   }
-  EXPECT_EQ(t.innings.flightStep, 15);
+  EXPECT_EQ(t.ballAnimation.flightStep, 15);
   t.innings.catcher = 2;
-  showCommentary(*s, t, CommentaryMode::DroppedCatch);
+  showCommentary(*s, t.userMatch(), CommentaryMode::DroppedCatch);
   EXPECT_EQ(t.innings.catchFielder, kWicketKeeperPlace);
   t.innings.catcher = 1;
-  showCommentary(*s, t, CommentaryMode::DroppedCatch);
+  showCommentary(*s, t.userMatch(), CommentaryMode::DroppedCatch);
   EXPECT_EQ(t.innings.catchFielder, placeOfSlot(t.innings.bowler));
 }
 
@@ -450,11 +450,11 @@ TEST_F(MatchScreens, TheShotCommentaryTakesItsDrawsInOrder) {
     s->setScreenMode(ScreenMode::Graphics);
     s->locate(24, 1);
     s->printText(std::string(80, '#'));
-    t.innings.flightStep = static_cast<Int16>(c.flightStep);
+    t.ballAnimation.flightStep = static_cast<Int16>(c.flightStep);
     t.innings.shotAngle = 2.0f;
     t.innings.strikerAtBall = 6;
     t.random = test::generatorDraws(5);
-    showCommentary(*s, t, CommentaryMode::FieldShot);
+    showCommentary(*s, t.userMatch(), CommentaryMode::FieldShot);
     const float next = t.random();
     const RandomDraw replay = test::generatorDraws(5);
     for (int i = 0; i < c.draws; ++i) replay();

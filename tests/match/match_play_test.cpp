@@ -56,6 +56,7 @@ class WatchingBackend : public HeadlessBackend {
     HeadlessBackend::pumpEvents(keys, close);
     if (services == nullptr || state == nullptr) return;
     const InningsState& in = state->innings;
+    const BallAnimation& ball = state->ballAnimation;
     if (in.fieldingSide == state->userTeam && in.ball >= 0 && in.ball <= 5 && in.over == static_cast<int>(userBowlers.size())) {
       userBowlers.push_back(in.bowler);
     }
@@ -63,13 +64,13 @@ class WatchingBackend : public HeadlessBackend {
       int& lowest = in.battingSide == state->userTeam ? lowestUserAggression : lowestComputerAggression;
       lowest = std::min<int>(lowest, in.aggression);
     }
-    const bool arriving = in.battingSide == state->userTeam && in.throwSteps > 0 &&
-                          in.throwStep == in.throwSteps - 1 && in.stepsInGround >= 1 && in.stepsInGround <= 5;
+    const bool arriving = in.battingSide == state->userTeam && ball.throwSteps > 0 &&
+                          ball.throwStep == ball.throwSteps - 1 && ball.stepsInGround >= 1 && ball.stepsInGround <= 5;
     if (arriving) {
       if (!watching_) {
         watching_ = true;
         since_ = nowMicros();
-        steps_ = in.stepsInGround;
+        steps_ = ball.stepsInGround;
       }
       last_ = std::make_unique<Page>(services->page());
       return;
@@ -459,7 +460,7 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     t.innings.striker = 4;
     t.innings.dismissed = 4;
     t.match.wickets[static_cast<std::size_t>(t.innings.battingSide)] = 3;
-    const int code = test::runScreen([&] { chooseBowlerOrBatsman(*s, t); });
+    const int code = test::runScreen([&] { chooseBowlerOrBatsman(*s, t.userMatch()); });
     EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : test::kScreenReturned) << (userBatting ? "user batting" : "user fielding");
   }
 }
@@ -526,35 +527,36 @@ TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
   const int g = toInt16(3.0f * twin() + 0.5f);
 
   InningsState& in = t.innings;
+  BallAnimation& ball = t.ballAnimation;
   in.battingSide = static_cast<Int16>(t.userTeam);
   in.fieldingSide = static_cast<Int16>(t.userTeam == 0 ? 2 : 0);
   t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness] = 170;
   in.fieldSetting = 0;
   ASSERT_EQ(t.save.match.fieldPlacings[0].positions[3].x, 474);
   ASSERT_EQ(t.save.match.fieldPlacings[0].positions[3].y, 192);
-  in.ballX = 504;
-  in.ballY = 225;
-  in.stepX = 10;  // not fine behind the wicket
-  in.stepY = 3;
+  ball.ballX = 504;
+  ball.ballY = 225;
+  ball.stepX = 10;  // not fine behind the wicket
+  ball.stepY = 3;
   in.striker = 1;
   in.nonStriker = 2;
   in.strikerAtBall = 1;
   in.dismissed = 1;
-  in.throwStep = -2;
-  in.throwSteps = 0;
+  ball.throwStep = -2;
+  ball.throwSteps = 0;
   // R was read at the crease on the last step of the flight: one step taken.
-  in.batsmanY = 190;
-  in.runKey = "R";
-  in.stepsInGround = 0;
+  ball.batsmanY = 190;
+  ball.runKey = "R";
+  ball.stepsInGround = 0;
 
-  fieldAndRun(*s, t);
-  EXPECT_EQ(in.throwSteps, 20);
-  EXPECT_EQ(in.throwEnd, 0);
+  fieldAndRun(*s, t.userMatch());
+  EXPECT_EQ(ball.throwSteps, 20);
+  EXPECT_EQ(ball.throwEnd, 0);
   EXPECT_NE(in.ballEvent, kRunOut);
   EXPECT_EQ(in.runsThisBall, 1);
-  EXPECT_EQ(in.batsmanY, 195);
+  EXPECT_EQ(ball.batsmanY, 195);
   EXPECT_EQ(in.striker, 2);  // they crossed
-  EXPECT_EQ(in.stepsInGround, 13 + g);
+  EXPECT_EQ(ball.stepsInGround, 13 + g);
 }
 
 TEST(Batch, DrawnLeagueMatchIsNotReplayed) {

@@ -188,7 +188,7 @@ std::vector<std::uint32_t> pixelRows(const std::filesystem::path& png, int y0, i
 
 TEST(MatchPromptRows, ABatsmansAnswerStaysOnItsRowAndBackspaceRestoresIt) {
   std::string erase;
-  for (int i = 0; i < 10; ++i) erase += " <Backspace>";
+  for (int i = 0; i < 3; ++i) erase += " <Backspace>";
   PromptRun run("<when \"bat/field\"> b <when \"Enter New Batsman\"> <shot prompt> \"1234567890\" <shot typed>" + erase +
                 " <shot erased> \"3\" <shot again>");
   run.play();
@@ -198,8 +198,9 @@ TEST(MatchPromptRows, ABatsmansAnswerStaysOnItsRowAndBackspaceRestoresIt) {
   const test::Dump erased = test::parseDump(test::readFile(run.dumps / "erased.txt"));
   const test::Dump again = test::parseDump(test::readFile(run.dumps / "again.txt"));
   const std::string question = "Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ? ";
-  // The answer fills the row to its last column and goes no further.
-  EXPECT_EQ(typed.line(22).substr(23), question + "1234");
+  // The answer takes three characters (a position such as 2.6) and no more: it stays inside the
+  // bottom strip, short of the screen's edge.
+  EXPECT_EQ(typed.line(22).substr(23), question + "123 ");
   EXPECT_EQ(typed.line(23), prompt.line(23));
   // Backspace puts back what the typed characters covered, pixel for pixel, on both rows.
   const int top = 21 * kCellHeight;
@@ -303,7 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"innings_end", answersUntil("End Of Innings", 'f'), HelpScreen::InningsEnd},
         HelpCase{"first_innings_over", answersUntil("End Of Innings", 'f') + " B <when \"Press 'C' To Continue...\">",
                  HelpScreen::PressC},
-        HelpCase{"result", answersUntil("Press 'C' to continue...", 'f'), HelpScreen::MatchResult}),
+        HelpCase{"result", answersUntil("Press 'C' to continue...", 'f'), HelpScreen::MatchResult},
+        HelpCase{"appeal", answersUntil("Not Out", 'f'), HelpScreen::Appeal},
+        HelpCase{"charts", answersUntil("Press 'C' to continue...", 'f') + " G <when \"Any Other Key - The Result\">",
+                 HelpScreen::Charts}),
     [](const ::testing::TestParamInfo<HelpCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

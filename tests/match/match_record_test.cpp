@@ -99,28 +99,26 @@ void expectInningsAddsUp(const InningsRecord& in, MatchKind kind, int oversPerIn
   EXPECT_EQ(in.wickets, dismissals);
   int bowlerRuns = 0;
   int bowlerWickets = 0;
-  int bowlerOvers = 0;
+  int bowlerBalls = 0;
   for (const BowlingLine& line : in.bowling) {
     bowlerRuns += line.runs;
     bowlerWickets += line.wickets;
-    bowlerOvers += line.overs;
+    bowlerBalls += ballsOf(line.overs, line.balls);
   }
   EXPECT_EQ(bowlerRuns + in.extras, in.total);
   EXPECT_EQ(bowlerWickets + runOuts, in.wickets);
-  const bool stopped = in.overs < oversPerInnings;
+  // Every ball is its bowler's, the part-over of the last one's included, and the over the
+  // innings ended in is tallied once it has a ball: the stated length, the bowlers' overs and
+  // the charts' overs agree, in either kind of match.
+  EXPECT_EQ(bowlerBalls, ballsOf(in.overs, in.balls));
+  EXPECT_EQ(in.tally.overs, in.overs + (in.balls > 0 ? 1 : 0));
+  EXPECT_LE(ballsOf(in.overs, in.balls), 6 * oversPerInnings);
   if (kind == MatchKind::BallByBall) {
-    // A bowler's over counts once its sixth ball is bowled; the part-over is the innings' balls.
-    EXPECT_EQ(bowlerOvers, in.overs);
     EXPECT_EQ(balls, 6 * in.overs + in.balls);
-    EXPECT_EQ(in.tally.overs, in.overs + (in.balls > 0 ? 1 : 0));
     for (int w = 1; w < in.wickets; ++w) EXPECT_LE(in.fallOfWickets[at(w - 1)], in.fallOfWickets[at(w)]);
     if (in.wickets > 0) {
       EXPECT_LE(in.fallOfWickets[at(in.wickets - 1)], in.total);
     }
-  } else {
-    // The over a simulated innings stops in is bowled whole and counts as begun, not done.
-    EXPECT_EQ(bowlerOvers, in.overs + (stopped ? 1 : 0));
-    EXPECT_EQ(in.tally.overs, in.overs + (stopped ? 1 : 0));
   }
   const auto overs = static_cast<std::ptrdiff_t>(in.tally.overs);
   EXPECT_EQ(std::accumulate(in.tally.runs.begin(), in.tally.runs.begin() + overs, 0), in.total);

@@ -81,22 +81,20 @@ TEST(MatchRulesAlone, ASimulatedMatchKeepsItsRecordsBooks) {
       }
       int bowlersRuns = 0;
       int bowlersWickets = 0;
-      int bowlersOvers = 0;
+      int bowlersBalls = 0;
       for (const BowlingLine& line : r.bowling) {
         bowlersRuns += line.runs;
         bowlersWickets += line.wickets;
-        bowlersOvers += line.overs;
+        bowlersBalls += ballsOf(line.overs, line.balls);
       }
       EXPECT_EQ(r.total, m.score[at(in.battingSide)]) << what;
       EXPECT_EQ(batsmen + r.extras, r.total) << what;
       EXPECT_EQ(dismissals, r.wickets) << what;
       EXPECT_EQ(bowlersWickets, r.wickets) << what;
       EXPECT_EQ(bowlersRuns + r.extras, r.total) << what;
-      // Every over bowled is its bowler's. An innings that ended early (all out, or the chase
-      // past the target) keeps the over it ended in as a part-over, so its bowlers have bowled
-      // one over more than its complete overs.
-      const bool fullLength = r.overs == RulesOnlyMatch::kOvers;
-      EXPECT_EQ(bowlersOvers, fullLength ? r.overs : r.overs + 1) << what;
+      // Every ball bowled is its bowler's: an innings that ended early (all out, or the chase
+      // past the target) in the middle of an over leaves its bowler that part-over.
+      EXPECT_EQ(bowlersBalls, ballsOf(r.overs, r.balls)) << what;
       EXPECT_LE(r.overs, RulesOnlyMatch::kOvers) << what;
       EXPECT_TRUE(r.overs == RulesOnlyMatch::kOvers || r.wickets == 10 || k == 1) << what;
       record.innings[at(k)] = r;

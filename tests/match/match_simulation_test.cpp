@@ -99,8 +99,14 @@ TEST(SimulatedMatch, ASideBowledOutHasTenOutAndOneNotOut) {
   EXPECT_EQ(out, 10);
   EXPECT_EQ(notOut, 1);
   EXPECT_EQ(t.match.score[at(first)], 10);
+  // The tenth wicket fell in over 10 (from 0), of which the draw 0 gives one ball: 10.1 overs,
+  // the last bowler's part-over that one ball.
   EXPECT_EQ(t.match.oversDone[at(first)], 10);
-  EXPECT_EQ(t.match.ballsDone[at(first)], -1);  // floor(6 x 0 - 1): never shown
+  EXPECT_EQ(t.match.ballsDone[at(first)], 1);
+  EXPECT_EQ(t.match.overTally[at(first)].overs, 11);
+  const int lastBowler = t.match.partOverBowler[at(first)];
+  EXPECT_EQ(lastBowler, 5);  // the eleventh over's, in the order 1, 2, 3, 4, 5, 7, 1 ...
+  EXPECT_EQ(t.match.bowlerFigures[at(t.match.sideB)][at(lastBowler)][kFigureOvers], 1);
   EXPECT_EQ(battingCardWickets(t.match.wickets[at(first)]), " a/o");
 }
 
@@ -156,15 +162,18 @@ TEST_F(SimulatedWorldCup, EveryMatchKeepsItsBooksAndStopsTheChaseInTheOverThatPa
       for (int p = 1; p <= kElevenSize; ++p) out += m.howOut[si][at(p)] == "OUT";
       EXPECT_EQ(out, m.wickets[si]);
       EXPECT_LE(m.wickets[si], 10);
-      // An innings that ran its length records n overs; one that stopped records the over it
-      // stopped in as the completed overs, and that over was bowled.
-      if (m.oversDone[si] == n) {
-        EXPECT_EQ(m.ballsDone[si], 0);
-        EXPECT_EQ(bowled, n);
-      } else {
-        EXPECT_EQ(bowled, m.oversDone[si] + 1);
-        EXPECT_GE(m.ballsDone[si], -1);
-        EXPECT_LE(m.ballsDone[si], 4);
+      // The four lengths of an innings agree: its stated overs and balls, its bowlers' overs
+      // with the last one's part-over, and the overs tallied for the charts and overs.csv (the
+      // over it ended in counted once it has a ball). One that stopped early was bowled out or
+      // passed the target.
+      const int balls = 6 * m.oversDone[si] + m.ballsDone[si];
+      EXPECT_GE(m.ballsDone[si], 0);
+      EXPECT_LE(m.ballsDone[si], 5);
+      EXPECT_EQ(6 * bowled + (m.partOverBowler[si] > 0 ? m.ballsDone[si] : 0), balls);
+      EXPECT_EQ(m.partOverBowler[si] > 0, m.ballsDone[si] > 0);
+      EXPECT_EQ(m.overTally[si].overs, m.oversDone[si] + (m.ballsDone[si] > 0 ? 1 : 0));
+      EXPECT_LE(balls, 6 * n);
+      if (balls < 6 * n) {
         EXPECT_TRUE(m.wickets[si] == 10 || (side == m.sideB && m.score[si] > m.score[at(m.sideA)]));
       }
     }

@@ -1,5 +1,5 @@
-// Only the platform room talks to the operating system or to SDL: the game's rooms and programs
-// reach files, processes, the environment and the clock through common/platform/host, and the
+// Only the platform room talks to the operating system, to SDL or to the browser: the game's
+// rooms and programs reach files, processes, the environment and the clock through common/platform/host, and the
 // host part builds on no room of the game. A call that slips past it is named by file and line.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ const std::vector<Banned>& bannedInGameCode() {
       {"a header of the operating system",
        std::regex(R"(#\s*include\s*<(unistd\.h|fcntl\.h|dirent\.h|sys/\w+\.h|stdlib\.h|time\.h|filesystem|fstream|ctime|chrono|thread)>)")},
       {"SDL", std::regex(R"(#\s*include\s*[<"]SDL)")},
+      {"the browser", std::regex(R"(#\s*include\s*<emscripten|\bEM_(ASYNC_)?JS\b|\bEM_ASM)")},
       {"a file stream or the file system library", std::regex(R"(\b(std::filesystem|[io]?fstream)\b)")},
       {"a C file", std::regex(R"(\b(fopen|freopen|fdopen)\s*\(|\bFILE\s*\*)")},
       {"a system call",
@@ -59,7 +60,7 @@ bool inPlatformRoom(const fs::path& file) {
 TEST(PlatformBoundaryTest, GameCodeCallsTheOperatingSystemOnlyThroughTheHost) {
   std::vector<std::string> found;
   int filesRead = 0;
-  for (const char* room : {"common", "launcher", "career_menu", "tournament", "match", "player_home"}) {
+  for (const char* room : {"common", "launcher", "career_menu", "tournament", "match", "player_home", "web"}) {
     for (const fs::path& file : sourcesUnder(fs::path(KAV_SOURCE_DIR) / room)) {
       if (inPlatformRoom(file)) continue;
       std::ifstream in(file);

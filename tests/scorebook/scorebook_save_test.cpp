@@ -54,6 +54,8 @@ MatchRecord quickMatch(int fixture, const std::string& a, const std::string& b, 
   r.winner = totalA > totalB ? r.sideA : r.sideB;
   r.resultLine = (totalA > totalB ? a : b) + " beat " + (totalA > totalB ? b : a);
   r.margin = std::to_string(totalA > totalB ? totalA - totalB : totalB - totalA) + " runs";
+  r.marginNumber = static_cast<Int16>(totalA > totalB ? totalA - totalB : totalB - totalA);
+  r.marginUnit = "runs";
   return r;
 }
 
@@ -68,7 +70,7 @@ MatchRecord simulatedMatch(int fixture) {
     in.teamName = k == 0 ? "England" : "India";
     in.fieldingTeamName = k == 0 ? "India" : "England";
     in.batting[0] = BattingLine{1, "A. \"Ace\" Quill", "OUT", "", in.total, 0, 0, 0, true, false};
-    in.bowling[0] = BowlingLine{1, "B. Dunmore", 0, 0, 10, 1, in.total, 1, false};
+    in.bowling[0] = BowlingLine{1, "B. Dunmore", 0, 0, 10, 0, 1, in.total, 1, false};
   }
   return r;
 }
@@ -143,20 +145,100 @@ TEST(ScorebookSave, AppendsToTheFilesOnTheDiskAndNumbersOnFromThem) {
     const std::string matches = readFile("scorebook/matches.csv");
     EXPECT_EQ(matches.substr(0, kMatchesHeader.size() + 2), std::string(kMatchesHeader) + "\r\n");
     EXPECT_EQ(csvRowCount(matches), 3);
-    EXPECT_NE(matches.find("\r\n3,2,\"India / Pakistan\",\"Group 1\",5,\"\",quick,\"New Zealand\",\"Pakistan\",\"\",\"\","
-                           "180,,50,199,,50,\"Pakistan\",\"Pakistan beat New Zealand\",\"19 runs\","
-                           "\"0003-y2-ip-f05-new-zealand-v-pakistan.txt\"\r\n"),
+    // A quick result: two totals, nobody batting first, no wickets or overs, the margin the
+    // difference of the totals.
+    EXPECT_NE(matches.find("\r\n3,2,\"India / Pakistan\",\"Group 1\",5,\"\",\"\",\"quick\",\"New Zealand\",\"Pakistan\","
+                           "\"\",\"\",\"\",180,,\"\",,199,,\"\",,\"won\",\"Pakistan\",19,\"runs\",\"Pakistan beat New Zealand\","
+                           "\"0003-y2-ip-f05-new-zealand-v-pakistan.txt\",\"\"\r\n"),
               std::string::npos)
         << matches;
     // The quotes in a name are doubled; a simulated innings keeps no balls, fours or sixes.
     const std::string innings = readFile("scorebook/innings.csv");
     EXPECT_EQ(csvRowCount(innings), 2);
-    EXPECT_NE(innings.find("2,1,\"England\",1,\"A. \"\"Ace\"\" Quill\",\"OUT\",\"\",101,,,\r\n"), std::string::npos) << innings;
+    EXPECT_NE(innings.find("2,1,\"England\",1,\"A. \"\"Ace\"\" Quill\",\"unknown\",\"\",\"\",101,,,\r\n"), std::string::npos) << innings;
     EXPECT_EQ(csvRowCount(readFile("scorebook/bowling.csv")), 2);
     const std::string career = readFile("scorebook/career.csv");
     EXPECT_EQ(csvRowCount(career), 3 * kSquadSize);
-    EXPECT_NE(career.find("\r\n1,\"C. Varley\",recent,0,0,57,0,0,0,0,0,0,0,\"\"\r\n"), std::string::npos) << career;
-    EXPECT_NE(career.find("\r\n1,\"C. Varley\",career,0,0,0,0,0,0,0,0,0,0,\"57 not out\"\r\n"), std::string::npos);
+    EXPECT_NE(career.find("\r\n1,\"C. Varley\",\"recent\",0,0,57,0,\"0\",0,0,0,0,0,0,\"\"\r\n"), std::string::npos) << career;
+    EXPECT_NE(career.find("\r\n1,\"C. Varley\",\"career\",0,0,0,0,\"0\",0,0,0,0,0,0,\"57 not out\"\r\n"), std::string::npos);
+  });
+}
+
+// career.csv adds the user's bowlers' part-overs, which the statistics' whole overs lose, to
+// each block: the whole career's, the World Cup's in the tournament block, the cycle's in the
+// recent block until the menu clears it at the cycle's end, then the new cycle's only.
+TEST(ScorebookSave, CareerCsvAddsThePartOversToEachBlock) {
+  const fs::path dir = test::scratchDirectory("scorebook-part-overs");
+  const auto spell = [](int year, int kind, int overs, int balls) {
+    MatchRecord r = simulatedMatch(0);
+    r.year = static_cast<Int16>(year);
+    r.tournamentKind = static_cast<Int16>(kind);
+    r.innings[1].fieldingTeamName = "England";
+    r.innings[1].bowling[0] = BowlingLine{1, "C. Varley", 0, 0, static_cast<Int16>(overs), static_cast<Int16>(balls), 0, 99, 1, false};
+    r.innings[0].bowling[0] = BowlingLine{1, "C. Varley", 0, 0, 4, 5, 0, 10, 0, false};  // India's own C. Varley
+    return r;
+  };
+  const auto careerRow = [](const std::string& block) {
+    const std::string career = readFile("scorebook/career.csv");
+    const std::size_t at = career.find("\r\n1,\"C. Varley\",\"" + block + "\",");
+    return at == std::string::npos ? std::string() : career.substr(at + 2, career.find("\r\n", at + 2) - at - 2);
+  };
+  test::inDirectory(dir, [&] {
+    fs::create_directories("kavsaves");
+    Squad squad{};
+    squad[1].name = "C. Varley";
+    for (int block = 0; block < 3; ++block) squad[1].playerStats[static_cast<std::size_t>(block * kStatsPerBlock + kStatOversBowled)] = 9;
+    const std::vector<MatchRecord> worldCup = {spell(4, kKindWorldCup, 9, 3)};
+    ASSERT_TRUE(commitSaveFiles(scorebookSave(worldCup, squad, nullptr, "England").files).ok());
+    EXPECT_EQ(careerRow("recent"), "1,\"C. Varley\",\"recent\",0,0,0,0,\"9.3\",57,0,0,0,0,0,\"\"");
+    EXPECT_EQ(careerRow("tournament"), "1,\"C. Varley\",\"tournament\",0,0,0,0,\"9.3\",57,0,0,0,0,0,\"\"");
+    EXPECT_EQ(careerRow("career"), "1,\"C. Varley\",\"career\",0,0,0,0,\"9.3\",57,0,0,0,0,0,\"\"");
+
+    // The menu's save after the cycle: the recent and tournament blocks are cleared.
+    for (int block = 0; block < 2; ++block) squad[1].playerStats[static_cast<std::size_t>(block * kStatsPerBlock + kStatOversBowled)] = 0;
+    ASSERT_TRUE(commitSaveFiles(scorebookSave({}, squad, nullptr, "England").files).ok());
+    EXPECT_EQ(careerRow("recent"), "1,\"C. Varley\",\"recent\",0,0,0,0,\"0\",0,0,0,0,0,0,\"\"");
+    EXPECT_EQ(careerRow("tournament"), "1,\"C. Varley\",\"tournament\",0,0,0,0,\"0\",0,0,0,0,0,0,\"\"");
+    EXPECT_EQ(careerRow("career"), "1,\"C. Varley\",\"career\",0,0,0,0,\"9.3\",57,0,0,0,0,0,\"\"");
+
+    // The next cycle's first match: 2.4 more, the recent block holds the new cycle's only.
+    squad[1].playerStats[kStatOversBowled] = 2;
+    squad[1].playerStats[2 * kStatsPerBlock + kStatOversBowled] = 11;
+    const std::vector<MatchRecord> yearOne = {spell(1, 2, 2, 4)};
+    ASSERT_TRUE(commitSaveFiles(scorebookSave(yearOne, squad, nullptr, "England").files).ok());
+    EXPECT_EQ(careerRow("recent"), "1,\"C. Varley\",\"recent\",0,0,0,0,\"2.4\",16,0,0,0,0,0,\"\"");
+    EXPECT_EQ(careerRow("tournament"), "1,\"C. Varley\",\"tournament\",0,0,0,0,\"0\",0,0,0,0,0,0,\"\"");
+    // 11 whole overs and the part-overs 3 + 4 balls: 73 balls.
+    EXPECT_EQ(careerRow("career"), "1,\"C. Varley\",\"career\",0,0,0,0,\"12.1\",73,0,0,0,0,0,\"\"");
+  });
+}
+
+// A scorebook an earlier version wrote, with other columns: its files are kept whole beside
+// (never over an earlier one), the new rows go under today's header, and the matches go on
+// from its numbers, at this save and the next.
+TEST(ScorebookSave, AnEarlierScorebooksColumnsAreKeptAsideAndItsNumbersGoOn) {
+  const fs::path dir = test::scratchDirectory("scorebook-earlier");
+  test::inDirectory(dir, [&] {
+    fs::create_directories("kavsaves");
+    const std::string earlier = "match,year,tournament\r\n1,1,\"X\"\r\n2,1,\"X\"\r\n";
+    test::writeFile("scorebook/matches.csv", earlier);
+    test::writeFile("scorebook/matches-old.csv", "kept\r\n");
+    test::writeFile("scorebook/bowling.csv", "match,innings,team,bowler,overs,maidens,runs,wickets\r\n");
+    ScorebookSave save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(3)}, Squad{});
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    EXPECT_EQ(save.numbers, (std::vector<int>{3}));
+    EXPECT_EQ(readFile("scorebook/matches-old.csv"), "kept\r\n");
+    EXPECT_EQ(readFile("scorebook/matches-old2.csv"), earlier);
+    EXPECT_EQ(readFile("scorebook/bowling-old.csv"), "match,innings,team,bowler,overs,maidens,runs,wickets\r\n");
+    const std::string matches = readFile("scorebook/matches.csv");
+    EXPECT_EQ(matches.substr(0, kMatchesHeader.size() + 6), std::string(kMatchesHeader) + "\r\n3,2,");
+    EXPECT_EQ(readFile("scorebook/bowling.csv").substr(0, kBowlingHeader.size()), kBowlingHeader);
+
+    save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(4)}, Squad{});
+    ASSERT_TRUE(commitSaveFiles(save.files).ok());
+    EXPECT_EQ(save.numbers, (std::vector<int>{4}));
+    EXPECT_FALSE(fs::exists("scorebook/matches-old3.csv")) << "today's files are appended to";
+    EXPECT_EQ(csvRowCount(readFile("scorebook/matches.csv")), 2);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "tests/support/csv_rows.h"
 
+#include <cstdio>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "tests/support/game_directory.h"
 
@@ -37,6 +39,23 @@ std::vector<std::vector<std::string>> csvRows(const std::filesystem::path& file)
   std::getline(in, line);  // the header
   while (std::getline(in, line)) rows.push_back(csvFields(line));
   return rows;
+}
+
+ScorebookAudit auditScorebook(const std::filesystem::path& folder) {
+  ScorebookAudit audit;
+  const std::string command = "python3 '" + std::string(KAV_SOURCE_DIR) + "/tests/scorebook/scorebook_audit.py' '" +
+                              folder.string() + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    audit.report = "python3 could not be started";
+    return audit;
+  }
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) audit.report.append(buffer, got);
+  const int status = pclose(pipe);
+  audit.agrees = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return audit;
 }
 
 }  // namespace kav::test

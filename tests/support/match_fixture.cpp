@@ -55,20 +55,21 @@ void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {
   HeadlessBackend::pumpEvents(keys, close);
   if (state == nullptr) return;
   const InningsState& in = state->innings;
+  const BallAnimation& ball = state->ballAnimation;
   // Every ball adds one to the balls faced of the innings.
-  int ball = in.over * 6 + in.ball;
-  for (int p = 1; p <= kElevenSize; ++p) ball += 1000 * in.ballsFaced[static_cast<std::size_t>(p)];
-  if (ball != ballId_) {
-    ballId_ = ball;
+  int ballId = in.over * 6 + in.ball;
+  for (int p = 1; p <= kElevenSize; ++p) ballId += 1000 * in.ballsFaced[static_cast<std::size_t>(p)];
+  if (ballId != ballId_) {
+    ballId_ = ballId;
     pressed_ = false;
-    lastFlightStep_ = in.flightStep;
+    lastFlightStep_ = ball.flightStep;
   }
   // The first flight of a shot into the field moves flightStep on step by step (a boundary sets
   // it once); the first pass only then.
-  const bool shotInTheAir = in.replayPass == FlightPass::First && in.flightStep != lastFlightStep_;
-  lastFlightStep_ = in.flightStep;
-  if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || in.flightSteps < minFlightSteps) return;
-  if (fullFlightsOnly && in.flightStep != in.flightSteps) return;
+  const bool shotInTheAir = in.replayPass == FlightPass::First && ball.flightStep != lastFlightStep_;
+  lastFlightStep_ = ball.flightStep;
+  if (pressed_ || !shotInTheAir || in.battingSide != state->userTeam || ball.flightSteps < minFlightSteps) return;
+  if (fullFlightsOnly && ball.flightStep != ball.flightSteps) return;
   KeyEvent r;
   r.code = KeyCode::Char;
   r.ch = 'R';

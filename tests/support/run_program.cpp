@@ -15,6 +15,13 @@ namespace fs = std::filesystem;
 
 std::string Run::readDump(const std::string& name) const { return readFile(dumpDir / name); }
 
+long Run::keysLeft() const {
+  static const std::string kSaid = "kav: normal end with ";
+  const std::size_t at = stderrText.rfind(kSaid);
+  if (at == std::string::npos) return -1;
+  return std::strtol(stderrText.c_str() + at + kSaid.size(), nullptr, 10);
+}
+
 Run runHeadless(const std::string& program, const std::string& script, const RunOptions& options) {
   Run run;
   run.gameDir = options.gameDir.empty() ? scratchDirectory(fs::path(program).filename().string()) : options.gameDir;

@@ -17,6 +17,9 @@ struct Run {
   std::filesystem::path gameDir;
   std::filesystem::path dumpDir;
   std::string readDump(const std::string& name) const;
+  // At a normal end of a scripted run, the keys of the script the harness says were left; -1
+  // when it said nothing (the run did not end normally).
+  long keysLeft() const;
 };
 
 struct RunOptions {

@@ -128,9 +128,9 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
   std::vector<std::string> order;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
-    ASSERT_EQ(row.size(), 21u) << i;
+    ASSERT_EQ(row.size(), 28u) << i;
     EXPECT_EQ(row[0], std::to_string(i + 1));
-    EXPECT_EQ(row[20], scorecards[i]) << "the files list in playing order";
+    EXPECT_EQ(row[26], scorecards[i]) << "the files list in playing order";
     const std::string key = row[1] + " " + row[2];
     if (fixtures.find(key) == fixtures.end()) order.push_back(key);
     std::vector<int>& list = fixtures[key];
@@ -142,7 +142,7 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
     list.push_back(fixture);
     // The scorecard holds the row's result and keeps to 80 columns.
     const std::string card = test::readFile(book / scorecards[i]);
-    EXPECT_NE(card.find(row[18]), std::string::npos) << scorecards[i];
+    EXPECT_NE(card.find(row[25]), std::string::npos) << scorecards[i];
     std::istringstream lines(card);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << scorecards[i];
   }
@@ -171,23 +171,51 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
     overs[row[0]][2 * innings + 1] += std::stoi(row[4]);
   }
   for (const auto& row : rows) {
-    const bool cards = row[6] != "quick";
+    const bool cards = row[7] != "quick";
     EXPECT_EQ(batsmen[row[0]] >= 4, cards) << "match " << row[0];
     EXPECT_EQ(bowlers[row[0]] >= 2, cards) << "match " << row[0];
     EXPECT_EQ(overs.count(row[0]) == 1, cards) << "match " << row[0];
-    const std::string base = row[20].substr(0, row[20].size() - 4);
-    EXPECT_EQ(fs::exists(book / (base + "-worm.png")), cards) << row[20];
-    EXPECT_EQ(fs::exists(book / (base + "-manhattan.png")), cards) << row[20];
+    const std::string base = row[26].substr(0, row[26].size() - 4);
+    EXPECT_EQ(fs::exists(book / (base + "-worm.png")), cards) << row[26];
+    EXPECT_EQ(fs::exists(book / (base + "-manhattan.png")), cards) << row[26];
     if (!cards) continue;
     const std::array<int, 4> sums = overs[row[0]];
-    EXPECT_EQ(sums[0], std::stoi(row[11])) << "match " << row[0];
-    EXPECT_EQ(sums[1], std::stoi(row[12])) << "match " << row[0];
-    EXPECT_EQ(sums[2], std::stoi(row[14])) << "match " << row[0];
-    EXPECT_EQ(sums[3], std::stoi(row[15])) << "match " << row[0];
+    EXPECT_EQ(sums[0], std::stoi(row[13])) << "match " << row[0];
+    EXPECT_EQ(sums[1], std::stoi(row[14])) << "match " << row[0];
+    EXPECT_EQ(sums[2], std::stoi(row[17])) << "match " << row[0];
+    EXPECT_EQ(sums[3], std::stoi(row[18])) << "match " << row[0];
   }
 
+  // Read as an analyst reads it, the whole career's scorebook agrees with itself: every
+  // innings' bowlers' balls, lengths, totals and results, and each match played ball by ball
+  // in its JSON file and deliveries.csv, ball for ball against its cards.
+  const test::ScorebookAudit audit = test::auditScorebook(book);
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find(" 15 JSON files"), std::string::npos) << "the England series and the World Cup's matches: "
+                                                                     << audit.report;
+
   const SaveSetContents saved = test::readSaveSet(career.dir);
-  EXPECT_EQ(test::readFile(book / "career.csv"), careerCsv(saved.squad));
+  // career.csv holds the save set's statistics; the overs beside their balls hold the whole
+  // overs of the statistics and the part-overs the scorebook's bowling rows add to them.
+  const auto careerRows = csvRows(book / "career.csv");
+  std::vector<std::vector<std::string>> statRows;
+  {
+    std::istringstream lines(careerCsv(saved.squad));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) statRows.push_back(test::csvFields(line));
+  }
+  ASSERT_EQ(careerRows.size(), statRows.size());
+  for (std::size_t i = 0; i < careerRows.size(); ++i) {
+    ASSERT_EQ(careerRows[i].size(), 15u);
+    for (std::size_t f = 0; f < careerRows[i].size(); ++f) {
+      if (f == 7 || f == 8) continue;
+      EXPECT_EQ(careerRows[i][f], statRows[i][f]) << "row " << i << " field " << f;
+    }
+    const int balls = std::stoi(careerRows[i][8]);
+    EXPECT_GE(balls, std::stoi(statRows[i][8])) << "row " << i;
+    EXPECT_EQ(careerRows[i][7], oversField(balls / 6, balls % 6)) << "row " << i;
+  }
 
   // The next cycle's first tournament, ended with F9 and y after its first match.
   const auto before = filesUnder(book);

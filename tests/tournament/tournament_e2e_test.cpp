@@ -481,6 +481,7 @@ TEST(TournamentEndToEnd, OneSeedAndOneScriptGiveTheSameSaveSetTwice) {
     test::writeSaveSet(dir, c.save);
     test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     files[static_cast<std::size_t>(i)] = savedFiles(dir);
   }
   EXPECT_FALSE(files[0].position.empty());
@@ -524,6 +525,7 @@ TEST(TournamentEndToEnd, YearsTwoAndThreeWithTheUserInEachPlace) {
     script += wholeRun(" Win The") + "<shot champion>\n" + toTheEnd();
     test::Run run = runProgram(dir, "kavtourn.bin", script, "5");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
     SaveSetContents saved = test::readSaveSet(dir);
     const std::string userName = kTeamNames[3];
@@ -592,6 +594,7 @@ TEST(TournamentEndToEnd, ADrawnSemiFinalIsReplayedUntilItHasAWinner) {
   test::writeSaveSet(dir, start.save);
   test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "9");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   SaveSetContents saved = test::readSaveSet(dir);
   for (int team : {a, b}) {
@@ -652,6 +655,7 @@ std::string playWorldCupToItsChampion(const std::string& seed, bool& userSemiFin
   const std::string script = wholeRun("1. Continue") + "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, seed);
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   SaveSetContents saved = test::readSaveSet(dir);
   // The menu after the final lists the semi-finals and the final (the position file keeps no
@@ -730,6 +734,7 @@ TEST(TournamentEndToEnd, TheWorldCupWithTheUserOutInTheGroup) {
                              "<shot after-final> 1\n" + toTheEnd();
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(parseDump(run.readDump("group-end.txt")).contains("You Are Out Of The Tournament"))
       << run.readDump("group-end.txt");
   // The user's team is in no semi-final, and nobody is congratulated.
@@ -759,6 +764,7 @@ TEST(TournamentEndToEnd, WorldCupMenuItems) {
   const SavedFiles before = savedFiles(dir);
   test::Run run = runProgram(dir, "kavtourn.bin", script, "3");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   Dump week1 = parseDump(run.readDump("week1.txt"));
   EXPECT_TRUE(week1.contains("1. Begin Next Match")) << run.readDump("week1.txt");
@@ -853,6 +859,7 @@ TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
   test::writeSaveSet(dir, start.save);
   test::Run run = runProgram(dir, "kavtourn.bin", toTheEnd(), "8");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   const fs::path book = dir / "scorebook";
   const auto matches = test::csvRows(book / "matches.csv");
   ASSERT_EQ(matches.size(), 3u) << "the three matches of the series";
@@ -870,23 +877,28 @@ TEST(TournamentEndToEnd, TheSeriesKeepsEveryOverAndBothChartsOfEachMatch) {
   const std::string user = kTeamNames[3];
   for (const auto& row : matches) {
     SCOPED_TRACE("match " + row[0]);
-    ASSERT_EQ(row.size(), 21u);
-    ASSERT_EQ(row[6], "ball-by-ball");
+    ASSERT_EQ(row.size(), 28u);
+    ASSERT_EQ(row[7], "ball-by-ball");
     ChartInput input;
     input.oversOfKind = oversOfKind;
     for (std::size_t k = 0; k < 2; ++k) {
       const OverTally& tally = tallies[row[0]][k];
-      const auto [overs, balls] = oversAndBalls(row[13 + 3 * k]);
-      EXPECT_EQ(tallyRuns(tally), std::stoi(row[11 + 3 * k]));
-      EXPECT_EQ(tallyWickets(tally), std::stoi(row[12 + 3 * k]));
+      const auto [overs, balls] = oversAndBalls(row[15 + 4 * k]);
+      EXPECT_EQ(tallyRuns(tally), std::stoi(row[13 + 4 * k]));
+      EXPECT_EQ(tallyWickets(tally), std::stoi(row[14 + 4 * k]));
       EXPECT_EQ(tally.overs, overs + (balls > 0 ? 1 : 0));
-      input.innings[k] = {row[7 + k], row[8] == user ? (k == 0 ? kChartRed : kChartCyan) : (k == 0 ? kChartCyan : kChartRed),
+      input.innings[k] = {row[8 + k], row[9] == user ? (k == 0 ? kChartRed : kChartCyan) : (k == 0 ? kChartCyan : kChartRed),
                           tally, overs, balls};
     }
-    const std::string base = row[20].substr(0, row[20].size() - 4);
+    const std::string base = row[26].substr(0, row[26].size() - 4);
     EXPECT_EQ(test::readFile(book / (base + "-worm.png")), chartPng(input, ChartKind::Worm));
     EXPECT_EQ(test::readFile(book / (base + "-manhattan.png")), chartPng(input, ChartKind::Manhattan));
   }
+  // Each match's JSON file and its balls in deliveries.csv add up to its cards, read by an
+  // analyst's own reader.
+  const test::ScorebookAudit audit = test::auditScorebook(book);
+  EXPECT_TRUE(audit.agrees) << audit.report;
+  EXPECT_NE(audit.report.find("3 matches, 3 JSON files"), std::string::npos) << audit.report;
 }
 
 // A tournament left with F9 and y after a match whose charts were looked at writes no
@@ -900,6 +912,7 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNoChart) {
                              "<when \"Begin Next Match\"> <F9> <when \"QUIT(Y/N)?\"> y";
   test::Run run = runProgram(dir, "kavtourn.bin", script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(parseDump(run.readDump("worm.txt")).contains("T H E   W O R M")) << "the match was played to its charts";
   EXPECT_FALSE(fs::exists(dir / "scorebook"));
 }
@@ -916,6 +929,7 @@ TEST(TournamentEndToEnd, QuitAnsweredWithYesWritesNothing) {
                              matchAnswers("End Of Innings", 'b', "<Space>") + " <F9> <when \"QUIT(Y/N)?\"> y";
   test::Run run = runProgram(dir, "kavtourn.bin", script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(savedFiles(dir) == before);
 }
 
@@ -931,8 +945,11 @@ TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
     settings.scriptText = "<when \"HISTORY\"> x <when \"Begin Next Match\"> 1 " + matchAnswers("Press 'C' to continue", 'f', "<Space>");
     const ScreenServices* watched = nullptr;
     const std::string text = closeAt;
-    auto closing = std::make_unique<test::ClosingWindowBackend>(
-        [&watched, text] { return watched && test::screenText(*watched).find(text) != std::string::npos; });
+    bool closedThere = false;
+    auto closing = std::make_unique<test::ClosingWindowBackend>([&watched, &closedThere, text] {
+      closedThere = watched && test::screenText(*watched).find(text) != std::string::npos;
+      return closedThere;
+    });
     int code = -1;
     test::inDirectory(dir, [&] {
       code = test::runFlow(
@@ -943,6 +960,7 @@ TEST(TournamentEndToEnd, ClosingTheWindowWritesNothing) {
           settings, std::move(closing));
     });
     EXPECT_EQ(code, kav::kExitNormal);
+    EXPECT_TRUE(closedThere) << "the window was closed on that screen, not before";
     EXPECT_TRUE(savedFiles(dir) == before);
   }
 }
@@ -989,6 +1007,7 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
     const SavedFiles before = savedFiles(dir);
     test::Run run = runProgram(dir, "kavtourn.bin", "<when \"Press any key\"> <shot report> x");
     EXPECT_EQ(run.exitCode, kExitNormal) << run.stderrText << run.readDump("last.txt");
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     EXPECT_NE(run.stderrText.find(c.report), std::string::npos) << run.stderrText;
     Dump report = parseDump(run.readDump("report.txt"));
     EXPECT_TRUE(report.contains("The tournament cannot start")) << run.readDump("report.txt");

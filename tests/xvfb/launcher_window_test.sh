@@ -14,6 +14,7 @@ set -euo pipefail
 game_dir=$1
 stand_in=$2
 scratch_base=$3
+project_version=$4  # the version the launcher writes into user.sav
 source "$(dirname "$0")/virtual_display.sh"
 
 dir="$scratch_base/window-$$"
@@ -36,6 +37,8 @@ game=$started_pid
 window=$(find_window) ||
   fail "kavstart opened no window ($(cat "$dir/out.txt"))"
 focus_window "$window"
+# The title bar names the help key.
+[ "$(xdotool getwindowname "$window")" = "KAVALLO — F1 help" ] || fail "the window's title is \"$(xdotool getwindowname "$window")\""
 
 # Speed measurement (two seconds) and the lettering (two seconds), then the animation: its CPU
 # share over ten seconds, counted from the process's own clock ticks.
@@ -71,7 +74,7 @@ line4=$(sed -n 4p kavsaves/user.sav | tr -d '\r')
 IFS=, read -r resume speed team level sound version <<<"$line2"
 [ "$resume" = 1 ] || fail "resumeFlag is $resume"
 [ "$team" = 1 ] || fail "team is $team, keypad 2 should have chosen the second team"
-[ "$level,$sound,$version" = '3,-1,"2.62"' ] || fail "level, sound, version are $level,$sound,$version"
+[ "$level,$sound,$version" = "3,-1,\"$project_version\"" ] || fail "level, sound, version are $level,$sound,$version"
 cmp -s kavsaves/userteam.dat kavteams/england.dat || fail "userteam.dat is not the England squad"
 cmp -s kavsaves/kav.sav kav.dat || fail "kav.sav is not kav.dat"
 echo "measured speedCount: $speed"

@@ -119,7 +119,7 @@ wait_for_exit() {
 find_window() {
   local old=${1:-} windows
   for _ in $(seq 1 600); do
-    mapfile -t windows < <(xdotool search --onlyvisible --name '^KAVALLO$' 2>/dev/null || true)
+    mapfile -t windows < <(xdotool search --onlyvisible --name '^KAVALLO' 2>/dev/null || true)
     if [ ${#windows[@]} -eq 1 ]; then
       echo "${windows[0]}"
       return 0

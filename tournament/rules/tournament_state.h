@@ -27,6 +27,7 @@
 #include "common/rules/tournament_kinds.h"
 #include "common/screen_types.h"
 #include "match/rules/match_context.h"
+#include "match/user_match.h"
 
 namespace kav {
 
@@ -141,6 +142,10 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // writes into the scorebook (a run that ends without that save keeps none of them).
   std::vector<MatchRecord> playedMatches;
 
+  // The ball's animation on the match screen, which only the match's screens draw from and
+  // which lasts, as the program does, from one of the user's matches to the next.
+  BallAnimation ballAnimation;
+
   // The program's draws, as the rules and the match take them; the program body owns the
   // generator.
   RandomDraw random;
@@ -168,6 +173,8 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // fixture's overs, label and ground as they stand now.
   MatchContext matchContext();
   operator MatchContext() { return matchContext(); }
+  // The same for the screens of the user's match, with the ball's animation the run keeps.
+  UserMatch userMatch() { return UserMatch{matchContext(), ballAnimation}; }
 };
 
 // The ground of the fixture being played (empty outside the tables), and the fixture's label.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace kav::host {
 
 std::string environmentValue(const std::string& name) {
@@ -12,5 +14,7 @@ std::string environmentValue(const std::string& name) {
 void setEnvironmentValue(const std::string& name, const std::string& value) {
   ::setenv(name.c_str(), value.c_str(), 1);
 }
+
+bool errorOutputIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
 }  // namespace kav::host

@@ -11,4 +11,8 @@ std::string environmentValue(const std::string& name);
 // Sets the variable for this process and the programs it starts, replacing any value.
 void setEnvironmentValue(const std::string& name, const std::string& value);
 
+// True when the error output is a terminal a person watches (a progress line is for him; a
+// file or a pipe gets none).
+bool errorOutputIsTerminal();
+
 }  // namespace kav::host

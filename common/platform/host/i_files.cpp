@@ -14,6 +14,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/platform/host/i_browser_store.h"
+
 namespace kav::host {
 
 namespace {
@@ -142,6 +144,12 @@ FileOutcome writeFile(const std::string& path, std::string_view bytes, mode_t mo
     int err = errno;
     ::close(fd);
     return failed(err, FileStep::Flushing);
+  }
+  if (flush) {
+    if (int err = storeFileChanges()) {
+      ::close(fd);
+      return failed(err, FileStep::Flushing);
+    }
   }
   if (::close(fd) != 0) return failed(errno, FileStep::Closing);
   return {};
@@ -275,6 +283,7 @@ FileOutcome syncDirectory(const std::string& path) {
   int err = errno;
   ::close(fd);
   if (result != 0 && err != EINVAL) return failed(err, FileStep::Flushing);
+  if (int stored = storeFileChanges()) return failed(stored, FileStep::Flushing);
   return {};
 }
 

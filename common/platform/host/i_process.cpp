@@ -33,8 +33,12 @@ int replaceProcess(const std::string& path, const std::vector<std::string>& args
   argv.push_back(nullptr);
   // A failing file call asked for by a test belongs to the program it was asked of.
   ::unsetenv("KAV_FAIL_FILE_CALL");
+#if defined(__EMSCRIPTEN__)
+  throw ProgramHandOver{std::filesystem::path(path).filename().string(), args};
+#else
   ::execv(path.c_str(), argv.data());
   return errno;
+#endif
 }
 
 int changeDirectory(const std::string& path) {

@@ -14,6 +14,15 @@ std::string runningProgramPath();
 // side by side in the game directory); `name` itself when the running program's path is unknown.
 std::string programBesideThisOne(std::string_view name);
 
+// In the web page the three programs are one module, and a program cannot be replaced by a
+// file: the replacement ends the running program's body with this exception, and the page
+// starts the next program's body from a fresh state, as a new process would. It is no
+// std::exception, so no handler of the game takes it for a failure.
+struct ProgramHandOver {
+  std::string program;  // the file name of the program to start ("kavmenu.bin")
+  std::vector<std::string> args;
+};
+
 // Replaces the running process with the program at `path`, started with the one argument
 // `argv0` (its own name) and the current environment. Returns only when that failed, with the
 // system's error number.

@@ -286,7 +286,8 @@ class SdlBackend : public Backend {
 
   void openWindow(RenderPath path) {
     path_ = path;
-    window_ = SDL_CreateWindow("KAVALLO", place_.x, place_.y, place_.w, place_.h,
+    // The title bar names the one key a newcomer needs first; the game's screens never do.
+    window_ = SDL_CreateWindow("KAVALLO \u2014 F1 help", place_.x, place_.y, place_.w, place_.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
