@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   double waitSeconds = argc > 1 ? std::atof(argv[1]) : 10.0;
   kav::ScreenServices s(kav::makeSdlBackend(), kav::HarnessSettings{});
   s.setScreenMode(kav::ScreenMode::Graphics);
-  s.setColor(15, 2);
+  s.setColor(kav::kWhite, kav::kGreen);
   s.locate(2, 10);
   s.printText("Waiting for a key...");
 

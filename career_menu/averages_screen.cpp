@@ -70,7 +70,7 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
   int nameLength = static_cast<int>(state.teamName(state.userTeam()).size());
   bool batting = kind == FigureKind::Batting;
   int block = recent ? kRecentBlock : kCareerBlock;
-  s.setColor(15, 4);
+  s.setColor(kWhite, kRed);
   s.locate(2, nameLength + 26);
   s.printText(batting ? "ATT" : "OWL");
   s.locate(2, nameLength + 44);
@@ -79,10 +79,10 @@ void drawAverages(ScreenServices& s, CareerState& state, FigureKind kind, bool r
     s.printText(state.save.master.venueNames[kKindWorldCup][0]);
   } else {
     s.printText("CAREER ");
-    s.setColor(9, 2);
+    s.setColor(kLightBlue, kGreen);
     s.printText(std::string(20, ' '));
   }
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   s.locate(4, 1);
   s.printText(boxText(batting ? " Name        │ County      Inns   N.O's   Runs   Average   High Scores  Fifties"
                               : " Name        │ County     Overs    Runs   Wkts   Average   Best Bowling  5 Wkts"));
@@ -123,26 +123,17 @@ void showAveragesScreen(ScreenServices& s, CareerState& state) {
   bool recent = false;
   openTitledTextScreen(s, {1, 2}, 21, " " + inCapitals(state.teamName(state.userTeam())) + "'S BATTING AVERAGES : ");
   s.locate(5, 1);
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   s.printText(boxText(" ────────────┼─────────────────────────────────────────────────────────────────"));
   s.locate(25, 2);
   s.setColor(kLightCyan);
   s.printText("B - Toggle BATTING/BOWLING   R - Toggle CAREER/RECENT Averages    C - Continue");
   for (;;) {
     drawAverages(s, state, kind, recent);
-    for (;;) {
-      std::string key = s.waitKey();
-      char k = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
-      if (k == 'C') return;
-      if (k == 'B') {
-        kind = kind == FigureKind::Batting ? FigureKind::Bowling : FigureKind::Batting;
-        break;
-      }
-      if (k == 'R') {
-        recent = !recent;
-        break;
-      }
-    }
+    const KeyAction action = readKeyOf(s, HelpScreen::CareerAverages);
+    if (action == KeyAction::Back) return;
+    if (action == KeyAction::SwitchView) kind = kind == FigureKind::Batting ? FigureKind::Bowling : FigureKind::Batting;
+    if (action == KeyAction::SwitchSet) recent = !recent;
   }
 }
 

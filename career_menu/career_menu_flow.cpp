@@ -131,7 +131,7 @@ void selectSquadFromMenu(ScreenServices& s, CareerState& state) {
 [[noreturn]] void beginTournament(ScreenServices& s, CareerState& state) {
   saveCareer(s, state);
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.clearScreen();
   printAt(s, 23, 2, "Preparing for Tournament...");
   s.startProgram("kavtourn.bin");
@@ -194,7 +194,6 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
 
   // The load first finishes or undoes a save that an earlier run left half-done.
   if (!takeSaveSet(s, state)) s.endProgram(kExitNormal);
-  state.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
   s.setSpeedCount(state.save.user.speedCount);
 
   if (!advancesYear(state.save.user.resumeFlag)) {
@@ -213,6 +212,7 @@ void startCareerMenu(ScreenServices& s, CareerState& state, const RandomDraw& ra
   if (state.year() == 2) {
     yearOne = simulateYearOne(state, random);
     state.playedMatches = yearOneRecords(state, yearOne);
+    for (MatchRecord& record : state.playedMatches) record.date = isoDate(s.todayDate());
   }
   if (state.year() == 4) {
     qualification = decideQualification(state);

@@ -134,7 +134,7 @@ std::array<int, kTeamCount> orderCaptains(const Teams& teams) {
 
 void showCareerPage(ScreenServices& s, CareerState& state) {
   s.setScreenMode(ScreenMode::Graphics);
-  s.setColor(1, 2);
+  s.setColor(kBlue, kGreen);
   s.clearScreen();
   s.locate(2, 15);
   s.setColor(kWhite);

@@ -65,7 +65,7 @@ void sortInternationalTable(CareerState& state) {
 void showInternationalTable(ScreenServices& s, CareerState& state) {
   sortInternationalTable(state);
   openTitledTextScreen(s, {7, 2}, 25, " INTERNATIONAL END OF YEAR TABLE ");
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   s.locate(4, 3);
   s.printText("Pos.  Team               Matches   Wins   Losses   Draws   Points   % Points", true);
   s.locate(std::nullopt, 3);

@@ -10,7 +10,7 @@ namespace kav {
 
 void drawMainMenu(ScreenServices& s, const CareerState& state) {
   s.setScreenMode(ScreenMode::Graphics);
-  s.setColor(0, 2);
+  s.setColor(kBlack, kGreen);
   s.clearScreen();
   s.drawEllipse(320, 175, 295, 1, std::nullopt, std::nullopt, 0.55);
 

@@ -15,7 +15,7 @@ void drawResultsHeading(ScreenServices& s, int year) {
 
 void printTournamentTitle(ScreenServices& s, const CareerState& state, int row, int column, int kind,
                           bool endLine) {
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   s.locate(row, column);
   s.printText(kindTitle(state, kind), endLine);
   s.setColor(std::nullopt, 1);

@@ -43,7 +43,7 @@ void clearBetweenBars(ScreenServices& s, int row) {
 }
 
 void drawFrame(ScreenServices& s) {
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   s.locate(6, 14);
   s.printText(boxText("  ┌──────────────────────────────┬───────────────────────────────┐"));
   for (int column : {16, 47, 79}) {
@@ -139,7 +139,7 @@ void drawListRow(ScreenServices& s, CareerState& state, int position) {
 // The category's players in order of their career batting or bowling average, the first one
 // highlighted and the cursor on him.
 void showList(ScreenServices& s, CareerState& state, FigureKind kind) {
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) clearBetweenBars(s, row);
   s.setColor(kLightCyan);
   s.locate(24, 27);
@@ -170,13 +170,13 @@ void selectCategory(ScreenServices& s, CareerState& state, int c) {
   state.squadListLow = category.first;
   state.squadListHigh = category.last;
   FigureKind kind = c == kBowlersCategory ? FigureKind::Bowling : FigureKind::Batting;
-  s.setColor(1, 2);
+  s.setColor(kBlue, kGreen);
   s.locate(4, 10);
   s.printText(std::string(20, ' '));
-  s.setColor(15, 1);
+  s.setColor(kWhite, kBlue);
   s.locate(4, 5);
   s.printText(category.title);
-  s.setColor(10, 2);
+  s.setColor(kLightGreen, kGreen);
   s.locate(21, 22);
   s.printNumber(category.quota);
   s.locate(21, 37);

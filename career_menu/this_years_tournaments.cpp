@@ -181,7 +181,7 @@ void betweenDescriptions(ScreenServices& s) {
 void showThisYearsTournaments(ScreenServices& s, const CareerState& state) {
   openTitledTextScreen(s, {7, 1}, 30, " FIXTURE LIST: YEAR" + formatNumber(state.year()), true);
   s.printText("", true);
-  s.setColor(11, 1);
+  s.setColor(kLightCyan, kBlue);
   switch (state.year()) {
     case 1:
       describeEngland(s, state);

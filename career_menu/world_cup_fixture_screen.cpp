@@ -12,7 +12,7 @@ namespace kav {
 
 void showWorldCupFixtures(ScreenServices& s, const CareerState& state) {
   openTitledTextScreen(s, {1, 2}, 30, kindTitle(state, kKindWorldCup) + "FIXTURES ");
-  s.setColor(1, 2);
+  s.setColor(kBlue, kGreen);
   s.setColor(kWhite);
   printAt(s, 4, 3, "WEEK");
   printAt(s, 4, 42, "WEEK");

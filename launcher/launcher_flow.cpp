@@ -6,6 +6,7 @@
 
 #include "common/files/data_files.h"
 #include "common/files/safe_save.h"
+#include "common/files/kept_run_names.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/host/i_files.h"
@@ -152,8 +153,10 @@ void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const Launcher
     return readSquad(in, squad);
   }));
   files.push_back(SaveFile{std::string(kUserRecordFile), writeUserRecord(state.user), false});
-  // The previous generation belongs to the career given up.
+  // The previous generation belongs to the career given up, and so does a tournament kept
+  // for its next start.
   dropPreviousGeneration(files);
+  dropKeptRun(files);
   // So does the scorebook: once the new career is saved it is moved aside under the old
   // career's start date, never deleted. Should the move fail, the new career's matches follow the
   // old ones in the same scorebook.
@@ -229,7 +232,7 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
     state.user.startDate = s.todayDate();
   }
 
-  s.setColor(10, 2);
+  s.setColor(kLightGreen, kGreen);
   s.locate(25, 2);
   s.printText("Reading Statistics From Disk..." + std::string(40, ' '));
 
@@ -238,6 +241,13 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
     writeNewCareer(s, handler, state, list);
   } else {
     writeResumedCareer(handler, state);
+    // A tournament stopped after a finished match is carried on by the tournament program,
+    // which opens its menu at the next match; the career menu comes after it as ever. (Once
+    // the tournament has saved its results, with the resume flag 2, nothing is left to carry
+    // on.)
+    if (state.user.resumeFlag != kResumeAfterTournament && fileExists(handler, kKeptRunFile)) {
+      s.startProgram(kTournamentProgram);
+    }
   }
 
   s.startProgram(kMenuProgram);

@@ -13,6 +13,7 @@ class ScreenServices;
 class DiskErrorHandler;
 
 inline constexpr std::string_view kMenuProgram = "kavmenu.bin";
+inline constexpr std::string_view kTournamentProgram = "kavtourn.bin";
 inline constexpr std::size_t kMaxNameLength = 13;
 
 // The whole launcher; it ends by starting "kavmenu.bin" or through the disk-error handler.

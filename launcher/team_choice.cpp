@@ -17,9 +17,9 @@ constexpr int kListColumn = 10;
 
 void printTeam(ScreenServices& s, const TeamList& list, int team, bool highlighted) {
   if (highlighted) {
-    s.setColor(15, 4);
+    s.setColor(kWhite, kRed);
   } else {
-    s.setColor(14, 2);
+    s.setColor(kYellow, kGreen);
   }
   s.locate(team + kFirstListRow, kListColumn);
   s.printText(list.teamName[team]);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kHintColour = kLightCyan;
 
-bool isChartKey(const std::string& key) { return key == "g" || key == "G"; }
-
 }  // namespace
 
 void viewMatchCharts(ScreenServices& s, const ChartInput& input) {
@@ -30,8 +28,7 @@ void viewMatchCharts(ScreenServices& s, const ChartInput& input) {
                        worm ? "G - The Manhattan      Any Other Key - The Result"
                             : "G - The Worm      Any Other Key - The Result",
                        kHintColour);
-    HelpScope help(s, HelpScreen::Charts);
-    if (!isChartKey(s.waitKey())) break;
+    if (readKeyOf(s, HelpScreen::Charts) != KeyAction::ShowCharts) break;
     kind = worm ? ChartKind::Manhattan : ChartKind::Worm;
   }
   Page& page = s.page();

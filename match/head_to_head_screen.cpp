@@ -1,7 +1,6 @@
 // The head-to-head screen drawn over the tournament menu: both elevens (as the tournament's team
 // sheet has just placed them) with the sums of their fitness, batting, bowling and form, then
 // the toss and the winner's choice to bat or field.
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -68,14 +67,9 @@ void showHeadToHeadAndToss(ScreenServices& s, const UserMatch& t) {
   if (m.sideA == t.userTeam) {
     s.locate(9, 41);
     s.printText("Do you wish to bat/field first (b/f)?");
-    HelpScope help(s, HelpScreen::Toss);
-    std::string key;
-    do {
-      key = s.waitKey();
-      for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    } while (key != "B" && key != "F");
-    t.record.tossChoice = key == "F" ? "field" : "bat";
-    if (key == "F") std::swap(m.sideA, m.sideB);
+    const bool fieldFirst = readKeyOf(s, HelpScreen::Toss) == KeyAction::FieldFirst;
+    t.record.tossChoice = fieldFirst ? "field" : "bat";
+    if (fieldFirst) std::swap(m.sideA, m.sideB);
   } else {
     s.locate(9, 54);
     if (computerElectsToBat(t.random)) {

@@ -78,11 +78,7 @@ void showComputerNewBatsman(ScreenServices& s, const UserMatch& t) {
     showBattingCard(s, t);
     printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(t, in.battingSide, in.striker));
     printAt(s, 22, 24, kYellow, "Press 'C' To Continue Game Or 'B' To View Bowling");
-    std::string key;
-    do {
-      key = upper(s.waitKey());
-    } while (key != "B" && key != "C");
-    if (key == "C") break;
+    if (readKeyOf(s, HelpScreen::ComputerBatsman) == KeyAction::Continue) break;
     settleLastCompleteOver(t.innings);
     showBowlingCard(s, t);
     waitForKey(s, KeyWait::AnyKey);

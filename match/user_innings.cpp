@@ -1,7 +1,6 @@
 // Both innings of the user's match: the openers or the first bowler, the overs with the
 // computer's field and bowling changes, the cards at the end of each innings, the length it
 // records, and the result line.
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -23,14 +22,6 @@
 namespace kav {
 
 namespace {
-
-void waitForLetter(ScreenServices& s, char letter, HelpScreen screen) {
-  HelpScope help(s, screen);
-  for (;;) {
-    const std::string key = s.waitKey();
-    if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == letter) return;
-  }
-}
 
 void openInnings(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
@@ -76,13 +67,13 @@ void showInningsEnd(ScreenServices& s, const UserMatch& t, bool firstInnings) {
   in.inningsClosed = 1;
   showBattingCard(s, t);
   printAt(s, 22, 24, kYellow, "End Of Innings.  Press 'B' To View Bowling Figures...");
-  waitForLetter(s, 'B', HelpScreen::InningsEnd);
+  readKeyOf(s, HelpScreen::InningsEnd);
   settleLastCompleteOver(t.innings);
   showBowlingCard(s, t);
   if (firstInnings) {
     s.locate(22, 23);
     s.printText(" Press 'C' To Continue...");
-    waitForLetter(s, 'C', HelpScreen::PressC);
+    readKeyOf(s, HelpScreen::PressC);
   }
   closeInnings(t.match, in);
   takeInInnings(t, firstInnings ? 0 : 1);
@@ -91,13 +82,8 @@ void showInningsEnd(ScreenServices& s, const UserMatch& t, bool firstInnings) {
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
 void waitAtResult(ScreenServices& s, const UserMatch& t) {
-  HelpScope help(s, HelpScreen::MatchResult);
-  for (;;) {
-    const std::string key = s.waitKey();
-    if (key.size() != 1) continue;
-    const int letter = std::toupper(static_cast<unsigned char>(key[0]));
-    if (letter == 'C') return;
-    if (letter == 'G') viewMatchCharts(s, chartInputOf(t.record, t.oversPerInnings()));
+  while (readKeyOf(s, HelpScreen::MatchResult) == KeyAction::ShowCharts) {
+    viewMatchCharts(s, chartInputOf(t.record, t.oversPerInnings()));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "common/files/file_error.h"
 #include "common/files/trimmed.h"
 #include "common/platform/host/i_files.h"
+#include "common/rules/tournament_kinds.h"
 #include "scorebook/cricsheet_json.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorecard_text.h"
@@ -17,7 +18,6 @@ namespace {
 // A CSV file of the scorebook may grow over many careers' years; it is still read whole.
 constexpr std::size_t kMaxCsvBytes = std::size_t{256} << 20;
 
-constexpr std::array<const char*, kKindCount> kKindCodes = {"wi", "sa", "eng", "aus", "ip", "wc"};
 
 // Letters and digits in lower case, any other run of characters one "-", cut to `length`.
 std::string nameWord(const std::string& text, std::size_t length) {
@@ -224,8 +224,8 @@ PartOverBalls partOversOf(const std::string& matchesCsv, const std::string& bowl
 }  // namespace
 
 std::string scorecardFileName(const MatchRecord& r, int number) {
-  const auto kind = static_cast<std::size_t>(r.tournamentKind >= 0 && r.tournamentKind < kKindCount ? r.tournamentKind : 0);
-  return fourDigits(number) + "-y" + std::to_string(r.year) + "-" + kKindCodes[kind] + "-f" + twoDigits(r.fixture) + "-" +
+  const int kind = r.tournamentKind >= 0 && r.tournamentKind < kKindCount ? r.tournamentKind : 0;
+  return fourDigits(number) + "-y" + std::to_string(r.year) + "-" + std::string(tournamentKindInfo(kind).code) + "-f" + twoDigits(r.fixture) + "-" +
          nameWord(r.nameA, 16) + "-v-" + nameWord(r.nameB, 16) + ".txt";
 }
 

@@ -105,6 +105,8 @@ std::vector<std::string> bowlingCardRows(const InningsRecord& in) {
     const int columns[] = {54, 61, 68, 75};
     const int figures[] = {line.overs, line.maidens, line.runs, line.wickets};
     for (int k = 0; k < 4; ++k) rows.put(row, columns[k], withNumber("###", figures[k]));
+    // A simulated innings' last bowler's part-over, as the ball-by-ball card shows its bowler's.
+    if (!in.ballsKept && line.balls > 0) rows.put(row, 57, "." + std::to_string(line.balls));
   }
   if (in.partOver && bowlerRow > 0) rows.put(bowlerRow, 57, *in.partOver);
   if (in.lastOverText) rows.put(19, 24, *in.lastOverText);

@@ -11,7 +11,7 @@ namespace kav {
 void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
   const auto kind = static_cast<std::size_t>(t.tournamentKind);
   const RecordTexts& records = t.save.master.kindRecords[kind];
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   printAt(s, 6, 41, "Current Champions  - " + t.save.master.holderName[kind], true);
 
   // Highest and lowest team score, highest individual score and best bowling on rows 9..12.
@@ -24,7 +24,7 @@ void drawChampionsPanel(ScreenServices& s, const TournamentState& t) {
     s.printText(line);
   }
 
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   printAt(s, 3, 41, t.save.master.venueNames[kind][0] + "- HISTORY ");
   const auto& history = t.save.match.historyLines[kind];
   for (int i = 0; i < kHistoryLineCount; ++i) printAt(s, 16 + i, 41, history[i]);

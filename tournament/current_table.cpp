@@ -40,14 +40,14 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
 
 void drawCurrentTable(ScreenServices& s, TournamentState& t) {
   s.fillBox(311, 146, 629, 324, 0);
-  s.setColor(13, 0);
+  s.setColor(kLightMagenta, kBlack);
   printAt(s, 12, 47, "C U R R E N T   T A B L E", true);
   rankTable(t);
 
   for (int group = 0; group < t.groupCount; ++group) {
     s.printText("", true);
     s.setColor(kWhite);
-    if (t.tournamentKind == kKindIndiaPakistan) printAt(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
+    if (tournamentKindInfo(t.tournamentKind).groups > 1) printAt(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
     printAt(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
     const auto column = static_cast<std::size_t>(t.tournamentKind + 2 * group);
     for (int position = 0; position <= t.tableLast - t.tableFirst - t.excludedCount; ++position) {

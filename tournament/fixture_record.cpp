@@ -19,9 +19,9 @@ std::string stageText(const TournamentState& t) {
     stage = "Semi-Final";
   } else if (m == kFinal) {
     stage = "Final";
-  } else if (t.tournamentKind == kKindEngland) {
+  } else if (tournamentKindInfo(t.tournamentKind).series) {
     stage = "Series";
-  } else if (t.tournamentKind == kKindIndiaPakistan) {
+  } else if (tournamentKindInfo(t.tournamentKind).groups == 2) {
     // Fixtures 0..5 are the first group's, 6..11 the second's.
     stage = m < 6 ? "Group 1" : "Group 2";
   } else {
@@ -44,9 +44,7 @@ void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& d
   r.userTeam = static_cast<Int16>(t.userTeam);
   r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
   r.oversPerInnings = static_cast<Int16>(t.oversPerInnings());
-  if (date.size() == 10 && date[2] == '-' && date[5] == '-') {
-    r.date = date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2);
-  }
+  r.date = isoDate(date);
 }
 
 void fileFixtureRecord(TournamentState& t) {

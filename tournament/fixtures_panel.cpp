@@ -25,7 +25,7 @@ void printFixtureLine(ScreenServices& s, const TournamentState& t, int fixture, 
   if (result < kNotPlayed || result > kMatchDrawn) result = kNotPlayed;
   s.setColor(colour);
   printAt(s, row, 42, fixtureTeamName(t, fixture, 0));
-  s.setColor(3 + bright);
+  s.setColor(kCyan + bright);
   printAt(s, row, 55, kResultWords[result]);
   s.setColor(colour);
   printAt(s, row, 67, fixtureTeamName(t, fixture, 1), true);
@@ -84,7 +84,7 @@ void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
 
 void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   s.fillBox(311, 146, 629, 324, 0);
-  s.setColor(13, 0);
+  s.setColor(kLightMagenta, kBlack);
   printAt(s, 12, 51, "F I X T U R E S");
   if (t.currentMatch > kLeagueFixtureCount - 1) drawKnockOutFixtures(s, t);
   else drawLeagueFixtures(s, t);
@@ -98,7 +98,7 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   }
   if (t.tournamentKind == kKindWorldCup && t.menuMode == MenuMode::AfterFinal && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
     if (t.championTeam == t.userTeam) {
-      s.setColor(13, 0);
+      s.setColor(kLightMagenta, kBlack);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
     s.setColor(kWhite);

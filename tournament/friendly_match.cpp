@@ -80,7 +80,6 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   if (FileError e = loadSquad(request.squadFile, t.save.squad)) endWithFailure(s, "the squad cannot be read", e);
   markDefaultSquad(t.save.squad);
   t.save.position.squadList = squadListFromMarks(t.save.squad);
-  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
 
   // The first named team is at home: the grounds of its own tournament, the first of them.
   const auto home = static_cast<std::size_t>(request.userTeam);

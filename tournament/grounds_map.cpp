@@ -5,7 +5,7 @@
 namespace kav {
 
 void drawMenuFrame(ScreenServices& s) {
-  s.setColor(0, 0);
+  s.setColor(kBlack, kBlack);
   s.clearScreen();
   s.drawBox(10, 20, 630, 325, 7);
   s.floodFill(0, 0, 7, 7);
@@ -14,7 +14,7 @@ void drawMenuFrame(ScreenServices& s) {
 
 void drawGroundsMap(ScreenServices& s, const GroundsMap& map, const VenueNames& names, int currentGround) {
   s.drawMacro(map.macro);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   s.locate(3, 3);
   s.printText(map.title + " - Venues");
   for (int v = 1; v <= kGroundCount; ++v) {

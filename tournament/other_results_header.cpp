@@ -13,7 +13,7 @@ void drawOtherResultsHeader(ScreenServices& s, const TournamentState& t) {
   s.floodFill(0, 0, 2, 2);
   s.fillBox(164, 6, 476, 36, 4);
   s.fillBox(170, 10, 470, 32, 2);
-  s.setColor(15, 2);
+  s.setColor(kWhite, kGreen);
   s.locate(2, 24);
   if (t.currentMatch < kFirstSemiFinal) {
     s.printText(" OTHER WORLD CUP RESULTS:  WEEK" + formatNumber(t.week + 1));

@@ -9,7 +9,10 @@
 namespace kav {
 
 // Plays fixtures batchFirst..batchLast of the current kind; leaves currentMatch at batchLast.
-void playBatch(ScreenServices& s, TournamentState& t);
+// The run is kept (t.keepRun) after each of the user's matches and at the end of the batch.
+// Carrying on a kept run (t.resuming), it goes on after the last fixture kept, or with the
+// replay of a drawn knock-out match. Returns whether it played a fixture.
+bool playBatch(ScreenServices& s, TournamentState& t);
 
 // One fixture between match.sideA and match.sideB; summaryRow is the row of its result box on
 // the other-results screen.

@@ -17,11 +17,18 @@ namespace kav {
 namespace {
 
 
-void playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
+// Plays a batch of the stage; carrying on a kept run, only the batch it was kept in and those
+// after it are played (the earlier ones are in the kept run). Returns whether it played a fixture.
+bool playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
+  if (t.resuming && t.batchFirst > first) return false;
   t.batchFirst = first;
   t.batchLast = last;
-  playBatch(s, t);
+  return playBatch(s, t);
 }
+
+// Whether a kept run being carried on was kept in a knock-out batch of the stage, past its
+// league and the league's end.
+bool resumingInKnockouts(const TournamentState& t) { return t.resuming && t.batchFirst >= kFirstSemiFinal; }
 
 Int16 standing(const TournamentState& t, int place, int column) {
   return t.save.position.standingsOrder[place][column];
@@ -40,15 +47,18 @@ int stageOfUser(const TournamentState& t) {
 }  // namespace
 
 void runStage(ScreenServices& s, TournamentState& t) {
-  t.matchResult.fill(kNotPlayed);
-  t.userStage = stageOfUser(t);
   const int kind = t.tournamentKind;
-  if (kind != kKindSouthAfrica) {
-    shuffleStageFixtures(t, t.random);
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
+  if (!t.resuming) {
+    t.matchResult.fill(kNotPlayed);
+    t.userStage = stageOfUser(t);
+  }
+  if (info.hasLeague() && !resumingInKnockouts(t)) {
+    if (!t.resuming) shuffleStageFixtures(t, t.random);
     playBatch(s, t);
     rankTable(t);
   }
-  if (kind > kKindWestIndies) {
+  if (!info.leaderIsChampion()) {
     finishStage(s, t);
   } else {
     // A league without knock-outs: the table leader is champion.
@@ -57,12 +67,12 @@ void runStage(ScreenServices& s, TournamentState& t) {
   if (t.stageIndex == t.userStage) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
-    if (kind == kKindWestIndies) {
+    if (info.leaderIsChampion()) {
       waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
     }
     if (t.championTeam == t.userTeam) {
-      s.setColor(13, 0);
+      s.setColor(kLightMagenta, kBlack);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
     s.setColor(kWhite);
@@ -76,7 +86,10 @@ void runStage(ScreenServices& s, TournamentState& t) {
 
 void finishStage(ScreenServices& s, TournamentState& t) {
   const int kind = t.tournamentKind;
-  if (t.stageIndex == t.userStage && kind != kKindSouthAfrica) {
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
+  // The league's end, shown and paired before the knock-outs, is in a run kept in them.
+  const bool resumed = t.resuming;
+  if (!resumed && t.stageIndex == t.userStage && info.hasLeague()) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
@@ -88,20 +101,23 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     }
   }
   auto& fixtures = t.fixtures();
-  if (kind == kKindAustralia) {
-    fixtures[kFinal] = {standing(t, 0, 3), standing(t, 1, 3)};
-  } else if (kind == kKindIndiaPakistan) {
+  if (resumed) {
+  } else if (info.groups == 1 && info.final && !info.semiFinals) {
+    // The league's first two meet in the final.
+    fixtures[kFinal] = {standing(t, 0, kind), standing(t, 1, kind)};
+  } else if (info.groups == 2 && info.semiFinals) {
     // Each group's winner meets the other group's runner-up.
-    fixtures[kFirstSemiFinal] = {standing(t, 0, 4), standing(t, 1, 6)};
-    fixtures[kSecondSemiFinal] = {standing(t, 0, 6), standing(t, 1, 4)};
+    fixtures[kFirstSemiFinal] = {standing(t, 0, kind), standing(t, 1, kind + 2)};
+    fixtures[kSecondSemiFinal] = {standing(t, 0, kind + 2), standing(t, 1, kind)};
   }
-  if (t.knockoutKind == 1) {
-    playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);
+  if (t.knockoutKind == 1 && !(t.resuming && t.batchFirst == kFinal)) {
+    const bool played = playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);
     // The winners stand on side 0 of their semi-finals.
     fixtures[kFinal] = {fixtures[kFirstSemiFinal][0], fixtures[kSecondSemiFinal][0]};
-    if (kind == kKindWorldCup) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
+    // (A run kept at the end of the semi-finals goes on to the final without this wait.)
+    if (kind == kKindWorldCup && played) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   }
-  t.week = 8;
+  if (!t.resuming) t.week = 8;
   playFixtures(s, t, kFinal, kFinal);
   t.championTeam = fixtures[kFinal][0];
 }

@@ -2,7 +2,6 @@
 // over all teams or the user's team alone; R flips between the two, C returns to the menu.
 #include "tournament/statistics_screen.h"
 
-#include <cctype>
 #include <cstddef>
 #include <string>
 
@@ -97,19 +96,14 @@ void showStatistics(ScreenServices& s, TournamentState& t) {
   bool allTeams = true;
   HelpScope help(s, HelpScreen::WorldCupStatistics);
   s.fillBox(11, 21, 629, 324, 0);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   printAt(s, 3, 25, title + "STATISTICS : ");
   s.setColor(kLightCyan);
   printAt(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");
   for (;;) {
     drawRecords(s, t, allTeams);
     drawLists(s, t, allTeams);
-    for (;;) {
-      std::string key = s.waitKey();
-      if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-      if (key == "C") return;
-      if (key == "R") break;
-    }
+    if (readKeyOf(s, HelpScreen::WorldCupStatistics) == KeyAction::Back) return;
     allTeams = !allTeams;
   }
 }

@@ -77,7 +77,7 @@ void drawScreen(ScreenServices& s, const TournamentState& t) {
   s.fillBox(11, 51, 309, 324, 0);
   s.fillBox(311, 146, 629, 324, 0);
   s.fillBox(311, 51, 629, 144, 0);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   printAt(s, 3, 3, t.teamName(t.userTeam) + "'s Team Selection");
   printAt(s, 3, 41, "Highlighted Player's Details");
   printAt(s, 6, 3, "Player     Fit Bat Bowl Form Overall");

@@ -13,9 +13,12 @@
 #include "common/ui/prompts.h"
 #include "match/match_charts.h"
 #include "scorebook/scorebook_files.h"
+#include "tournament/rules/kept_run.h"
 #include "tournament/rules/position_check.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
+#include "tournament/file_report.h"
+#include "tournament/kept_run_flow.h"
 #include "tournament/team_selection.h"
 #include "tournament/tournament_menu.h"
 #include "tournament/year_stages.h"
@@ -23,25 +26,6 @@
 namespace kav {
 
 namespace {
-
-// A save set the run cannot be played from, or a save that failed: the report names the file
-// and the field, says what the disk holds, and the program ends.
-[[noreturn]] void endWithFileReport(ScreenServices& s, const std::string& doing, const std::string& error,
-                                    const std::string& outcome) {
-  std::cerr << "kavtourn.bin: " << doing << ": " << error << "\n" << outcome << "\n";
-  s.setScreenMode(ScreenMode::Text);
-  s.setColor(15, 0);
-  s.clearScreen();
-  s.locate(2, 1);
-  s.printText(doing + ":", true);
-  s.printText(error, true);
-  s.printText("", true);
-  s.printText(outcome, true);
-  s.printText("Press any key to exit...", true);
-  (void)s.waitKey();
-  // A report the player has acknowledged is a normal end of the run, as for the other programs.
-  s.endProgram(kExitNormal);
-}
 
 // The start of the run refused: nothing of the year has been played, and nothing is written.
 [[noreturn]] void endBeforeTheRun(ScreenServices& s, const FileError& e) {
@@ -58,8 +42,8 @@ void defineKeyTraps(ScreenServices& s, TournamentState& t) {
   s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   setArrowKeyEvents(s, false);
-  // F9 asks to quit from every screen of the run.
-  s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
+  // F9 asks to quit from every screen of the run: drop the tournament, or keep it.
+  s.setKeyTrap(TrapKey::F9, [&s, &t] { askTournamentQuit(s, t); });
   s.enableKeyTrap(TrapKey::F9, true);
 }
 
@@ -67,8 +51,6 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   // A value held within its range is played as held, and written back so; a file that could not
   // be read whole, or not read for the moment, ends the run before it starts.
   if (FileError e = loadTournamentSaveSet(t.save); isDamage(e) || isPassingFault(e)) endBeforeTheRun(s, e);
-  // The load starts from fresh contents, which hold the World Cup's title again.
-  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
   s.setSpeedCount(t.save.user.speedCount);
   t.year = t.save.user.year;
   t.userTeam = t.save.user.userTeam;
@@ -94,8 +76,13 @@ void loadRun(ScreenServices& s, TournamentState& t) {
     scorebook.entries.push_back(ScorebookEntry{std::move(chart.name), std::move(chart.bytes), false, {}});
   }
   settleScorebookSave(scorebook);
-  const FileError e = commitWithScorebook(
-      scorebook, [&](std::span<const SaveFile> files) { return saveTournamentSaveSet(t.save, files); });
+  // The kept run goes in the same save: once the year's results stand, nothing is left to
+  // carry on.
+  const FileError e = commitWithScorebook(scorebook, [&](std::span<const SaveFile> files) {
+    std::vector<SaveFile> all(files.begin(), files.end());
+    dropKeptRun(all);
+    return saveTournamentSaveSet(t.save, all);
+  });
   if (e) {
     // What the disk holds decides the words: a save whose commit record was written is the
     // saved one, finished at the next start; otherwise the year's results are not on the disk.
@@ -105,7 +92,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   // Saved without the scorebook: the player is told, and its matches go in at the next save.
   if (scorebook.notWritten) showFileReport(s, kScorebookBehindTitle, scorebookBehindText(scorebook.notWritten), "");
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(14, 2);
+  s.setColor(kYellow, kGreen);
   s.clearScreen();
   s.locate(23, 2);
   s.printText("Returning Home...", true);
@@ -116,7 +103,8 @@ void loadRun(ScreenServices& s, TournamentState& t) {
 
 void runTournamentProgram(ScreenServices& s) {
   TournamentState t;
-  // Closing the window leaves the run as the quit prompt does: nothing is saved.
+  // Closing the window is the quit prompt's S: the run as kept after its last finished match
+  // stays on the disk for the next start, and nothing else is saved.
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   defineKeyTraps(s, t);
   installHelpKey(s, true);
@@ -127,8 +115,14 @@ void runTournamentProgram(ScreenServices& s) {
   t.random = drawsOf(generator);
   const RandomDraw& random = t.random;
   loadRun(s, t);
+  // The save set as read now is the one a kept run must belong to.
+  t.saveSetIdentity = saveSetIdentity(t.save);
   prepareSquads(t, random);
   t.showTournamentMenu = [&s, &t] { showTournamentMenu(s, t); };
+  t.keepRun = [&s, &t, &generator] { keepRun(s, t, generator); };
+  // A tournament kept at an earlier start goes on where it was kept, with the generator's
+  // draws where they stood.
+  takeKeptRun(s, t, generator);
 
   switch (t.year) {
     case 1:

@@ -35,7 +35,7 @@ void drawMenuScreen(ScreenServices& s, TournamentState& t) {
   }
   s.fillBox(311, 51, 629, 319, 0);
   s.fillBox(311, 21, 629, 49, 0);
-  s.setColor(15, 0);
+  s.setColor(kWhite, kBlack);
   printAt(s, 3, 41, t.save.master.venueNames[t.tournamentKind][0] + "- MENU   ");
   s.drawMacro("C7 TA0 BM310,145 R320");
   if (!(t.tournamentKind == kKindWorldCup && t.menuMode == MenuMode::DrawOnly)) {
@@ -84,7 +84,7 @@ void showTournamentMenu(ScreenServices& s, TournamentState& t) {
   // Back through text mode to a cleared graphics page, grey outside the frame.
   s.setScreenMode(ScreenMode::Text);
   s.setScreenMode(ScreenMode::Graphics);
-  s.setColor(0, 0);
+  s.setColor(kBlack, kBlack);
   s.clearScreen();
   s.drawBox(10, 20, 630, 325, 7);
   s.floodFill(0, 0, 7, 7);

@@ -7,9 +7,12 @@ namespace kav {
 
 void playTwoStages(ScreenServices& s, TournamentState& t) {
   const bool yearTwo = t.year == 2;
-  setupStage(t, yearTwo ? kKindIndiaPakistan : kKindWestIndies);
-  runStage(s, t);
-  setupStage(t, yearTwo ? kKindAustralia : kKindSouthAfrica);
+  // A kept run carried on goes on in the stage it was kept in, as that stage stood.
+  if (!t.resuming || t.stageIndex == 0) {
+    if (!t.resuming) setupStage(t, yearTwo ? kKindIndiaPakistan : kKindWestIndies);
+    runStage(s, t);
+  }
+  if (!t.resuming) setupStage(t, yearTwo ? kKindAustralia : kKindSouthAfrica);
   runStage(s, t);
 }
 

@@ -27,7 +27,7 @@ constexpr std::array<const char*, 4> kGridResultWords = {"", "  beat", " lost to
 void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
   const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
   s.fillBox(11, 21, 629, 324, 0);
-  s.setColor(13, 0);
+  s.setColor(kLightMagenta, kBlack);
   printAt(s, 3, 26, title + "FIXTURES / RESULTS ");
   s.setColor(kWhite);
   printAt(s, 4, 3, "WEEK");
@@ -44,17 +44,17 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
       const int colour = fixtureColour(t, fixture) + bright;
       s.setColor(colour);
       printAt(s, row, nameColumn, fixtureTeamName(t, fixture, 0));
-      s.setColor(3 + bright);
+      s.setColor(kCyan + bright);
       printAt(s, row, nameColumn + 17, "v.    ");
       s.setColor(colour);
       s.printText(fixtureTeamName(t, fixture, 1));
       const int result = fixtureResult(t, fixture);
       if (result >= kSideZeroWon && result <= kMatchDrawn) {
-        s.setColor(3 + bright);
+        s.setColor(kCyan + bright);
         printAt(s, row, nameColumn + 13, kGridResultWords[result]);
       }
     }
-    s.setColor(3 + bright);
+    s.setColor(kCyan + bright);
     printAt(s, firstRow, nameColumn - 2, std::to_string(week + 1));
   }
 

@@ -15,21 +15,27 @@ constexpr int kWeeks = 7;
 }  // namespace
 
 void playWorldCup(ScreenServices& s, TournamentState& t) {
-  setupStage(t, kKindWorldCup);
-  // The World Cup is played on the grounds of the table leader's venues.
-  t.venueSet = t.save.teams[t.tableLeader].worldCupVenues;
-  for (t.week = 0; t.week < kWeeks; ++t.week) {
-    // The user's match opens the week with the menu; the other three follow on the
-    // other-results screen.
-    t.batchFirst = 4 * t.week;
-    t.batchLast = 4 * t.week + 3;
-    t.hasTableItem = 1;
-    playBatch(s, t);
-    waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
+  // A kept run carried on goes on in the week (or the knock-out batch) it was kept in.
+  if (!t.resuming) {
+    setupStage(t, kKindWorldCup);
+    // The World Cup is played on the grounds of the table leader's venues.
+    t.venueSet = t.save.teams[t.tableLeader].worldCupVenues;
+    t.week = 0;
   }
-  // week is now 7: the semi-finals.
-  rankTable(t);
-  pairWorldCupSemiFinals(t);
+  if (!(t.resuming && t.batchFirst >= kFirstSemiFinal)) {
+    for (; t.week < kWeeks; ++t.week) {
+      // The user's match opens the week with the menu; the other three follow on the
+      // other-results screen.
+      t.batchFirst = 4 * t.week;
+      t.batchLast = 4 * t.week + 3;
+      t.hasTableItem = 1;
+      // A week kept at its end goes on to the next without waiting again.
+      if (playBatch(s, t)) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
+    }
+    // week is now 7: the semi-finals.
+    rankTable(t);
+    pairWorldCupSemiFinals(t);
+  }
   finishStage(s, t);
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   t.menuMode = MenuMode::AfterFinal;

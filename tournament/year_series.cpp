@@ -18,14 +18,17 @@ constexpr int kSeriesMatches = 3;
 }  // namespace
 
 void playSeries(ScreenServices& s, TournamentState& t) {
-  setupStage(t, kKindEngland);
-  t.seriesWins = 0;
-  t.seriesDraws = 0;
-  t.menuMode = MenuMode::BeforeMatch;
-  t.hasTableItem = 0;
   const int first = t.drawnTeam(1, 0);
   const int second = t.drawnTeam(1, 1);
-  for (int m = 0; m < kSeriesMatches; ++m) t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
+  // A kept run carried on has its stage, score and fixtures as they stood.
+  if (!t.resuming) {
+    setupStage(t, kKindEngland);
+    t.seriesWins = 0;
+    t.seriesDraws = 0;
+    t.menuMode = MenuMode::BeforeMatch;
+    t.hasTableItem = 0;
+    for (int m = 0; m < kSeriesMatches; ++m) t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
+  }
   // The three matches are one batch (0..2 from the stage table), so the fixtures panel lists
   // all three from the first menu on; the result of each match counts towards the series'
   // wins and draws as it is booked, and the panel before the next match shows the score.

@@ -13,9 +13,20 @@
 namespace kav {
 
 constexpr int kTeamCount = 9;          // team index 0..8
-constexpr int kKindCount = 6;          // tournament kind 0..5; 5 is the World Cup
-constexpr int kVenueKindCount = 5;     // kinds 0..4 have their own grounds
-constexpr int kKindWorldCup = 5;
+// The six tournament kinds. A kind indexes every per-kind table of the save set (venue names,
+// holders, overs, league tables, fixtures); what each kind is and how it is played is its
+// descriptor in common/rules/tournament_kinds.h.
+constexpr int kKindWestIndies = 0;     // a league of five
+constexpr int kKindSouthAfrica = 1;    // semi-finals and a final
+constexpr int kKindEngland = 2;        // the three-match series
+constexpr int kKindAustralia = 3;      // a league of three and a final
+constexpr int kKindIndiaPakistan = 4;  // two groups of three, semi-finals and a final
+constexpr int kKindWorldCup = 5;       // a league of eight in seven weeks, semi-finals and a final
+constexpr int kKindCount = 6;
+constexpr int kVenueKindCount = 5;     // kinds 0..4 have their own grounds; the World Cup none
+// The World Cup's title: kinds 0..4 take theirs from the master statistics, the World Cup has
+// this one, set with the master statistics' fresh contents and never read from a file.
+inline constexpr const char* kWorldCupTitle = " WORLD CUP ";
 constexpr int kSquadSize = 25;         // players 1..25
 constexpr int kStatsPerBlock = 10;
 constexpr int kStatCount = 30;         // three blocks: 0-9 recent, 10-19 tournament, 20-29 career

@@ -14,6 +14,10 @@ class RandomGenerator {
   // Every bit of the seed matters; the stream starts one draw past the seed.
   void seed(double value);
   float next();
+  // The whole state of the stream, so that a run kept on the disk carries on with the very
+  // draws it would have taken.
+  std::uint64_t state() const { return state_; }
+  void restore(std::uint64_t state) { state_ = state; }
 
  private:
   std::uint64_t state_ = 0x853C49E6748FEA9Bull;

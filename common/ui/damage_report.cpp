@@ -50,16 +50,16 @@ std::string outcomeText(const DamageReport& report, AfterDamage after) {
 
 void showTitle(ScreenServices& s, std::string_view title) {
   s.setScreenMode(ScreenMode::Text);
-  s.setColor(15, 1);
+  s.setColor(kWhite, kBlue);
   s.clearScreen();
-  s.setColor(15, 4);
+  s.setColor(kWhite, kRed);
   s.locate(2, 2);
   s.printText(" " + std::string(title) + " ");
-  s.setColor(15, 1);
+  s.setColor(kWhite, kBlue);
 }
 
 void waitAtTheEnd(ScreenServices& s) {
-  s.setColor(15, 1);
+  s.setColor(kWhite, kBlue);
   s.locate(12, 2);
   s.printText("Press Any Key To Continue...");
   const HelpScope help(s, HelpScreen::DiskError);
@@ -72,7 +72,7 @@ void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage
   showTitle(s, "THE SAVED CAREER IS DAMAGED");
   printLines(s, 4, report.damage.message(), 3);
 
-  s.setColor(14, 1);
+  s.setColor(kYellow, kBlue);
   s.locate(8, 2);
   if (!report.keptAs.empty()) {
     s.printText("The damaged file is kept as " + report.keptAs);
@@ -93,7 +93,7 @@ void showFileReport(ScreenServices& s, std::string_view title, const std::string
                     const std::string& outcome) {
   showTitle(s, title);
   printLines(s, 4, error, 3);
-  s.setColor(14, 1);
+  s.setColor(kYellow, kBlue);
   printLines(s, 8, outcome, 2);
   waitAtTheEnd(s);
 }

@@ -90,7 +90,8 @@ void showHelp(ScreenServices& s, HelpScreen screen, std::string_view programLine
   putText(page, kHelpTopRow + 1, kTextColumn, help.title, kTitleColour);
   int row = kHelpTopRow + 3;
   int lastUsed = row - 1;
-  for (std::string_view line : help.lines) {
+  for (const KeyRow& keyRow : help.rows) {
+    const std::string_view line = keyRow.line;
     if (!line.empty()) {
       putText(page, row, kTextColumn, line, kTextColour);
       lastUsed = row;

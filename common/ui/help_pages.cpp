@@ -1,5 +1,6 @@
 // The help texts of every screen that waits for keys: one page each, a title and up to nine
-// lines of at most 54 characters (the box's width).
+// lines of at most 54 characters (the box's width). A line that names a key its screen reads
+// through the page (readKeyOf) is that key's row: the key, what it does, and the line.
 #include "common/ui/help_pages.h"
 
 namespace kav {
@@ -7,12 +8,13 @@ namespace kav {
 namespace {
 
 using H = HelpScreen;
+using A = KeyAction;
 
 const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::AnyKey, "WAITING FOR A KEY",
      {"This screen waits while you read it.", "Press any key to go on."}},
     {H::PressC, "PRESS C TO CONTINUE",
-     {"C goes on; every other key is ignored here."}},
+     {{{"C", A::Continue, "C goes on; every other key is ignored here."}}}},
     {H::NameEntry, "YOUR NAME",
      {"Type your name, at most 13 letters, then Enter.", "Backspace rubs out the last letter.", "",
       "A new name starts a new career and clears every", "statistic. With a career saved, Enter alone goes",
@@ -29,22 +31,25 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "D  drops him", "B  orders the list by bowling or by batting", "C  confirms the group once it holds the",
       "   number of players it asks for; the next group", "   of players follows."}},
     {H::CareerAverages, "AVERAGES",
-     {"B  switches between batting and bowling", "R  switches between career and recent averages",
-      "C  goes back to the main menu"}},
+     {{{"B", A::SwitchView, "B  switches between batting and bowling"},
+      {"R", A::SwitchSet, "R  switches between career and recent averages"},
+      {"C", A::Back, "C  goes back to the main menu"}}}},
     {H::TournamentMenu, "TOURNAMENT MENU",
      {"Press the number of an item on the screen:", "1  plays your next match (or goes on)",
       "2  changes the team selection", "3  the fixtures, then the table, in turn",
       "4  the World Cup's fixtures and results", "5  this year's World Cup averages",
-      "Other keys are ignored."}},
+      "Other keys are ignored.", "Each finished match is kept: F9 and S stop, and the",
+      "next start carries the tournament on from here."}},
     {H::TeamSelection, "TEAM SELECTION",
      {"Up and Down move the highlight through the squad.", "B  the highlighted player plays as a bowler",
       "W  he keeps wicket", "O  he plays, neither bowling nor keeping", "D  he is left out",
       "E  leaves with the team as it was", "C  confirms the team once it holds six bowlers,",
       "   one wicket keeper and four others"}},
     {H::WorldCupStatistics, "WORLD CUP STATISTICS",
-     {"R  switches between all teams and your team", "C  goes back to the menu"}},
+     {{{"R", A::SwitchSet, "R  switches between all teams and your team"}, {"C", A::Back, "C  goes back to the menu"}}}},
     {H::Toss, "THE TOSS",
-     {"You have won the toss.", "B  your team bats first", "F  your team fields first"}},
+     {"You have won the toss.", {"B", A::BatFirst, "B  your team bats first"},
+      {"F", A::FieldFirst, "F  your team fields first"}}},
     {H::BowlerPrompt, "CHOOSE THE BOWLER",
      {"1 to 6  the bowler of that number bowls the next", "        over; not the bowler of the last over,",
       "        nor one who has bowled his share", "B  shows the batting card",
@@ -58,7 +63,7 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
      {"Type the number of the next man in, then Enter:", "one who has not batted yet.",
       "B and Enter show the bowling card,", "S and Enter change the strategy."}},
     {H::ComputerBatsman, "NEW BATSMAN",
-     {"C  goes on with the game", "B  shows the bowling card"}},
+     {{{"C", A::Continue, "C  goes on with the game"}, {"B", A::ShowBowling, "B  shows the bowling card"}}}},
     {H::Delivery, "THE MATCH",
      {"S while the bowler runs in changes the strategy.",
       "R runs, when you bat: it is read from the shot until",
@@ -70,9 +75,10 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "1 step: out, 2: mostly out, 3: mostly in, 4+: safe.",
       "Practise with the coach: kavallo --nets."}},
     {H::InningsEnd, "END OF THE INNINGS",
-     {"B  shows the bowling figures"}},
+     {{{"B", A::ShowBowling, "B  shows the bowling figures"}}}},
     {H::MatchResult, "THE RESULT",
-     {"C  goes on", "G  shows the worm of the match, the next G its", "   Manhattan, any other key the result again"}},
+     {{{"C", A::Continue, "C  goes on"}, {"G", A::ShowCharts, "G  shows the worm of the match, the next G its"},
+      "   Manhattan, any other key the result again"}}},
     {H::QuitQuestion, "QUIT?",
      {"Y  quits at once. A tournament's matches so far", "   are not kept: the career goes on from its last",
       "   save, before this tournament. A friendly match", "   ends and keeps nothing.",
@@ -105,7 +111,13 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::Charts, "THE CHARTS",
      {"The worm: each side's runs over by over, a white", "mark at each wicket.",
       "The Manhattan: the runs of each over as bars, a", "white block for each wicket in it.",
-      "G  shows the other chart", "Any other key goes back to the result."}},
+      {"G", A::ShowCharts, "G  shows the other chart"},
+      {kAnyOtherKey, A::Back, "Any other key goes back to the result."}}},
+    {H::TournamentQuit, "QUIT THE TOURNAMENT?",
+     {"Y  ends the game and drops this tournament: its", "   matches so far are not kept, and it begins",
+      "   again from its start.", "S  ends the game and keeps the tournament: the",
+      "   next start (your name left empty) carries it on", "   at the match after the last one finished; a",
+      "   match in progress starts again.", "Any other key goes back to the game."}},
 }};
 
 }  // namespace

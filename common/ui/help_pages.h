@@ -39,14 +39,48 @@ enum class HelpScreen : int {
   Appeal,
   DiskError,
   Charts,
+  TournamentQuit,
 };
-inline constexpr int kHelpScreenCount = 27;
+inline constexpr int kHelpScreenCount = 28;
+
+// What a key does on the screen that takes it. A screen that reads its keys through its page
+// (readKeyOf) switches on these; the keys that choose them are written once, in the page's rows.
+enum class KeyAction : int {
+  None = 0,       // a line of the page that names no key
+  Continue,       // goes on
+  Back,           // goes back to where the player was
+  ShowBowling,    // the bowling card or figures
+  ShowBatting,    // the batting card
+  ShowCharts,     // the worm, then the Manhattan
+  BatFirst,
+  FieldFirst,
+  SwitchView,     // between two views of the same figures
+  SwitchSet,      // between two sets of figures (career and recent, all teams and yours)
+};
+
+// The keys of a row that takes any key the page's other rows do not.
+inline constexpr std::string_view kAnyOtherKey = "*";
+
+// One row of a screen's key table: the keys that choose it (as typed, upper case; empty for a
+// line that names no key), what it does, and its line on the help page.
+struct KeyRow {
+  std::string_view keys;
+  KeyAction action = KeyAction::None;
+  std::string_view line;
+  constexpr KeyRow() = default;
+  // A line of the page that names no key the screen reads through its page.
+  constexpr KeyRow(std::string_view prose) : line(prose) {}  // NOLINT: pages list prose lines as text
+  constexpr KeyRow(const char* prose) : line(prose) {}       // NOLINT
+  constexpr KeyRow(std::string_view k, KeyAction a, std::string_view l) : keys(k), action(a), line(l) {}
+};
 
 inline constexpr std::size_t kHelpLineCount = 9;
+// A screen's key table: its page's title and rows, one line of the help page each (unused rows
+// stay empty).
 struct HelpPage {
   HelpScreen screen;
   std::string_view title;
-  std::array<std::string_view, kHelpLineCount> lines;  // unused lines stay empty
+  std::array<KeyRow, kHelpLineCount> rows;
 };
 
 // The help of every screen, one page each, in the order of HelpScreen.
@@ -58,6 +92,13 @@ inline constexpr std::string_view kHelpQuitLine = "F9 asks whether to quit the t
 // The friendly match's line in its place: what the mode is, and what F9 does there.
 inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the career: F9 can end it.";
 inline constexpr std::string_view kHelpFooter = "Press any key to go back.";
+
+// The row of the screen's page that takes `key` (a single character, any case), or nothing.
+const KeyRow* keyRowOf(HelpScreen screen, std::string_view key);
+
+// Waits, with the screen named for the help, for a key that a row of its page takes, and gives
+// that row's action; every other key is ignored. Keys typed before the wait count.
+KeyAction readKeyOf(ScreenServices& s, HelpScreen screen);
 
 // Names the screen for the help while it is in scope; the screen named before comes back after.
 class HelpScope {

@@ -2,6 +2,7 @@
 #include "common/ui/prompts.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,35 +23,47 @@ bool askQuitQuestion(ScreenServices& s, int row) {
   return false;
 }
 
-void askQuit(ScreenServices& s) {
-  // Under the question a warning that a quit loses the tournament's matches so far; the two
-  // rows the question and the warning cover are put back as they were when the answer is no.
+void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
+                 const std::function<bool(const std::string& key)>& answer) {
+  // Under the question the warning row; the two rows the question and the warning cover are
+  // put back as they were when the prompt goes away.
   constexpr int kRow = kTextRows;
-  constexpr int kColumn = kTextCols - static_cast<int>(kQuitWarning.size()) + 1;
-  constexpr int kFirstColumn = kColumn < 70 ? kColumn : 70;
-  const int x0 = (kFirstColumn - 1) * kCellWidth;
+  const int column = kTextCols - static_cast<int>(warning.size()) + 1;
+  const int firstColumn = column < 70 ? column : 70;
+  const int x0 = (firstColumn - 1) * kCellWidth;
   const int y0 = (kRow - 2) * kCellHeight;
   const Page& page = static_cast<const ScreenServices&>(s).page();
   const auto before = std::make_unique<Page>(page);
   s.setColor(kWhite);
-  s.locate(kRow, kColumn);
-  s.printText(kQuitWarning);
-  bool quit = false;
+  s.locate(kRow, column);
+  s.printText(warning);
+  s.setColor(kWhite);
+  s.locate(kRow - 1, 70);
+  s.printText("QUIT(Y/N)?");
+  std::string key;
   {
-    HelpScope help(s, HelpScreen::QuitQuestion);
-    quit = askQuitQuestion(s, kRow - 1);
+    HelpScope scope(s, help);
+    key = s.waitKey();
   }
-  if (quit) s.endProgram(kExitNormal);
+  if (key.size() == 1) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  if (answer(key)) return;
   Page& back = s.pageArea(x0, y0, kPageWidth - 1, kPageHeight - 1);
   for (int y = y0; y < kPageHeight; ++y) {
     for (int x = x0; x < kPageWidth; ++x) back.pixels[y * kPageWidth + x] = before->pixels[y * kPageWidth + x];
   }
   for (int row = kRow - 1; row <= kRow; ++row) {
-    for (int col = kFirstColumn; col <= kTextCols; ++col) {
+    for (int col = firstColumn; col <= kTextCols; ++col) {
       back.cells[(row - 1) * kTextCols + col - 1] = before->cells[(row - 1) * kTextCols + col - 1];
     }
   }
   s.locate(24, kTextCols);
+}
+
+void askQuit(ScreenServices& s) {
+  askQuitWith(s, kQuitWarning, HelpScreen::QuitQuestion, [&s](const std::string& key) {
+    if (key == "y") s.endProgram(kExitNormal);
+    return false;
+  });
 }
 
 void waitForKey(ScreenServices& s, KeyWait mode) {
@@ -74,9 +87,7 @@ void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page) {
       s.setColor(kWhite);
       s.locate(7, 48);
       s.printText("Press 'C' To Continue...");
-      for (;;) {
-        std::string key = s.waitKey();
-        if (key == "C" || key == "c") break;
+      while (readKeyOf(s, HelpScreen::PressC) != KeyAction::Continue) {
       }
       break;
     case KeyWait::FlushOnly:

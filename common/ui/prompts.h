@@ -4,6 +4,8 @@
 // are in common/ui/panel_pictures.h; the clamp for ratings is clampValue in
 // common/files/numbers.h; the career menu's quit, which saves first, is askQuitSavingCareer in
 // career_menu/quit_saving_career.h.
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/screen/screen_services.h"
@@ -21,6 +23,13 @@ bool askQuitQuestion(ScreenServices& s, int row);
 // it was, and it returns.
 inline constexpr std::string_view kQuitWarning = "The matches of this tournament so far are not kept.";
 void askQuit(ScreenServices& s);
+
+// The same prompt with its own warning row, and the answer in the caller's hands: `answer` takes
+// the key pressed, in lower case ("y", "s", ...), and either ends the program or returns false
+// to have the prompt taken away (the question cleared, the warning's row put back). While the
+// prompt waits, F1 shows the help page `help`.
+void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
+                 const std::function<bool(const std::string& key)>& answer);
 
 // How waitForKey waits once the keyboard has been emptied of keys typed before it.
 enum class KeyWait : int {

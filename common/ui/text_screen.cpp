@@ -32,7 +32,7 @@ void openTitledTextScreen(ScreenServices& s, ScreenColours screen, int titleColu
   s.setScreenMode(ScreenMode::Text);
   s.setColor(screen.foreground, screen.background);
   s.clearScreen();
-  s.setColor(15, 4);
+  s.setColor(kWhite, kRed);
   s.locate(2, titleColumn);
   s.printText(title, endLine);
 }

@@ -154,6 +154,11 @@ const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, in
   return validPlace(place) ? names[at(place)] : noName();
 }
 
+std::string isoDate(const std::string& d) {
+  if (d.size() != 10 || d[2] != '-' || d[5] != '-') return {};
+  return d.substr(6, 4) + "-" + d.substr(0, 2) + "-" + d.substr(3, 2);
+}
+
 int ballsOf(int overs, int balls) { return 6 * overs + (balls > 0 ? balls : 0); }
 
 }  // namespace kav

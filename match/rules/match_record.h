@@ -142,6 +142,10 @@ std::string marginText(int scoreA, int scoreB, int wicketsB);
 // empty for any other place.
 const std::string& placeNameOf(const std::array<std::string, kPlaces>& names, int place);
 
+// The game's date "mm-dd-yyyy" as "yyyy-mm-dd", as the scorebook writes a match's day; empty for
+// any other text.
+std::string isoDate(const std::string& gameDate);
+
 // The balls of an innings' length: six for each complete over and the balls of a part-over.
 int ballsOf(int overs, int balls);
 

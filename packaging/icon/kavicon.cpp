@@ -19,11 +19,12 @@
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kRed = 4;
-constexpr int kLightRed = 12;
-constexpr int kGrey = 7;
-constexpr int kWhite = 15;
+// The ball is drawn in the page's own colours, by their names (common/screen_types.h).
+using kav::kBlack;
+using kav::kLightGrey;
+using kav::kLightRed;
+using kav::kRed;
+using kav::kWhite;
 constexpr int kNone = -1;  // off the ball
 
 constexpr double kPi = 3.14159265358979323846;
@@ -46,7 +47,7 @@ int colourAt(double x, double y, double pixel) {
   const double stitchRow = std::max(0.045, 1.2 * pixel);
   const double groove = std::max(0.012, 0.5 * pixel);
   const double stitchWidth = std::max(0.03, 1.0 * pixel);
-  if (std::fabs(fromSeam) < groove) return kGrey;
+  if (std::fabs(fromSeam) < groove) return kLightGrey;
   const double row = std::fabs(std::fabs(fromSeam) - stitchRow);
   if (row < stitchWidth / 2) {
     // Stitches: short dashes along the seam, each row slanted the other way, as the seam is sewn.

@@ -28,6 +28,7 @@ TEST(CareerChainEndToEnd, ANewCareerReachesTheMenuAndTheTournamentInOneScript) {
       <when "TOURNAMENT STARTED"> x)",
                                     test::RunOptions{dir, {}, {}, "5", "03-01-2026"});
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   test::Dump menu = test::parseDump(run.readDump("menu.txt"));
   EXPECT_TRUE(menu.contains("YEAR 1 ")) << run.readDump("menu.txt");

@@ -115,6 +115,7 @@ TEST(CareerMenuEndToEnd, ANewCareerEntersYearOne) {
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q <when "QUIT(Y/N)?"> <shot quit> y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump menu = parseDump(run.readDump("menu.txt"));
   EXPECT_EQ(menu.line(5).substr(24, 13), "K A V A L L O");
   EXPECT_EQ(menu.line(8).substr(59, 7), "YEAR 1 ");
@@ -148,6 +149,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearOneIsDrawnAgainWithTheDefaultSquad) {
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
   Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 1) << "a resumed position does not advance";
@@ -173,6 +175,7 @@ TEST(CareerMenuEndToEnd, AResumeInYearTwoChangesNothingAndTheMenuItemsReturn) {
       <when "MAIN MENU"> 4 <when "INTERNATIONAL END OF YEAR TABLE"> <shot table> x
       <when "MAIN MENU"> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 2 ");
   Dump fixtures = parseDump(run.readDump("fixtures.txt"));
   EXPECT_TRUE(fixtures.contains("  India / Pakistan"));
@@ -206,6 +209,7 @@ TEST(CareerMenuEndToEnd, AfterTheEnglandSeriesYearOneIsDecidedAndShown) {
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 1"> <shot results> x
       <when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump results = parseDump(run.readDump("results.txt"));
   EXPECT_EQ(results.line(6).substr(9, 49), "New Zealand Win The ALBION TROPHY Against England");
   EXPECT_EQ(results.line(10).substr(9, 16), "Semi-Finals :   ");
@@ -270,6 +274,7 @@ TEST(CareerMenuEndToEnd, AfterYearTwoItsResultsAreShown) {
       <when "INTERNATIONAL TOURNAMENT RESULTS : YEAR 2"> <shot results> x
       <when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump results = parseDump(run.readDump("results.txt"));
   EXPECT_EQ(results.line(6).substr(9, 30), "India        4  2  0  0  4    ");
   EXPECT_EQ(results.line(12).substr(9, 30), "Final:       West Indies beat ");
@@ -299,6 +304,7 @@ TEST(CareerMenuEndToEnd, TheMenuKeys) {
       q <when "QUIT(Y/N)?"> n <wait 100>
       q <when "QUIT(Y/N)?"> Y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump ignored = parseDump(run.readDump("ignored.txt"));
   EXPECT_EQ(ignored.line(8).substr(14, 9), "MAIN MENU") << "the keys 7, 8, 9, 0 and others do nothing";
   EXPECT_EQ(ignored.line(17).substr(43, 26), "- Now 4 (5 is the hardest)");
@@ -326,6 +332,7 @@ TEST(CareerMenuEndToEnd, BeginningTheTournamentSavesAndHandsOver) {
 
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> L 1 <when "TOURNAMENT STARTED"> <shot tournament> x)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("tournament.txt")).line(3).substr(9, 18), "TOURNAMENT STARTED");
   ASSERT_TRUE(fs::exists(dir / "kavsaves" / "kav.pos"));
   Career saved = test::readUserAndPosition(dir);
@@ -348,6 +355,7 @@ TEST(CareerMenuEndToEnd, AMissingSaveFileIsReportedAndNothingIsWrittenOverTheSet
 
   test::Run run = runMenu(dir, R"K(<when "Press Any Key To Continue..."> <shot report> x)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump report = parseDump(run.readDump("report.txt"));
   EXPECT_EQ(report.line(4).substr(1, 37), "kavsaves\\userteam.dat: file not found");
   EXPECT_EQ(report.line(8).substr(1, 20), "The file is missing.");
@@ -385,6 +393,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserQualifiesAndTheWorldCupIsFitted) {
       <when "Have Failed To Qualify"> <shot qualified> x
       <when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump results = parseDump(run.readDump("results.txt"));
   EXPECT_EQ(results.line(8).substr(25, 9), "Australia");
   EXPECT_EQ(results.line(23).substr(19, 34), "South Africa Win The HIGHVELD TROP");
@@ -419,6 +428,7 @@ TEST(CareerMenuEndToEnd, AfterYearThreeTheUserInLastPlaceIsSacked) {
       <when "Giving You The Sack!"> <shot sacked> x
       <when "BATTING AVERAGES"> C <when "CAREER PAGE"> <shot career> x)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(parseDump(run.readDump("sacked.txt"))
                   .contains("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!"));
   EXPECT_FALSE(fs::exists(dir / "kavsaves" / "user.sav")) << "the career is over";
@@ -445,6 +455,7 @@ TEST(CareerMenuEndToEnd, AfterTheWorldCupTheCycleIsClosedAndYearOneDrawn) {
       <when "BATTING AVERAGES"> C
       <when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 1 ");
   Career saved = test::readUserAndPosition(dir);
   EXPECT_EQ(saved.user.year, 1);
@@ -495,6 +506,7 @@ TEST(CareerMenuEndToEnd, ClosingTheWindowOnTheResultsKeepsTheNewYearAndItsResult
   // The next start goes straight to the menu of year 2, and books nothing twice.
   test::Run run = runMenu(dir, R"K(<when "MAIN MENU"> <shot menu> q y)K");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(8).substr(59, 7), "YEAR 2 ");
   Career again = test::readUserAndPosition(dir);
   EXPECT_EQ(again.user.year, 2);

@@ -215,6 +215,7 @@ TEST(CareerSafety, AMenuStoppedOnTheResultsShowsTheNewYearAtTheNextStartWithItsR
   // The next start shows year 2 and books nothing again.
   test::Run next = resume(dir, R"(<when "MAIN MENU"> <shot menu> q y)");
   ASSERT_EQ(next.exitCode, kav::kExitNormal) << next.stderrText;
+  EXPECT_EQ(next.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(menuYear(next, "menu"), "YEAR 2 ");
   EXPECT_EQ(tableOf(positionOnDisk(dir)), booked);
 }
@@ -255,6 +256,7 @@ TEST(CareerSafety, QualificationAndTheEndOfTheCycleAreSavedBeforeTheirScreens) {
     c.check(positionOnDisk(dir));
     test::Run next = resume(dir, R"(<when "MAIN MENU"> <shot menu> q y)");
     ASSERT_EQ(next.exitCode, kav::kExitNormal) << next.stderrText;
+    EXPECT_EQ(next.keysLeft(), 0) << "the run ended where its script ends";
     EXPECT_EQ(menuYear(next, "menu"), "YEAR " + std::to_string(c.nextYear) + " ");
   }
 }
@@ -430,6 +432,7 @@ TEST(CareerSafety, KillsThroughoutTheStartUpAfterATournamentNeverRollTheYearBack
   auto expectAdvanced = [&](const std::string& what) {
     test::Run next = resume(dir, nextStart);
     ASSERT_EQ(next.exitCode, kav::kExitNormal) << what << ": " << next.stderrText;
+    EXPECT_EQ(next.keysLeft(), 0) << "the run ended where its script ends";
     EXPECT_EQ(menuYear(next, "menu"), "YEAR 2 ") << what;
     EXPECT_EQ(tableOf(positionOnDisk(dir)), reference) << what << ": year 1's results booked once";
   };
@@ -482,6 +485,7 @@ TEST(CareerSafety, KillsThroughoutTheSackLeaveTheCareerEndedOrSackedAgain) {
     if (!parseDump(next.readDump("prompt.txt")).contains(kNewCareerPrompt)) {
       test::Run again = resume(dir, kSackScreens);
       ASSERT_EQ(again.exitCode, kav::kExitNormal) << what << ": " << again.stderrText;
+      EXPECT_EQ(again.keysLeft(), 0) << "the run ended where its script ends";
       EXPECT_FALSE(fs::exists(saves(dir) / "user.sav")) << what;
     }
     EXPECT_FALSE(fs::exists(saves(dir) / "user.sav")) << what << ": the career has ended";

@@ -1,5 +1,6 @@
-// A disk that fails once, at every file call of a run: the tournament program's save at the end
-// of the year, the career menu's start-up after a tournament, the menu's save before the next
+// A disk that fails once, at every file call of a run: the tournament program's run with its
+// keepings after each match and its save at the end of the year, a tournament kept after its
+// first match carried on to its end, the career menu's start-up after a tournament, the menu's save before the next
 // tournament and the launcher's new career over an old one. For every N the whole program runs
 // headless with its N-th file call failing once (KAV_FAIL_FILE_CALL, the host's test hook), with
 // EIO and with ENOSPC, until a run no longer reaches an N-th call. After each run the save set
@@ -34,7 +35,7 @@ using test::filesOf;
 using test::parseDump;
 using SetFiles = std::map<std::string, std::string>;
 
-enum class Scenario { TournamentSave, MenuStartUp, MenuSave, NewCareer };
+enum class Scenario { TournamentSave, ResumedStart, MenuStartUp, MenuSave, NewCareer };
 
 struct LoopCase {
   Scenario scenario;
@@ -66,6 +67,11 @@ std::string menuScript() {
 // The next start through the launcher, to the main menu, whose year is shot as "menu".
 const char* kResumeToTheMenu =
     R"(<answer until "MAIN MENU" within 60> <on "Restore Saved Position"> <Enter> <on ""> x </answer> <shot menu>)";
+// The same when a tournament is kept: it is carried on and played to its end first.
+const std::string kCarryOnToTheMenu =
+    test::wholeRunAnswers("MAIN MENU", 3000000, "<Space>",
+                          "  <on \"Restore Saved Position\"> <Enter>\n  <on \"C - Continue\"> C\n") +
+    "<shot menu>";
 const char* kToTheNamePrompt = R"(<answer until "Enter Your Name" within 10> <on ""> x </answer> <shot prompt>)";
 
 // Whether the text names a file of the game or of the save set.
@@ -160,6 +166,24 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
       states.push_back({"the menu's save before the series", filesOf(origin), "YEAR 1 ", false});
       break;
     }
+    case Scenario::ResumedStart: {
+      // The series kept after its first match (stopped there with F9 and S), over five overs a
+      // side; the tournament program carries it on and plays it to its end.
+      origin = test::makeGameDirectoryWithMenuStandIn("fault-resume-origin");
+      SaveSetContents set = test::menuSaveBeforeTournament(origin, 1);
+      set.master.oversOfKind.fill(5);
+      test::writeFile(test::savesOf(origin) / "kav.sav", writeMasterStats(set.master, set.teams));
+      const test::Run first = test::runInGameDirectory(
+          origin, "kavtourn.bin",
+          test::wholeRunAnswers("Press 'C' to continue...", 300000) +
+              "C\n<answer until \"Begin Next Match\" within 400> <on \"\"> <Space> </answer>\n<F9> <when \"QUIT(Y/N)?\"> S\n");
+      ASSERT_EQ(first.exitCode, kExitNormal) << first.stderrText;
+      ASSERT_TRUE(fs::exists(test::savesOf(origin) / "run.sav"));
+      run = {"kavtourn.bin", test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n",
+             test::makeGameDirectoryWithMenuStandIn("fault-resume")};
+      states.push_back({"the series kept after its first match", filesOf(origin), "YEAR 2 ", false});
+      break;
+    }
     case Scenario::MenuStartUp:
     case Scenario::MenuSave: {
       origin = test::makeGameDirectory("fault-menu-origin");
@@ -215,6 +239,7 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
   int keptDue = 0;
   int completedLater = 0;
   int nothingSaved = 0;
+  int resumedRuns = 0;
   for (int n = 1;; ++n) {
     test::copySet(origin, run.dir);
     test::RunOptions options;
@@ -298,6 +323,21 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
 
     // The next start, without the fault.
     test::copySet(run.dir, next);
+    if (fs::exists(test::savesOf(next) / "run.sav")) {
+      // A tournament kept after a finished match: the next start carries it on, whole (never
+      // set aside as damaged), to its end; the career menu then moves on to the next year.
+      ++resumedRuns;
+      const test::Run carried = test::runInGameDirectory(next, "kavstart", kCarryOnToTheMenu);
+      EXPECT_EQ(carried.stderrText.find("cannot be carried on"), std::string::npos) << carried.stderrText;
+      if (carried.exitCode != kExitScriptRanOut || !parseDump(carried.readDump("menu.txt")).contains("MAIN MENU")) {
+        ++careersLost;
+        ADD_FAILURE() << "the next start did not carry the tournament on to the menu:\n" << carried.readDump("last.txt");
+      } else if (test::menuYear(carried, "menu") != "YEAR 2 ") {
+        ++rollBacks;
+        ADD_FAILURE() << "the tournament carried on ends in " << test::menuYear(carried, "menu");
+      }
+      continue;
+    }
     if (state->nextYear.empty()) {
       const test::Run again = test::runInGameDirectory(next, "kavstart", kToTheNamePrompt);
       EXPECT_TRUE(parseDump(again.readDump("prompt.txt")).contains(test::kNewCareerPrompt));
@@ -318,9 +358,9 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
   }
   std::printf("%s, %s: %d runs, %d file calls failed, %d careers lost or sets torn, %d roll-backs, %d with match "
               "records lost (%d went on saved, %d of them with the scorebook kept due, %d said nothing was saved, %d said "
-              "to be completed at the next start)\n",
+              "to be completed at the next start; %d kept tournaments carried on)\n",
               c.name, c.errorName, runs, failedCalls, careersLost, rollBacks, recordsLost, savedRuns, keptDue, nothingSaved,
-              completedLater);
+              completedLater, resumedRuns);
   EXPECT_GT(failedCalls, 10) << "the run's file calls were reached";
   EXPECT_EQ(careersLost, 0);
   EXPECT_EQ(recordsLost, 0);
@@ -331,6 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryFileCall, FileFaultLoop,
     ::testing::Values(LoopCase{Scenario::TournamentSave, "tournament's save", EIO, "EIO"},
                       LoopCase{Scenario::TournamentSave, "tournament's save", ENOSPC, "ENOSPC"},
+                      LoopCase{Scenario::ResumedStart, "kept tournament carried on", EIO, "EIO"},
+                      LoopCase{Scenario::ResumedStart, "kept tournament carried on", ENOSPC, "ENOSPC"},
                       LoopCase{Scenario::MenuStartUp, "menu's start-up after a tournament", EIO, "EIO"},
                       LoopCase{Scenario::MenuStartUp, "menu's start-up after a tournament", ENOSPC, "ENOSPC"},
                       LoopCase{Scenario::MenuSave, "menu's save", EIO, "EIO"},

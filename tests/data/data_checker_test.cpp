@@ -234,6 +234,8 @@ struct StatsCase {
   const char* highScore;                      // nullptr keeps " 104 not out "
   const char* expected;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const StatsCase& c, std::ostream* out) { *out << c.fault; }
 
 class CareerStatistics : public ::testing::TestWithParam<StatsCase> {};
 

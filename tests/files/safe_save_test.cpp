@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -135,6 +136,14 @@ const std::vector<SaveOperation> kOperations = {
     {"new career", [](const SaveSetContents& s) { return saveNewCareer(s.user, "kavteams\\team3.dat"); }},
     {"resumed career", [](const SaveSetContents& s) { return saveResumedCareer(s.user); }},
     {"dismissal", [](const SaveSetContents&) { return deleteUserRecord(); }},
+    // The smallest save that needs its commit record: two files go together or not at all.
+    {"two files",
+     [](const SaveSetContents& s) {
+       const std::array<SaveFile, 2> files = {
+           SaveFile{std::string(kUserRecordFile), writeUserRecord(s.user), false},
+           SaveFile{std::string(kPositionFile), writePosition(s.position, s.teams, s.squad, s.master), false}};
+       return commitSaveFiles(files);
+     }},
 };
 
 TEST_F(SafeSaveTest, SaveStoppedAtEveryStepBoundaryLeavesOldOrNewSet) {

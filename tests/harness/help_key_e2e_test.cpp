@@ -75,7 +75,7 @@ TEST(HelpKeyEndToEnd, EveryWaitingScreenOfTheProgramsShowsItsHelpAndComesBackAsI
     const test::Dump help = test::parseDump(run.readDump(n + "-help.txt"));
     const HelpPage& page = helpPageOf(p.screen);
     EXPECT_TRUE(help.contains(std::string(page.title))) << run.readDump(n + "-help.txt");
-    EXPECT_TRUE(help.contains(std::string(page.lines[0])));
+    EXPECT_TRUE(help.contains(std::string(page.rows[0].line)));
     EXPECT_TRUE(help.contains(std::string(kHelpFooter)));
     EXPECT_EQ(help.contains(std::string(kHelpQuitLine)), p.tournament);
     if (p.animated) {

@@ -51,6 +51,7 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "<shot result> C\n";
   const test::Run run = friendly(dir, {"New Zealand", "sri-lanka", "3"}, script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   const test::Dump result = test::parseDump(run.readDump("result.txt"));
   const fs::path card = dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka.txt";
@@ -109,7 +110,7 @@ TEST(FriendlyMatch, TheQuitQuestionAnsweredNoLeavesThePageAndF1ShowsItsHelpAtOnc
                                  " <F1> <shot help> x <shot back> n <shot after>");
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
-  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).lines[0])))
+  EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).rows[0].line)))
       << run.readDump("help.txt");
   EXPECT_TRUE(help.contains("QUIT(Y/N)?")) << "the box shows while the question waits";
   EXPECT_EQ(run.readDump("back.txt"), run.readDump("question.txt"));
@@ -125,6 +126,7 @@ TEST(FriendlyMatch, WithoutACareerKeepsItsScorecardAndChartsAndMakesNoSaves) {
   const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "C\n";
   const test::Run run = friendly(dir, {"India", "Zimbabwe", "2"}, script);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   const fs::path book = dir / "scorebook" / "friendlies";
   for (const char* name : {"0001-friendly-india-v-zimbabwe.txt", "0001-friendly-india-v-zimbabwe-worm.png",
                            "0001-friendly-india-v-zimbabwe-manhattan.png"}) {
@@ -174,6 +176,7 @@ TEST(NewCareer, MovesTheOldScorebookAsideUnderItsStartDate) {
                              "<when \"Select The Team\"> <Space>\n<when \"MAIN MENU\"> q <when \"QUIT(Y/N)?\"> y\n";
   const test::Run run = test::runHeadless((dir / "kavstart").string(), script, options);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
   EXPECT_EQ(filesUnder(dir / "scorebook-2026-04-02-2"), old);
   EXPECT_EQ(test::readFile(dir / "scorebook-2026-04-02" / "career.txt"), "an older career of the same day\n");

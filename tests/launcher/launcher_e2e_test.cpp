@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/files/record_io.h"
+#include "common/version.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
@@ -35,6 +36,9 @@ using LauncherRun = kav::test::Run;
 using kav::test::writeFile;
 
 namespace {
+
+// The version as the launcher writes it into user.sav: the build's own.
+std::string versionField() { return "\"" + std::string(kav::kVersionText) + "\""; }
 
 // Title ended by the first key, a name, and a team picked from the list (Up twice from the first
 // team reaches West Indies, the eighth).
@@ -90,6 +94,7 @@ void expectNoLeftovers(const fs::path& dir) {
 
 void expectExitMessage(const LauncherRun& run, const std::string& shot, const std::string& message) {
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump dump = parseDump(run.readDump(shot + ".txt"));
   EXPECT_EQ(dump.line(1).find_first_not_of(' '), std::string::npos) << "the screen is cleared";
   EXPECT_EQ(dump.line(2).substr(0, message.size()), message);
@@ -107,12 +112,13 @@ TEST(LauncherEndToEnd, NewCareerWritesTheSaveSetAndHandsOverToTheMenu) {
       <when "Select The Team"> <Up> <Up> <Space>
       <when "MENU STARTED"> <shot menu> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(parseDump(run.readDump("menu.txt")).line(1).substr(0, 12), "MENU STARTED");
 
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
   EXPECT_EQ(user[0], "0");                          // year: the menu has not entered the career
-  EXPECT_EQ(user[1], "1,1000,7,3,-1,\"2.62\"");     // resumeFlag, speedCount, team, level, sound, version
+  EXPECT_EQ(user[1], "1,1000,7,3,-1," + versionField());     // resumeFlag, speedCount, team, level, sound, version
   EXPECT_EQ(user[2], "\"06-15-1999\"");             // startDate: today
   EXPECT_EQ(user[3], "\"Fred Ames\"");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "westindi.dat"));
@@ -130,6 +136,7 @@ TEST(LauncherEndToEnd, NewCareerOverAnOldOneKeepsLevelSoundAndVersion) {
       <when "Select The Team"> <Down> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
             "0\r\n1,1000,1,5,0,\"2.61\"\r\n\"06-15-1999\"\r\n\"Newbie\"\r\n");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "england.dat"));
@@ -149,6 +156,7 @@ TEST(LauncherEndToEnd, EmptyNameResumesTheSavedCareerWithTheNewSpeed) {
       <when "MENU STARTED"> x)",
                         {"250"});
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_EQ(readFile(dir / "kavsaves" / "user.sav"),
             "3\r\n1,250,2,5,0,\"2.61\"\r\n\"01-01-1990\"\r\n\"Old Name\"\r\n");
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), old.squad);
@@ -167,6 +175,7 @@ TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   const std::string prompt = "     Enter Your Name (Maximum 13 Characters):";
   Dump empty = parseDump(run.readDump("empty.txt"));
   // The prompt again, alone on its cleared row, with the cursor behind it.
@@ -180,7 +189,7 @@ TEST(LauncherEndToEnd, NameEntryTakesOneToThirteenCharacters) {
   }
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
-  EXPECT_EQ(user[1], "1,1000,0,3,-1,\"2.62\"");
+  EXPECT_EQ(user[1], "1,1000,0,3,-1," + versionField());
   EXPECT_EQ(user[3], "\"ABCDEFGHIJKLM\"");
 }
 
@@ -194,6 +203,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
       <KP8> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   auto highlighted = [&](const std::string& shot) {
     Dump dump = parseDump(run.readDump(shot + ".txt"));
     int row = -1;
@@ -220,7 +230,7 @@ TEST(LauncherEndToEnd, TeamListGoesRoundAndOnlyTheSpaceBarConfirms) {
   EXPECT_EQ(first.colour(21)[3], 'b');
   std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
   ASSERT_EQ(user.size(), 4u);
-  EXPECT_EQ(user[1], "1,1000,1,3,-1,\"2.62\"");  // keypad 8 went back up to England
+  EXPECT_EQ(user[1], "1,1000,1,3,-1," + versionField());  // keypad 8 went back up to England
   EXPECT_EQ(readFile(dir / "kavsaves" / "userteam.dat"), readFile(dir / "kavteams" / "england.dat"));
 }
 
@@ -231,6 +241,7 @@ TEST(LauncherEndToEnd, NameWithACommaAndAQuoteSurvivesTheSaveSet) {
       <when "Select The Team"> <Space>
       <when "MENU STARTED"> x)");
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   std::string bytes = readFile(dir / "kavsaves" / "user.sav");
   EXPECT_EQ(linesOf(bytes).at(3), "\"Ng, 'Jo'\"");
   // What the menu program will read: the comma kept inside the quotes, the quotes as apostrophes.
@@ -274,6 +285,7 @@ TEST(LauncherEndToEnd, WithNoCareerToResumeAnEmptyNameIsRefused) {
         <when "Select The Team"> <Space>
         <when "MENU STARTED"> x)");
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << c.name << ": " << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     Dump prompt = parseDump(run.readDump("prompt.txt"));
     EXPECT_FALSE(prompt.contains("Unable")) << c.name;
     EXPECT_FALSE(prompt.contains("error")) << c.name;
@@ -338,6 +350,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordIsNamedSetAsideAndANewCareerBegins) {
         <when "Enter Your Name (Maximum 13 Characters):"> "Lee" <Enter>
         <when "Select The Team"> <Space> <when "MENU STARTED"> x)");
     EXPECT_EQ(run.exitCode, kav::kExitNormal) << c.name << ": " << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     Dump report = parseDump(run.readDump("report.txt"));
     EXPECT_NE(report.line(2).find("THE SAVED CAREER IS DAMAGED"), std::string::npos) << c.name;
     EXPECT_EQ(report.line(4).substr(1, std::string(c.what).size()), c.what) << c.name;
@@ -365,6 +378,7 @@ TEST(LauncherEndToEnd, ADamagedUserRecordThatCannotBeSetAsideIsNeverWrittenOver)
   for (int n = 2; n <= 99; ++n) writeFile(dir / "kavsaves" / ("user.sav.bad" + std::to_string(n)), "earlier");
   LauncherRun run = runLauncher(dir, R"(<when "Press Any Key To Continue..."> <shot report> x)");
   EXPECT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   Dump report = parseDump(run.readDump("report.txt"));
   EXPECT_EQ(report.line(8).substr(1, 35), "The damaged file stays where it is:");
   EXPECT_NE(report.line(9).find("too many damaged copies are kept beside it already"), std::string::npos) << report.line(9);
@@ -427,9 +441,10 @@ TEST(LauncherEndToEnd, CommandLineNumberReplacesOrLeadsToTheMeasurement) {
         <when "MENU STARTED"> x)",
                           c.args);
     ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+    EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
     std::vector<std::string> user = linesOf(readFile(dir / "kavsaves" / "user.sav"));
     ASSERT_EQ(user.size(), 4u);
-    EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1,\"2.62\"")
+    EXPECT_EQ(user[1], "1," + std::string(c.speed) + ",0,3,-1," + versionField())
         << (c.args.empty() ? std::string("no tail") : c.args[0]);
   }
 }
@@ -481,7 +496,7 @@ TEST(LauncherEndToEnd, SimulatePrintsTheCalibrationTableAndWritesNothing) {
 
 TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   int code = -1;
-  EXPECT_EQ(runWithoutWindow("--version", code), "2.62\n");
+  EXPECT_EQ(runWithoutWindow("--version", code), std::string(kav::kVersionText) + "\n");
   EXPECT_EQ(code, kav::kExitNormal);
   std::string usage = runWithoutWindow("--help", code);
   EXPECT_EQ(code, kav::kExitNormal);
@@ -575,6 +590,7 @@ TEST(LauncherEndToEnd, AStartInterruptedDuringItsSaveLeavesTheWholeOldOrTheWhole
           <when "Enter Your Name Or Nothing To Restore Saved Position: "> <Enter>
           <when "MENU STARTED"> x)");
       EXPECT_EQ(resumed.exitCode, kav::kExitNormal) << resumed.stderrText;
+      EXPECT_EQ(resumed.keysLeft(), 0) << "the run ended where its script ends";
       EXPECT_EQ(linesOf(readFile(dir / "kavsaves" / "user.sav")).at(3), "\"Old Name\"");
     }
     EXPECT_EQ(readFile(dir / "kavsaves" / "kav.pos"), old.position);

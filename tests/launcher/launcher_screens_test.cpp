@@ -33,6 +33,7 @@ TEST(LauncherScreens, TitleAndTeamChoiceLookAsTheGoldenImages) {
       <when "MENU STARTED"> x)",
                                                options);
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText;
+  EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
   expectGoldenShot(run, "launcher_title_mid");
   expectGoldenShot(run, "launcher_title_after");
   expectGoldenShot(run, "launcher_team_choice");

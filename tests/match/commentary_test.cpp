@@ -25,6 +25,8 @@ struct AssemblyCase {
   CommentaryCall call;
   const char* expected;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const AssemblyCase& c, std::ostream* out) { *out << c.occasion; }
 
 class Assembly : public ::testing::TestWithParam<AssemblyCase> {};
 

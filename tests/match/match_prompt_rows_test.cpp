@@ -283,7 +283,7 @@ TEST_P(MatchHelp, F1ShowsTheScreensHelpAndAnyKeyPutsThePageBack) {
   EXPECT_EQ(h.screen, static_cast<int>(c.screen));
   const HelpPage& page = helpPageOf(c.screen);
   EXPECT_NE(h.box.find(page.title), std::string::npos) << h.box;
-  EXPECT_NE(h.box.find(page.lines[0]), std::string::npos) << h.box;
+  EXPECT_NE(h.box.find(page.rows[0].line), std::string::npos) << h.box;
   EXPECT_NE(h.box.find(kHelpQuitLine), std::string::npos) << h.box;
   EXPECT_TRUE(h.after->pixels == h.before->pixels);
   EXPECT_TRUE(h.after->cells == h.before->cells);

@@ -147,6 +147,8 @@ struct UserMatchCase {
   char toss;
   const char* running;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const UserMatchCase& c, std::ostream* out) { *out << c.name; }
 
 class UserMatchRecord : public ::testing::TestWithParam<UserMatchCase> {};
 

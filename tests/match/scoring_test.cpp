@@ -41,6 +41,8 @@ struct BallCase {
   float draw;        // the byes draw
   int batsmanRuns, teamExtras, bowlerRuns, score, overs, maidens, fours, overWickets;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const BallCase& c, std::ostream* out) { *out << c.name; }
 
 class BookBall : public ::testing::TestWithParam<BallCase> {};
 

@@ -7,7 +7,7 @@ and nothing of the game's code, and checks that its figures agree with one anoth
 - a quick result names nobody as batting first and has no innings rows;
 - each JSON file is Cricsheet data (version 1.1.0) whose deliveries add up to the cards: each
   innings' runs, wickets and balls, each batsman's runs and balls faced, each bowler's balls,
-  runs and wickets, its outcome and target, its elevens and toss;
+  runs, wickets and maidens, its outcome and target, its elevens and toss;
 - deliveries.csv holds one row per ball of the JSON files, the same ball in the same order.
 
 Prints one line per disagreement and ends with 1 when there is any, else prints a summary and
@@ -159,7 +159,12 @@ def check_json(folder, m, batting, bowling, totals, delivery_rows):
         bowler_balls = collections.Counter()
         bowler_runs = collections.Counter()
         bowler_wickets = collections.Counter()
+        bowler_maidens = collections.Counter()
         for n, over in enumerate(one["overs"]):
+            # A maiden: a whole over of one bowler with no run off the bat (byes keep it).
+            if len(over["deliveries"]) == 6 and len({d["bowler"] for d in over["deliveries"]}) == 1 and \
+                    sum(d["runs"]["batter"] for d in over["deliveries"]) == 0:
+                bowler_maidens[over["deliveries"][0]["bowler"]] += 1
             if over["over"] != n or not 1 <= len(over["deliveries"]) <= 6:
                 problem(f"match {key} innings {k}: over {over['over']} out of order or of {len(over['deliveries'])} balls")
             for ball_number, d in enumerate(over["deliveries"], start=1):
@@ -190,8 +195,8 @@ def check_json(folder, m, batting, bowling, totals, delivery_rows):
         if set(card) != set(bowler_balls):
             problem(f"match {key} innings {k}: the bowlers of the balls are not the card's")
         for name, b in card.items():
-            if (bowler_balls[name], bowler_runs[name], bowler_wickets[name]) != (int(b["balls"]), int(b["runs"]),
-                                                                                   int(b["wickets"])):
+            if (bowler_balls[name], bowler_runs[name], bowler_wickets[name], bowler_maidens[name]) != (
+                    int(b["balls"]), int(b["runs"]), int(b["wickets"]), int(b["maidens"])):
                 problem(f"match {key} innings {k}: {name}'s figures differ between the balls and the card")
 
     if len(delivery_rows) != len(all_balls):

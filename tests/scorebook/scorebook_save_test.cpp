@@ -23,6 +23,7 @@
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorebook_files.h"
 #include "tests/support/career_saves.h"
+#include "scorebook/scorecard_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
 #include "tests/support/saved_career.h"
@@ -240,6 +241,25 @@ TEST(ScorebookSave, AnEarlierScorebooksColumnsAreKeptAsideAndItsNumbersGoOn) {
     EXPECT_FALSE(fs::exists("scorebook/matches-old3.csv")) << "today's files are appended to";
     EXPECT_EQ(csvRowCount(readFile("scorebook/matches.csv")), 2);
   });
+}
+
+// The text card of a simulated innings gives its last bowler's part-over beside his whole
+// overs, as the ball-by-ball card gives its bowler's, so that the card's overs add up to the
+// innings' length.
+TEST(ScorecardText, ASimulatedInningsShowsItsLastBowlersPartOver) {
+  MatchRecord r = simulatedMatch(0);
+  r.innings[1].bowling[0].overs = 8;
+  r.innings[1].bowling[0].balls = 3;
+  const std::string text = scorecardText(r);
+  const std::size_t second = text.find("England bowling");
+  ASSERT_NE(second, std::string::npos) << text;
+  const std::size_t line = text.find("B. Dunmore", second);
+  ASSERT_NE(line, std::string::npos) << text;
+  const std::string row = text.substr(line, text.find('\n', line) - line);
+  EXPECT_NE(row.find("  8.3  "), std::string::npos) << row;
+  const std::size_t first = text.find("B. Dunmore");
+  EXPECT_EQ(text.substr(first, text.find('\n', first) - first).find('.', 3), std::string::npos)
+      << "the first innings' bowler has whole overs only";
 }
 
 // Whether the scorebook's numbers are 1..count, each once, in matches.csv and the scorecards.

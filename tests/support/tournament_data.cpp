@@ -30,7 +30,7 @@ SaveSetContents tournamentSaveSetFromData(const TournamentOptions& options) {
   EXPECT_FALSE(loadMatchData(set.match, set.teams, dataPath("kavmatch.dat")));
   EXPECT_FALSE(loadSquad(dataPath(std::string("kavteams/") + kSquadFiles[static_cast<std::size_t>(options.userTeam)] + ".dat"),
                          set.squad));
-  set.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
+  set.master.venueNames[kKindWorldCup][0] = kWorldCupTitle;
   markDefaultSquad(set.squad);
   set.position.squadList = squadListFromMarks(set.squad);
   set.position.nonQualifier = -1;  // no World Cup qualifier decided

@@ -8,6 +8,8 @@
 #include "career_menu/rules/career_state.h"
 #include "career_menu/rules/squad_list.h"
 #include "career_menu/rules/tournaments_of_year.h"
+#include "tests/support/saved_career.h"
+#include "tests/support/scripted_draws.h"
 
 namespace kav::test {
 
@@ -37,6 +39,29 @@ TournamentState makeTournamentState(const TournamentOptions& options) {
   chooseGrounds(career, random);
 
   return tournamentStateOf(career.save, options);
+}
+
+// A save set as the career menu leaves it before it starts the tournament program: the game's
+// own data, the menu's draw, default squad, World Cup fixtures and grounds.
+CareerState careerBeforeTournament(const std::filesystem::path& dir, int year, int userTeam, int seed) {
+  CareerState c;
+  SaveSetContents& set = c.save;
+  set = test::saveSetFromGameData(dir, userTeam);
+  set.user.year = static_cast<Int16>(year);
+  set.user.soundOn = 0;
+  const RandomDraw random = test::generatorDraws(seed);
+  makeNewYearDraw(c, random);
+  resetToDefaultSquad(c);
+  c.position().nonQualifier = -1;
+  c.position().tableLeader = -1;
+  if (year == 4) {
+    c.position().nonQualifier = static_cast<Int16>((userTeam + 4) % kTeamCount);
+    c.position().tableLeader = static_cast<Int16>((userTeam + 2) % kTeamCount);
+    fitWorldCupFixtures(c);
+  }
+  buildSquadList(c);
+  chooseGrounds(c, random);
+  return c;
 }
 
 }  // namespace kav::test

@@ -3,6 +3,9 @@
 // filled from the game's own data files in data/ (teams, master statistics, match data and the
 // user's squad) with a year's draw, the World Cup fixtures and the grounds, as the career menu
 // would hand them over.
+#include <filesystem>
+
+#include "career_menu/rules/career_state.h"
 #include "tests/support/tournament_data.h"
 #include "tournament/rules/tournament_state.h"
 
@@ -14,5 +17,10 @@ namespace kav::test {
 // year 1 (England hosts, so the visitor is position 0 when the user is England's opponent),
 // the World Cup league with the user's team in the first fixture of each week, and grounds.
 TournamentState makeTournamentState(const TournamentOptions& options = {});
+
+// A save set as the career menu leaves it before it starts the tournament program of `year`:
+// the game's own data of the game directory, the menu's draw, default squad, World Cup fixtures
+// (with the nation left out and the table leader) and grounds.
+CareerState careerBeforeTournament(const std::filesystem::path& dir, int year, int userTeam, int seed);
 
 }  // namespace kav::test

@@ -92,6 +92,8 @@ struct BattingCase {
   Real innings, timesOut, fifties;
   const char* highScore;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const BattingCase& c, std::ostream* out) { *out << c.what; }
 
 class BattingFigures : public Statistics, public ::testing::WithParamInterface<BattingCase> {};
 
@@ -142,6 +144,8 @@ struct BestBowlingCase {
   int wickets, runs;
   Real bestW, bestR;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const BestBowlingCase& c, std::ostream* out) { *out << c.what; }
 
 class BestBowling : public Statistics, public ::testing::WithParamInterface<BestBowlingCase> {};
 
@@ -185,6 +189,8 @@ struct RecordCase {
   RecordTexts before;
   RecordTexts after;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.what; }
 
 class Records : public Statistics, public ::testing::WithParamInterface<RecordCase> {};
 

@@ -130,6 +130,7 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
     const auto& row = rows[i];
     ASSERT_EQ(row.size(), 28u) << i;
     EXPECT_EQ(row[0], std::to_string(i + 1));
+    EXPECT_EQ(row[6], "2026-04-02") << "the day of the player's clock, also for the menu's year-1 results";
     EXPECT_EQ(row[26], scorecards[i]) << "the files list in playing order";
     const std::string key = row[1] + " " + row[2];
     if (fixtures.find(key) == fixtures.end()) order.push_back(key);
@@ -228,6 +229,7 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
                              "<shot played> C <when \"Begin Next Match\"> <F9> <when \"QUIT(Y/N)?\"> y\n";
   const test::Run quit = test::runHeadless((career.dir / "kavstart").string(), script, options);
   ASSERT_EQ(quit.exitCode, kav::kExitNormal) << quit.stderrText << quit.readDump("last.txt");
+  EXPECT_EQ(quit.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(test::parseDump(quit.readDump("played.txt")).contains("beat")) << quit.readDump("played.txt");
   EXPECT_EQ(filesUnder(book), before);
 }

@@ -37,6 +37,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/saved_career.h"
 #include "tests/support/scripted_services.h"
+#include "tests/support/tournament_fixture.h"
 #include "tournament/tournament_flow.h"
 
 namespace kav {
@@ -52,28 +53,7 @@ const std::array<const char*, kTeamCount> kTeamNames = {"Australia", "England", 
 
 // ---- save sets ----
 
-// A save set as the career menu leaves it before it starts the tournament program: the game's
-// own data, the menu's draw, default squad, World Cup fixtures and grounds.
-CareerState careerBeforeTournament(const fs::path& dir, int year, int userTeam, int seed) {
-  CareerState c;
-  SaveSetContents& set = c.save;
-  set = test::saveSetFromGameData(dir, userTeam);
-  set.user.year = static_cast<Int16>(year);
-  set.user.soundOn = 0;
-  const RandomDraw random = test::generatorDraws(seed);
-  makeNewYearDraw(c, random);
-  resetToDefaultSquad(c);
-  c.position().nonQualifier = -1;
-  c.position().tableLeader = -1;
-  if (year == 4) {
-    c.position().nonQualifier = static_cast<Int16>((userTeam + 4) % kTeamCount);
-    c.position().tableLeader = static_cast<Int16>((userTeam + 2) % kTeamCount);
-    fitWorldCupFixtures(c);
-  }
-  buildSquadList(c);
-  chooseGrounds(c, random);
-  return c;
-}
+using test::careerBeforeTournament;
 
 // Draw position p of the year takes the team that stands at position q, and the other way.
 void exchangeDraw(CareerState& c, int year, int p, int q) {
@@ -996,6 +976,18 @@ TEST(TournamentEndToEnd, ADamagedPositionFileIsReportedAndNothingIsWritten) {
        "FixtureTable kind 4 match 30 side 1: the file ends"},
       {"a missing position file", 2, noEdit, [](const fs::path& dir) { fs::remove(dir / "kavsaves" / "kav.pos"); },
        "kavsaves\\kav.pos"},
+      // Every field after a line written twice is shifted: player 16's last statistic stands
+      // where his description goes, and no squad is played or saved from it.
+      {"a line of the squad written twice", 2, noEdit,
+       [](const fs::path& dir) {
+         const fs::path squad = dir / "kavsaves" / "userteam.dat";
+         const std::string bytes = test::readFile(squad);
+         std::size_t start = 0;
+         for (int line = 1; line < 231; ++line) start = bytes.find("\r\n", start) + 2;
+         const std::size_t end = bytes.find("\r\n", start) + 2;
+         test::writeFile(squad, bytes.substr(0, end) + bytes.substr(start, end - start) + bytes.substr(end));
+       },
+       "kavsaves\\userteam.dat, line 239, player 16 description"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

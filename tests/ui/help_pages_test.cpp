@@ -25,8 +25,8 @@ TEST(HelpPages, OnePageForEveryScreenInTheOrderOfTheScreensAndEachFitsTheBox) {
     SCOPED_TRACE(std::string(page.title));
     EXPECT_EQ(static_cast<int>(page.screen), i);
     EXPECT_FALSE(page.title.empty());
-    EXPECT_FALSE(page.lines[0].empty());
-    for (std::string_view line : page.lines) EXPECT_LE(line.size(), width) << line;
+    EXPECT_FALSE(page.rows[0].line.empty());
+    for (const KeyRow& row : page.rows) EXPECT_LE(row.line.size(), width) << row.line;
   }
   EXPECT_LE(kHelpQuitLine.size(), width);
   // A value that names no screen gets the silent wait's page.
@@ -47,6 +47,8 @@ struct ModeCase {
   const char* name;
   ScreenMode mode;
 };
+// A case prints as its name where a test names its parameter.
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 class HelpBox : public ::testing::TestWithParam<ModeCase> {};
 
 // Headless, keeping the text of the page each time the program looks at the keyboard while the
@@ -103,7 +105,8 @@ TEST_P(HelpBox, ShowsThePageOfTheScreenUntilAnyKeyThenPutsThePageBack) {
   for (const auto& line : run.backend->shown.lines) box += line + "\n";
   const HelpPage& page = helpPageOf(HelpScreen::BowlerPrompt);
   EXPECT_NE(box.find(page.title), std::string::npos) << box;
-  for (std::string_view line : page.lines) {
+  for (const KeyRow& row : page.rows) {
+    const std::string_view line = row.line;
     if (!line.empty()) {
       EXPECT_NE(box.find(line), std::string::npos) << line;
     }

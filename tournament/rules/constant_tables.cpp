@@ -6,8 +6,6 @@ namespace kav {
 void buildConstantTables(TournamentState& t) {
   for (std::size_t i = 0; i < t.riskLevelNames.size(); ++i) t.riskLevelNames[i] = kRiskLevelNameTexts[i];
   for (std::size_t i = 0; i < t.recordLabels.size(); ++i) t.recordLabels[i] = kTournamentRecordLabels[i];
-  // Kinds 0..4 take their titles from the master statistics; the World Cup's is the program's own.
-  t.save.master.venueNames[kKindWorldCup][0] = " WORLD CUP ";
 }
 
 }  // namespace kav

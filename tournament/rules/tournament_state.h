@@ -16,6 +16,7 @@
 //   field placings, grounds maps, history lines, phrases save.match
 //   the user's 25 players                                 save.squad[1..25]
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,6 +154,16 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // The tournament menu, which the tournament shows before each of the user's matches. The
   // program body sets it, so the fixture driver needs nothing of the menu's screens.
   std::function<void()> showTournamentMenu;
+
+  // The run kept on the disk after each finished match (kept_run.h): the fingerprint of the
+  // save set it belongs to, how many times it has been kept, and the keeping itself, which the
+  // program body sets (the batch driver calls it; without it nothing is kept).
+  std::uint64_t saveSetIdentity = 0;
+  int keptCount = 0;
+  std::function<void()> keepRun;
+  // Set while a kept run is being carried on: the stages skip what was done before the batch
+  // the run was kept in, and the batch driver goes on after its last kept fixture.
+  bool resuming = false;
 
   // Shorthands.
   int oversPerInnings() const { return save.master.oversOfKind[tournamentKind]; }

@@ -294,7 +294,6 @@ FileOutcome makeDirectory(const std::string& path) {
 }
 
 FileOutcome makeDirectories(const std::string& path) {
-  if (int injected = countCall(path)) return failed(injected, FileStep::MakingDirectory);
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) return failed(ec.value(), FileStep::MakingDirectory);
