@@ -55,6 +55,11 @@ constexpr const char* kOptionsText =
     "             50 if left out); a name of two words is quoted or written as one\n"
     "             (\"New Zealand\", new-zealand). Its scorecard is kept in\n"
     "             scorebook/friendlies; no saved career is touched\n"
+    "  --nets [OVERS]\n"
+    "             a practice innings: bat OVERS overs (1-50, 5 if left out) against one\n"
+    "             of the nine sides, running with R exactly as in a match, while a coach\n"
+    "             says after each ball into the field whether a run was there and why,\n"
+    "             and sums the innings up at the end. No saved career is touched\n"
     "  --simulate N [--seed S]\n"
     "             play N simulated World Cup matches between the nine teams, with no\n"
     "             window and nothing written, and print the game's calibration table\n"
@@ -64,7 +69,8 @@ constexpr const char* kOptionsText =
     "In the game: F1 shows the keys of the screen in front of you (any key goes back;\n"
     "the match screen's page tells how running works).\n"
     "F11 switches the window to a readable palette and back (kept for the next start),\n"
-    "F12 writes a screenshot, Alt+Enter toggles fullscreen.\n";
+    "F12 writes a screenshot, Alt+Enter toggles fullscreen.\n"
+    "New to running between the wickets? Bat a practice innings with --nets first.\n";
 
 }  // namespace
 
@@ -80,6 +86,10 @@ std::string usageText(std::string_view program) {
       "       ";
   text += program;
   text +=
+      " --nets [OVERS]\n"
+      "       ";
+  text += program;
+  text +=
       " --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game, in the current directory (the game\n"
       "directory with kav.dat, kavteams.dat and kavteams).\n"
@@ -92,6 +102,7 @@ std::string installedUsageText() {
   std::string text =
       "Usage: kavallo [SPEED]\n"
       "       kavallo --friendly TEAM TEAM [OVERS]\n"
+      "       kavallo --nets [OVERS]\n"
       "       kavallo --simulate N [--seed S]\n"
       "Starts KAVALLO, the one-day cricket career game. The career is kept in the player's\n"
       "game directory, $XDG_DATA_HOME/kavallo (~/.local/share/kavallo when XDG_DATA_HOME is\n"

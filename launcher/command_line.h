@@ -1,7 +1,7 @@
 #pragma once
 // The command line of kavstart and of the installed command kavallo: an optional number that
-// replaces the speed measurement, a friendly match outside the career, the calibration table of
-// the simulated matches, and
+// replaces the speed measurement, a friendly match or a practice innings outside the career, the
+// calibration table of the simulated matches, and
 // the two questions every command-line program answers, --help and --version. The options are
 // one table; a word that looks like an option and is none of them is refused.
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace kav {
 
-enum class CommandLineAction { Play, ShowUsage, ShowVersion, Friendly, Simulate, Refused };
+enum class CommandLineAction { Play, ShowUsage, ShowVersion, Friendly, Nets, Simulate, Refused };
 
 // One option: its word, what it asks for, how many words may follow it and, in plain words,
 // what they are (said when too few or too many are given).
@@ -31,6 +31,7 @@ inline constexpr std::array kCommandLineOptions{
     CommandLineOption{"-h", CommandLineAction::ShowUsage, 0, 0, "nothing more"},
     CommandLineOption{"--version", CommandLineAction::ShowVersion, 0, 0, "nothing more"},
     CommandLineOption{"--friendly", CommandLineAction::Friendly, 2, 3, "two teams and, if you like, the overs"},
+    CommandLineOption{"--nets", CommandLineAction::Nets, 0, 1, "at most the overs of the innings"},
     CommandLineOption{"--simulate", CommandLineAction::Simulate, 1, 3,
                       "the number of matches and, if you like, --seed and a whole number"},
 };

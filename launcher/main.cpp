@@ -9,8 +9,10 @@
 #include "launcher/command_line.h"
 #include "launcher/friendly_request.h"
 #include "launcher/launcher_flow.h"
+#include "launcher/squad_file_name.h"
 #include "tournament/calibration_run.h"
 #include "tournament/friendly_match.h"
+#include "tournament/practice_innings.h"
 
 namespace {
 
@@ -40,6 +42,16 @@ int main(int argc, char** argv) {
       if (!error.empty()) return refuse("--friendly: " + error);
       return kav::runGameProgram(argc, argv, [&request](kav::ScreenServices& s, const std::vector<std::string>&) {
         kav::runFriendlyMatch(s, request);
+      });
+    }
+    case kav::CommandLineAction::Nets: {
+      kav::NetsRequest request;
+      if (std::string error = kav::readNetsRequest(line.words, request); !error.empty()) return refuse("--nets: " + error);
+      kav::Teams teams{};
+      if (kav::FileError e = kav::loadTeamList(teams)) return refuse("--nets: " + e.message());
+      for (std::size_t i = 0; i < teams.size(); ++i) request.squadFiles[i] = kav::squadFileName(teams[i].teamName).value_or("");
+      return kav::runGameProgram(argc, argv, [&request](kav::ScreenServices& s, const std::vector<std::string>&) {
+        kav::runPracticeInnings(s, request);
       });
     }
     case kav::CommandLineAction::Simulate: {

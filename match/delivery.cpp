@@ -113,6 +113,7 @@ void bowlDelivery(ScreenServices& s, const UserMatch& t) {
   const int bowlRating = t.sides.bowlRating[fld][slot];
   in.battingQuality = static_cast<Int16>(battingQuality(in.aggression, batRating, bowlRating));
   t.ball.batsmanY = 195;
+  if (t.coach) noteBallBowled(t.coach->ball, t.ball.stepsInGround);
 
   // Bowled or lbw.
   if (strikerBeaten(in.battingQuality, t.random)) {
@@ -160,6 +161,7 @@ void bowlDelivery(ScreenServices& s, const UserMatch& t) {
       recordDismissal(s, t, DismissalKind::Caught);
     } else if (userBatting) {
       fieldAndRun(s, t);
+      if (t.coach) showCoach(s, t);
     } else {
       const ComputerRuns taken = computerRunsOffShot(t.random);
       in.runsThisBall = static_cast<Int16>(taken.runs);

@@ -35,6 +35,7 @@ void runningStepAfterDelay(ScreenServices& s, const UserMatch& t) {
 
 void fieldAndRun(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
+  if (t.coach) t.coach->ball.intoField = true;
   t.ball.throwEnd = t.ball.ballY > 170 ? 0 : 65;
   const auto& placing = t.data.fieldPlacings[in.fieldSetting];
 
@@ -47,6 +48,7 @@ void fieldAndRun(ScreenServices& s, const UserMatch& t) {
   const int fx = nearest.x;
   const int fy = nearest.y;
   const int c = fielderColour(nearest.position);
+  if (t.coach) noteChase(t.coach->ball, toInt16(dmin), toInt16(dmin / 5.0f));
 
   // The chase, five pixels a step. A fielder standing on the ball (dmin 0) has no steps to run.
   const int chaseSteps = toInt16(dmin / 5.0f);
@@ -66,6 +68,7 @@ void fieldAndRun(ScreenServices& s, const UserMatch& t) {
   // Gathering the ball.
   const int gather = gatherSteps(t.random);
   for (int i = 0; i < gather + 2; ++i) runningStepAfterDelay(s, t);
+  if (t.coach) t.coach->ball.gatherSteps = gather;
 
   // The throw at the stumps of the end the ball is nearer.
   const Real tx = static_cast<Real>(407 - t.ball.ballX);
@@ -73,6 +76,7 @@ void fieldAndRun(ScreenServices& s, const UserMatch& t) {
   Real distance = std::sqrt(tx * tx + ty * ty);
   if (distance == 0) distance = 0.01f;
   t.ball.throwSteps = toInt16(distance / 5.0f);
+  if (t.coach) t.coach->ball.throwSteps = t.ball.throwSteps;
   const Real stepDx = 5.0f * static_cast<Real>(407 - t.ball.ballX) / distance;
   const Real stepDy = 5.0f * static_cast<Real>(202 - t.ball.ballY - t.ball.throwEnd) / distance;
   const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
@@ -92,6 +96,7 @@ void fieldAndRun(ScreenServices& s, const UserMatch& t) {
       bookThrow(in, call, t.ball.throwEnd == 65);
       if (call.close && !call.out) showCommentary(s, t, CommentaryMode::CloseRunOut);
       runOut = call.out;
+      if (t.coach) noteThrowArrives(t.coach->ball, k, call.missed, runOut);
     }
     if (t.ball.throwStep % 4 == 0) runningStep(s, t);
     if (t.ball.throwStep == 2) drawMatchFigure(s, t, t.ball.lastFielderX, t.ball.lastFielderY, c, false);

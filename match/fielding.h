@@ -8,6 +8,12 @@
 namespace kav {
 
 void fieldAndRun(ScreenServices& s, const UserMatch& t);
+// The practice innings' coach after a ball into the field: what was there and what the batsmen
+// made of it, on rows 20 to 22 over the field, until any key.
+void showCoach(ScreenServices& s, const UserMatch& t);
+// The practice innings' summary over the field: runs, balls, runs by running, run-outs, close
+// calls and the one thing to do differently; until C.
+void showPracticeSummary(ScreenServices& s, const UserMatch& t);
 void runningStep(ScreenServices& s, const UserMatch& t);
 
 }  // namespace kav

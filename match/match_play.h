@@ -14,6 +14,11 @@ void showHeadToHeadAndToss(ScreenServices& s, const UserMatch& t);
 // Both innings of the user's match, the cards after each and the result line.
 void playUserInnings(ScreenServices& s, const UserMatch& t);
 
+// The practice innings: the user's side (sideA) bats its overs against sideB exactly as in a
+// match, the coach (t.coach) watching every ball; the cards at the end, then the coach's summary
+// until C.
+void playPracticeInnings(ScreenServices& s, const UserMatch& t);
+
 // The ball's flight from the striker's end: a boundary, or a shot into the field that a
 // fielder may stop, catch or drop (the path is kept from the first flight on the replay pass).
 enum class FlightMode { Boundary, Field };

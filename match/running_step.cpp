@@ -23,6 +23,7 @@ constexpr int kMostRunsRun = 4;
 
 void runningStep(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
+  if (t.coach) ++t.coach->ball.step;
   if (t.ball.batsmanY < kInsideFarCrease || t.ball.batsmanY == kAtStrikersCrease) {
     ++t.ball.stepsInGround;
   } else {
@@ -32,7 +33,9 @@ void runningStep(ScreenServices& s, const UserMatch& t) {
   if (t.ball.batsmanY == kAtStrikersCrease && t.ball.throwStep < t.ball.throwSteps - 1) {
     t.ball.runKey = s.pollKey();
     for (char& c : t.ball.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (t.coach && t.ball.runKey == "R") noteRunKey(t.coach->ball);
   }
+  if (t.coach && t.ball.throwStep < t.ball.throwSteps - 1) t.coach->ball.lastReadable = t.coach->ball.step;
   if (t.ball.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
   if (t.ball.runKey != "R") return;
 

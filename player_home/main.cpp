@@ -16,6 +16,7 @@
 #include "common/files/data_files.h"
 #include "launcher/command_line.h"
 #include "launcher/friendly_request.h"
+#include "tournament/practice_innings.h"
 #include "tournament/calibration_run.h"
 #include "player_home/game_home.h"
 #include "player_home/shipped_data.h"
@@ -156,6 +157,13 @@ int main(int argc, char** argv) {
       return 0;
     case kav::CommandLineAction::Refused:
       return refuseCommandLine(line.problem);
+    case kav::CommandLineAction::Nets: {  // kavstart plays it; its overs are checked here first
+      kav::NetsRequest request;
+      if (std::string error = kav::readNetsRequest(line.words, request); !error.empty()) {
+        return refuseCommandLine("--nets: " + error);
+      }
+      break;
+    }
     case kav::CommandLineAction::Friendly:  // kavstart plays it, in the player's game directory
     case kav::CommandLineAction::Simulate:  // played here, from the installed data
     case kav::CommandLineAction::Play:

@@ -81,7 +81,7 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "   Manhattan, any other key the result again"}}},
     {H::QuitQuestion, "QUIT?",
      {"Y  quits at once. A tournament's matches so far", "   are not kept: the career goes on from its last",
-      "   save, before this tournament. A friendly match", "   ends and keeps nothing.",
+      "   save, before this tournament. A friendly match", "   or a practice innings ends and keeps nothing.",
       "Any other key goes back to where you were."}},
     {H::CareerPage, "YOUR CAREER PAGE",
      {"The holders of every trophy, your record and the", "all-time records of one-day cricket:",
@@ -118,6 +118,11 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "   again from its start.", "S  ends the game and keeps the tournament: the",
       "   next start (your name left empty) carries it on", "   at the match after the last one finished; a",
       "   match in progress starts again.", "Any other key goes back to the game."}},
+    {H::Coach, "THE COACH",
+     {"After each ball into the field the coach says how", "many runs were there and why, in running steps:",
+      "when the throw reached the stumps after the shot,", "how far the nearest fielder was, how long the",
+      "throw, and by how many steps you made or missed", "your ground. A run takes 12 steps; set off 11 or",
+      "more before the throw comes in and you are safe.", "Any key goes on with the next ball."}},
 }};
 
 }  // namespace

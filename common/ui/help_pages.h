@@ -40,8 +40,9 @@ enum class HelpScreen : int {
   DiskError,
   Charts,
   TournamentQuit,
+  Coach,
 };
-inline constexpr int kHelpScreenCount = 28;
+inline constexpr int kHelpScreenCount = 29;
 
 // What a key does on the screen that takes it. A screen that reads its keys through its page
 // (readKeyOf) switches on these; the keys that choose them are written once, in the page's rows.
@@ -91,6 +92,8 @@ const HelpPage& helpPageOf(HelpScreen screen);
 inline constexpr std::string_view kHelpQuitLine = "F9 asks whether to quit the tournament.";
 // The friendly match's line in its place: what the mode is, and what F9 does there.
 inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the career: F9 can end it.";
+// The practice innings' line: what the mode is.
+inline constexpr std::string_view kNetsHelpLine = "A practice innings with a coach: F9 can end it.";
 inline constexpr std::string_view kHelpFooter = "Press any key to go back.";
 
 // The row of the screen's page that takes `key` (a single character, any case), or nothing.

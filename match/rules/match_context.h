@@ -13,6 +13,7 @@
 #include "common/rules/random_draw.h"
 #include "match/rules/match_record.h"
 #include "match/rules/match_state.h"
+#include "match/rules/running_coach.h"
 
 namespace kav {
 
@@ -52,6 +53,7 @@ struct FixtureInPlay {
 // label at the head of the match screen, the World Cup title of the head-to-head screen, and
 // the ground.
 struct FixtureLabel {
+  bool outsideCareer = false;  // a friendly match: no tournament, no points
   bool semiFinal = false;
   bool final = false;
   bool replay = false;
@@ -77,6 +79,7 @@ struct MatchContext {
   int overs = 50;  // per innings
   bool sound = true;
   int userTeam = 0;
+  NetsCoach* coach = nullptr;  // the practice innings' coach, who watches every ball; none in a match
 
   int oversPerInnings() const { return overs; }
   const std::string& teamName(int team) const { return teams[static_cast<std::size_t>(team)].teamName; }

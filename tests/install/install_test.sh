@@ -61,7 +61,7 @@ grep -qF "\"kavallo $version\"" "$prefix/share/man/man6/kavallo.6" || fail "the 
 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/kavallo.6" >"$scratch/man.txt" 2>"$scratch/man.err" || fail "man -l"
 [ ! -s "$scratch/man.err" ] || { cat "$scratch/man.err" >&2; fail "man warns"; }
 for text in "kavallo - one-day international cricket" "HOW TO PLAY" "The career menu" "The match" "Running" \
-            "FILES" "~/.local/share/kavallo/" "kavsaves/" "SPEED"; do
+            "FILES" "~/.local/share/kavallo/" "kavsaves/" "SPEED" "--nets" "F1 help"; do
   grep -qF -- "$text" "$scratch/man.txt" || fail "the manual page lacks \"$text\""
 done
 

@@ -505,6 +505,7 @@ TEST(LauncherEndToEnd, HelpAndVersionAnswerWithoutAWindow) {
   // The keys the game's own screens do not name.
   EXPECT_NE(usage.find("F1 shows the keys of the screen"), std::string::npos) << usage;
   EXPECT_NE(usage.find("F11 switches the window to a readable palette"), std::string::npos);
+  EXPECT_NE(usage.find("--nets [OVERS]"), std::string::npos) << "the practice innings, where a newcomer looks first";
 }
 
 // An option the launcher does not know, or one given the wrong number of words, is refused with

@@ -237,6 +237,18 @@ TEST_F(StoppedAndCarriedOn, TheWorldCupStoppedAfterEachOfTheUsersGroupMatchesEnd
   }
 }
 
+TEST_F(StoppedAndCarriedOn, AYearOfTwoStagesStoppedInTheUsersLeagueEndsAsTheUnbrokenOne) {
+  // Year 2: India / Pakistan's groups, played without a screen, then Australia's league of three
+  // (home and away: four matches of the user's) and its final. Stopped after the first and the
+  // second match and at the league's end, before the final, each carried on to the year's end.
+  const Tournament yearTwo{2, 4};
+  const Files reference = unbroken(yearTwo, "kept-year-two");
+  ASSERT_FALSE(reference.empty());
+  stopAndCarryOn(yearTwo, reference, 1, Stop::AnswerS, "kept-year-two-stop");
+  stopAndCarryOn(yearTwo, reference, 2, Stop::WindowClosed, "kept-year-two-stop");
+  stopAndCarryOn(yearTwo, reference, 4, Stop::Killed, "kept-year-two-stop");
+}
+
 // How many times the kept run beside the save set was kept (its head line's "kept").
 int keptCountOf(const fs::path& dir) {
   const std::string bytes = test::readFile(dir / "kavsaves" / "run.sav");
