@@ -6,6 +6,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const d = require('./page_driver');
+const {wholeRunAnswers} = require('./answers');
 
 const seed = 5;
 const date = '01-02-2027';
@@ -81,8 +82,7 @@ test('a new career reaches the main menu as the headless run does; F1 shows its 
     page.kavErrors = [];
     await page.waitForFunction(() => document.getElementById('kavallo-notice').textContent.includes('was taken in'), {polling: 100});
     assert.deepEqual(await d.gameFiles(page, 'kavsaves'), exported);
-    await page.focus('#kavallo-canvas');
-    await page.keyboard.press('x');
+    await d.pressWhenRunning(page, 'x');
     await d.waitForText(page, resumePrompt);
     await page.keyboard.press('Enter');
     const resumed = await d.waitForText(page, 'MAIN MENU', {programName: 'kavmenu.bin'});
@@ -125,11 +125,59 @@ test('the title starts its tones at the first key without an error in the consol
   try {
     const page = await d.openPage(browser, site.url, {seed, date});
     // Shift is no key of the game's: it only wakes the audio, as a browser asks.
-    await page.focus('#kavallo-canvas');
-    await page.keyboard.press('Shift');
+    await d.pressWhenRunning(page, 'Shift');
     await page.waitForFunction(() => (Module.kavTonesPlayed || 0) >= 2, {polling: 100, timeout: 20000});
     assert.equal(await page.evaluate(() => Module.kavAudio.state), 'running');
     assert.deepEqual(page.kavErrors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the England series is played to its results by standing answers, its scorebook downloads whole, and a reload resumes the career at the year it saved', async () => {
+  // The whole first year: the England series ball by ball, the year's results, then the table.
+  const keys = newCareer + '<when "MAIN MENU"> 1\n' + wholeRunAnswers('YEAR 2', 3000000) +
+               '<when "MAIN MENU"> 4 <when "INTERNATIONAL END OF YEAR TABLE"> <shot table>\n';
+  const downloads = d.scratchDir('scorebook');
+  const browser = await d.launch(d.scratchDir('series'));
+  try {
+    const page = await d.openPage(browser, site.url, {keys, seed, date});
+    await d.waitForText(page, 'INTERNATIONAL END OF YEAR TABLE', {timeout: 900000, programName: 'kavmenu.bin'});
+    const table = (await d.gameFiles(page, 'dumps'))['table.txt'].toString();
+    assert.equal(d.dumpScreenText(Buffer.from(table)), await d.screenText(page));
+
+    // The scorebook: the three matches of the series, the first played to its result, each
+    // with its charts as PNG files of the page.
+    await d.allowDownloads(browser, downloads);
+    await page.click('#kavallo-scorebook');
+    const zip = fs.readFileSync(await d.waitForDownload(downloads));
+    const book = await d.zipEntries(page, zip);
+    const matches = d.csvRows(book['scorebook/matches.csv'].toString());
+    const played = matches.filter(row => row.kind === 'ball-by-ball');
+    assert.equal(played.length, 3, JSON.stringify(matches));
+    played.forEach((row, i) => {
+      assert.deepEqual([row.match, row.year, row.tournament, row.fixture], [String(i + 1), '1', 'ALBION TROPHY', String(i)]);
+    });
+    assert.match(played[0].result_text, / beat /);
+    const charts = Object.keys(book).filter(n => /^scorebook\/0001-.*-(worm|manhattan)\.png$/.test(n));
+    assert.equal(charts.length, 2, Object.keys(book).join('\n'));
+    for (const chart of charts) {
+      const picture = await d.decodePng(page, book[chart]);
+      assert.deepEqual([picture.width, picture.height], [640, 350]);
+    }
+    assert.deepEqual(page.kavErrors, []);
+
+    // The page loaded again, as a new visit: the career resumes with the year's results.
+    const again = await d.openPage(browser, site.url, {seed, date});
+    await page.close();
+    await d.pressWhenRunning(again, 'x');
+    await d.waitForText(again, resumePrompt);
+    await again.keyboard.press('Enter');
+    await d.waitForText(again, 'YEAR 2', {programName: 'kavmenu.bin'});
+    await again.keyboard.press('4');
+    await d.waitForText(again, 'INTERNATIONAL END OF YEAR TABLE');
+    assert.equal(await d.screenText(again), d.dumpScreenText(Buffer.from(table)));
+    assert.deepEqual(again.kavErrors, []);
   } finally {
     await browser.close();
   }

@@ -72,6 +72,14 @@ async function openPage(browser, url, settings, beforeLoad) {
 const screenText = page => page.evaluate(() => window.kavallo.screenText());
 const program = page => page.evaluate(() => window.kavallo.program());
 
+// Presses a key once a program of the game runs (a key pressed while the page still loads is
+// lost, as one pressed before a window opens), with the canvas in focus.
+async function pressWhenRunning(page, key) {
+  await page.waitForFunction(() => window.kavallo.program() !== '', {polling: 50, timeout: 60000});
+  await page.focus('#kavallo-canvas');
+  await page.keyboard.press(key);
+}
+
 // Waits until the text shows on the screen (and the program, when named, runs).
 async function waitForText(page, text, {timeout = 60000, programName} = {}) {
   const end = Date.now() + timeout;
@@ -182,6 +190,43 @@ async function gameFiles(page, directory) {
   return out;
 }
 
+// The rows of a CSV text (RFC 4180: a header row, quoted texts, CR LF) as objects by the header's names.
+function csvRows(text) {
+  const records = [];
+  let field = '', record = [], quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') { record.push(field); field = ''; }
+    else if (c === '\n') { record.push(field); records.push(record); record = []; field = ''; }
+    else if (c !== '\r') field += c;
+  }
+  if (field !== '' || record.length > 0) { record.push(field); records.push(record); }
+  const [header, ...rows] = records;
+  return rows.map(r => Object.fromEntries(header.map((name, i) => [name, r[i]])));
+}
+
+// The files of a .zip, read by the page's own reader, as {name: Buffer}.
+async function zipEntries(page, zipBytes) {
+  const entries = await page.evaluate(async b64 => {
+    const bytes = Uint8Array.from(atob(b64), c => c.charCodeAt(0));
+    const out = {};
+    for (const e of await readZip(bytes.buffer)) {
+      let s = '';
+      for (let i = 0; i < e.bytes.length; i += 8192) s += String.fromCharCode.apply(null, e.bytes.subarray(i, i + 8192));
+      out[e.name] = btoa(s);
+    }
+    return out;
+  }, Buffer.from(zipBytes).toString('base64'));
+  const out = {};
+  for (const [name, b64] of Object.entries(entries)) out[name] = Buffer.from(b64, 'base64');
+  return out;
+}
+
 // Lets the browser's downloads go into the directory.
 async function allowDownloads(browser, dir) {
   const cdp = await browser.target().createCDPSession();
@@ -200,6 +245,6 @@ async function waitForDownload(dir, timeout = 20000) {
 }
 
 module.exports = {
-  root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, waitForText, waitForStillCanvas,
-  canvasPixels, decodePng, differingPixels, headlessDumps, dumpScreenText, gameFiles, allowDownloads, waitForDownload,
+  root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, pressWhenRunning, waitForText, waitForStillCanvas,
+  canvasPixels, decodePng, differingPixels, headlessDumps, dumpScreenText, gameFiles, csvRows, zipEntries, allowDownloads, waitForDownload,
 };
