@@ -231,12 +231,22 @@ function refuseSecondTab() {
   screen.appendChild(p);
 }
 
-if (navigator.locks) {
+// A reloaded or just-closed tab lets go of its lock a moment after it goes, so the lock is
+// asked for a few times over a second before another tab is taken to hold it.
+function takeGameLock(triesLeft) {
   navigator.locks.request(gameLock, {ifAvailable: true}, lock => {
-    if (!lock) { refuseSecondTab(); return; }
+    if (!lock) {
+      if (triesLeft > 0) setTimeout(() => takeGameLock(triesLeft - 1), 100);
+      else refuseSecondTab();
+      return;
+    }
     startGame();
     return new Promise(() => {});  // held for as long as the page lives
   });
+}
+
+if (navigator.locks) {
+  takeGameLock(10);
 } else {
   // Browsers give the lock only to pages served over https or from this computer.
   notice('This browser cannot tell whether KAVALLO is open in another tab here: play it in one tab only.');
