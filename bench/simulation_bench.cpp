@@ -21,7 +21,7 @@ void BM_SimulateMatch50Overs(benchmark::State& state) {
     t.match.sideB = static_cast<kav::Int16>((fixture + 1 + fixture / kav::kTeamCount % 8) % kav::kTeamCount);
     if (t.match.sideB == t.match.sideA) t.match.sideB = static_cast<kav::Int16>((t.match.sideA + 1) % kav::kTeamCount);
     kav::computeMatchRatings(t);
-    kav::simulateMatch(t, random);
+    kav::simulateMatch(t.matchContext(), random);
     benchmark::DoNotOptimize(t.match.score.data());
     ++fixture;
   }

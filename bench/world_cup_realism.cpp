@@ -59,7 +59,7 @@ int main() {
     t.match.sideA = static_cast<kav::Int16>(a);
     t.match.sideB = static_cast<kav::Int16>(b);
     kav::computeMatchRatings(t);
-    kav::simulateMatch(t, random);
+    kav::simulateMatch(t.matchContext(), random);
 
     const kav::MatchState& m = t.match;
     const auto first = static_cast<std::size_t>(m.sideA);

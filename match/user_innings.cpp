@@ -2,7 +2,6 @@
 // computer's field and bowling changes, the cards at the end of each innings, the length it
 // records, and the result line.
 #include <string>
-#include <utility>
 
 #include "common/files/numbers.h"
 #include "common/ui/help_pages.h"
@@ -27,14 +26,13 @@ namespace {
 void openInnings(ScreenServices& s, const UserMatch& t) {
   InningsState& in = t.innings;
   if (userBats(t)) {
-    in.striker = -1;
-    in.nonStriker = -2;
+    awaitOpeners(in);
     in.bowler = 1;  // the computer opens with slot 1
     for (int opener = 0; opener < 2; ++opener) {
       in.ballEvent = kBatsmanOut;
       in.dismissed = in.striker;  // the place holder the opener takes
       chooseNewBatsman(s, t);
-      std::swap(in.striker, in.nonStriker);
+      crossAfterOpener(in);
     }
   } else {
     in.ballEvent = kNothingSpecial;

@@ -62,7 +62,7 @@ void fileFixtureRecord(TournamentState& t) {
       in.fieldingSide = k == 0 ? m.sideB : m.sideA;
       in.striker = 0;
       in.nonStriker = 0;
-      r.innings[at(k)] = recordInnings(m, in, recordSideOf(t, in.battingSide), recordSideOf(t, in.fieldingSide),
+      r.innings[at(k)] = recordInnings(m, in, recordSideOf(t.matchContext(), in.battingSide), recordSideOf(t.matchContext(), in.fieldingSide),
                                        t.oversPerInnings(), r.kind, true);
     }
   }

@@ -19,7 +19,7 @@ void drawOtherResultsHeader(ScreenServices& s, const TournamentState& t) {
     s.printText(" OTHER WORLD CUP RESULTS:  WEEK" + formatNumber(t.week + 1));
   } else {
     const int indent = t.currentMatch - 22;
-    s.printText(std::string(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ') + " WORLD CUP " +
+    s.printText(std::string(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ') + kWorldCupTitle +
                 (t.currentMatch == kFinal ? "FINAL" : "SEMI-FINALS"));
   }
 }

@@ -172,6 +172,13 @@ void openBatting(MatchState& m, InningsState& in) {
   howOut[2] = "not out";
 }
 
+void awaitOpeners(InningsState& in) {
+  in.striker = -1;
+  in.nonStriker = -2;
+}
+
+void crossAfterOpener(InningsState& in) { std::swap(in.striker, in.nonStriker); }
+
 bool mayComeIn(const MatchState& m, int bat, int place) {
   if (!isPlace(place)) return false;
   return m.howOut[at(bat)][at(place)].empty() && m.bowledBy[at(bat)][at(place)].empty();

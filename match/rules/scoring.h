@@ -97,6 +97,11 @@ void bookSimulatedWicket(MatchState& m, int bat, int fld, int slot, int striker)
 // The openers of a side whose batsmen come in team-sheet order: places 1 and 2, not out.
 void openBatting(MatchState& m, InningsState& in);
 
+// The user's openers, still to be chosen: place holders -1 (the striker's) and -2.
+void awaitOpeners(InningsState& in);
+// The first opener chosen, the other end's place holder is the next to be filled.
+void crossAfterOpener(InningsState& in);
+
 // Whether the player at `place` of side `bat` may still come in: he has not batted.
 bool mayComeIn(const MatchState& m, int bat, int place);
 

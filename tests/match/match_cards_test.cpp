@@ -410,7 +410,7 @@ TEST_F(MatchScreens, TheStageLabelShowsTheTargetOrTheKnockOutRound) {
     t.currentMatch = c.fixture;
     t.replayFlag = c.replay;
     s->locate(3, 1);
-    printStageLabel(*s, t, c.flag);
+    printStageLabel(*s, t.matchContext(), c.flag);
     EXPECT_EQ(textAt(*s, 3, 61, 20), c.label) << c.fixture;
     EXPECT_EQ(s->foreground(), 15);
   }
@@ -481,7 +481,7 @@ TEST_F(MatchScreens, AResultBoxShowsTotalsOversAndTheBestFigures) {
   m.howOut[at(opponent)][1] = "not out";
   m.bowlerFigures[at(user)] = {};
   m.bowlerFigures[at(user)][5] = {10, 0, 45, 3};
-  showResultBox(*s, t, 12);
+  showResultBox(*s, t.matchContext(), 12);
   EXPECT_EQ(textAt(*s, 12, 18, 20), "231 for 7 (50 Overs)");
   EXPECT_EQ(textAt(*s, 12, 56, 25), "200 a/o   (48.3 Overs)   ");
   const auto& names = t.playerNames[at(opponent)];
@@ -513,8 +513,8 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
     ASSERT_NE(t.match.sideA, t.userTeam);
     ASSERT_NE(t.match.sideB, t.userTeam);
     computeMatchRatings(t);
-    simulateMatch(t, seededDraws(static_cast<std::uint32_t>(j)));
-    showResultBox(*s, t, 7 * j - 2);
+    simulateMatch(t.matchContext(), seededDraws(static_cast<std::uint32_t>(j)));
+    showResultBox(*s, t.matchContext(), 7 * j - 2);
     EXPECT_NE(row(*s, 7 * j - 2).find(t.teamName(t.match.sideA)), std::string::npos);
     EXPECT_TRUE(row(*s, 7 * j + 2).find("beat") != std::string::npos ||
                 row(*s, 7 * j + 2).find("drew with") != std::string::npos);

@@ -80,7 +80,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   t.match.sideB = 6;
   beginFixtureRecord(t, MatchKind::Simulated);
   computeMatchRatings(t);
-  simulateMatch(t, test::seededDraws(17));
+  simulateMatch(t.matchContext(), test::seededDraws(17));
   fileFixtureRecord(t);
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];

@@ -225,7 +225,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t);
-    simulateMatch(t, test::seededDraws(seed));
+    simulateMatch(t.matchContext(), test::seededDraws(seed));
     fileFixtureRecord(t);
     ASSERT_EQ(t.playedMatches.size(), 1u);
     const MatchRecord& r = t.playedMatches[0];
@@ -271,10 +271,10 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     ASSERT_NE(t.match.sideA, t.userTeam);
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t);
-    simulateMatch(t, test::seededDraws(seed));
+    simulateMatch(t.matchContext(), test::seededDraws(seed));
     fileFixtureRecord(t);
     auto s = test::makeScriptedServices("");
-    showResultBox(*s, t, 12);
+    showResultBox(*s, t.matchContext(), 12);
     const MatchRecord& r = t.playedMatches.at(0);
     for (int k = 0; k < 2; ++k) {
       const InningsRecord& in = r.innings[at(k)];
