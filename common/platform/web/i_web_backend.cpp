@@ -28,7 +28,7 @@ namespace {
 EM_JS(void, canvasPut, (const std::uint8_t* rgba, int x, int y, int w, int h), {
   const canvas = document.getElementById('kavallo-canvas');
   if (!canvas) return;
-  if (!Module.kavContext) Module.kavContext = canvas.getContext('2d', {alpha: false});
+  if (!Module.kavContext) Module.kavContext = canvas.getContext('2d', {alpha: false, desynchronized: true});
   const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 350 * 4), 640, 350);
   Module.kavContext.putImageData(image, 0, 0, x, y, w, h);
   if (Module.kavFirstFrame === undefined) Module.kavFirstFrame = performance.now();
