@@ -10,7 +10,8 @@ void printResultLine(ScreenServices& s, const MatchContext& t) {
   const MatchState& m = t.match;
   const auto a = static_cast<std::size_t>(m.sideA);
   const auto b = static_cast<std::size_t>(m.sideB);
-  s.printText(resultLineText(t.teamName(m.sideA), t.teamName(m.sideB), m.score[a], m.score[b], m.wickets[b]));
+  s.printText(resultLineText(t.teamName(m.sideA), t.teamName(m.sideB), m.score[a], m.score[b], m.wickets[b],
+                             !t.label.outsideCareer));
 }
 
 void printStageLabel(ScreenServices& s, const MatchContext& t, bool flag) {

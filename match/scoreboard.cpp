@@ -46,9 +46,8 @@ void drawScoreboard(ScreenServices& s, const UserMatch& t) {
   s.locate(2, 3);
   s.printText(t.teamName(m.sideA) + "   v.  " + t.teamName(m.sideB));
   s.setColor(kLightCyan);
-  s.printText("  (");
-  s.printFormatted("##", {double(n)});
-  s.printText(" overs) at " + t.label.ground);
+  // The overs as a number of their own: "(50 overs)", and "(5 overs)" for a short match.
+  s.printText("  (" + std::to_string(n) + " overs) at " + t.label.ground);
   printStageLabel(s, t, true);
 
   const std::string& battingName = t.teamName(batting);

@@ -11,6 +11,8 @@
 #include "common/rules/random_generator.h"
 #include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
+#include "common/ui/text_screen.h"
+#include "match/rules/card_figures.h"
 #include "match/match_charts.h"
 #include "scorebook/scorebook_files.h"
 #include "tournament/grounds_map.h"
@@ -108,7 +110,12 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   installHelpKey(s, kFriendlyHelpLine);
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
-  t.showTournamentMenu = [&s] { drawMenuFrame(s); };
+  // Its right-hand header, where a tournament's menu names the tournament, names the match.
+  t.showTournamentMenu = [&s] {
+    drawMenuFrame(s);
+    printAt(s, 3, 41, kWhite, "      F R I E N D L Y   M A T C H");
+  };
+  t.outsideCareer = true;
   s.setScreenMode(ScreenMode::Graphics);
 
   t.match.sideA = static_cast<Int16>(request.userTeam);
@@ -118,9 +125,15 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   if (t.playedMatches.empty()) s.endProgram(kExitNormal);
   MatchRecord record = t.playedMatches.back();
   record.tournament = "Friendly";
+  // The result as the screen gave it: a friendly gives no points.
+  record.resultLine = resultLineText(record.nameA, record.nameB, t.match.score[static_cast<std::size_t>(t.match.sideA)],
+                                     t.match.score[static_cast<std::size_t>(t.match.sideB)],
+                                     t.match.wickets[static_cast<std::size_t>(t.match.sideB)], false);
   record.stage = "Friendly";
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
+  // A friendly's folder that cannot be listed numbers no scorecard: none is kept.
+  if (scorebook.scorecards.empty()) endWithFailure(s, "the scorecard was not kept", scorebook.failure);
   // Each file a save of one (see the charts below): the scorecard first, then its data file and
   // the friendlies' CSV files with the match's rows added.
   for (const SaveFile& file : scorebook.files) {

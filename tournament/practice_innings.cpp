@@ -89,6 +89,7 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
   installHelpKey(s, kNetsHelpLine);
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   s.setScreenMode(ScreenMode::Graphics);
+  t.outsideCareer = true;
 
   // No toss: the player's side bats. The head-to-head sums the ball takes (the fielding side's
   // fitness for its catches and throws) and the match ratings are made as for a match.

@@ -32,9 +32,8 @@ FileError readTeamList(RecordReader& in, Teams& teams);
 FileError loadTeamList(Teams& teams, std::string_view file = kTeamListFile);
 std::string writeTeamList(const Teams& teams);
 
-// A squad file: players 1..25, each name, county club, batting (1..20) and bowling (0..20) on one
-// line, the ten career statistics (PlayerStats 20..29, each 0..9999999, best-bowling wickets
-// 0..10), description and the career HighScoreText.
+// A squad file: players 1..25, fifteen lines each; the fields with their kinds and ranges are its
+// table (`syncSquad` in data_files.cpp; `squadFields` lists them).
 FileError readSquad(RecordReader& in, Squad& squad);
 FileError loadSquad(std::string_view file, Squad& squad);
 std::string writeSquad(const Squad& squad);
@@ -47,9 +46,9 @@ struct MasterStatsOptions {
   int dropCaptainRecordOf = -1;
 };
 
-// The master statistics: all-time records, TeamRating and worldCupVenues (0..4) of each team,
-// captain and CaptainRecord (counts 0..32767) of each team, then per kind the title and grounds (kinds 0..4), the
-// history (champions, an unused text, five records) and the overs per innings (1..99).
+// The master statistics: the all-time records, each team's rating, World Cup venues, captain and
+// CaptainRecord, then per kind its grounds, history and overs; the fields with their kinds and
+// ranges are its table (`syncMasterStats` in data_files.cpp; `masterStatsFields` lists them).
 FileError readMasterStats(RecordReader& in, MasterStats& master, Teams& teams,
                           MasterStatsOptions options = {});
 FileError loadMasterStats(std::string_view file, MasterStats& master, Teams& teams,
@@ -74,11 +73,10 @@ std::vector<FieldSpec> squadFields();
 std::vector<FieldSpec> masterStatsFields();
 std::vector<FieldSpec> matchDataFields();
 
-// The match data: each team's eleven (name, batting 1..20, bowling 0..20), five field placings (name,
-// description, 13 positions x 0..639, y 0..349), per kind the grounds map (kinds 0..4: title,
-// macro, four grounds of text row 1..25, column 1..80, marker x, y) and seven history lines,
-// 53 commentary phrases and the 16 entries of the stroke selection table, 0..35 (each picks
-// phrase 17 + entry).
+// The match data: each team's eleven, the field placings, per kind the grounds map and history,
+// the commentary phrases and the stroke selection table (each entry picks phrase 17 + entry); the
+// fields with their kinds and ranges are its table (`syncMatchData` in data_files.cpp;
+// `matchDataFields` lists them).
 FileError readMatchData(RecordReader& in, MatchData& match, Teams& teams);
 FileError loadMatchData(MatchData& match, Teams& teams, std::string_view file = kMatchDataFile);
 std::string writeMatchData(const MatchData& match, const Teams& teams);

@@ -76,11 +76,10 @@ struct UserRecordOptions {
   int lowestYear = 0;    // the tournament program takes years 1..4 only
 };
 
-// Line 1 `year` (0..4); line 2 `resumeFlag` (0..2), `speedCount` (1..30000), `userTeam` (0..8),
-// `level` (1..5), `soundOn` (-1, 0), `versionText` (10 characters); line 3 `startDate` (10);
-// line 4 the user's name (13). The writer cuts the texts to the same lengths. A year, resume flag
-// or team outside its range (or not a number), and year 0 beside any flag but 1, cannot be held:
-// they are damage (Unusable).
+// The user record, four lines: its fields with their kinds and ranges are its table
+// (`syncUserRecord` in save_set.cpp; `userRecordFields` lists them), and the writer cuts the
+// texts to the lengths the reader takes. A year, resume flag or team outside its range (or not a
+// number), and year 0 beside any flag but 1, cannot be held: they are damage (Unusable).
 FileError readUserRecord(RecordReader& in, UserRecord& user, UserRecordOptions options = {});
 FileError loadUserRecord(UserRecord& user, UserRecordOptions options = {});
 std::string writeUserRecord(const UserRecord& user);
@@ -93,16 +92,11 @@ struct PositionOptions {
   bool keepLeagueTable = true;  // false: the LeagueTable values are read and dropped
 };
 
-// In order: nonQualifier, tableLeader (-1..8), excludedCount (0..1); the two resultLines; the
-// InternationalTable (won of teams 0..8, then lost, then drawn); per kind 0..4 its HolderName and
-// per team that team's CaptainRecord entry of the kind's number and its five LeagueTable values;
-// per player 1..25 the recent block of PlayerStats, its HighScoreText and the SquadMark (14, 15);
-// SquadList (1..25); the World Cup fixtures 0..27; YearDraw by position then year (each year
-// holding every team once, else the file is damaged); GroundOfMatch
-// (1..4); StandingsOrder places 0..4 by column (column 0 0..25, the others 0..8); the knock-out
-// fixtures 28..30 of kinds 1..4. Team entries are 0..8; the counts of the tables 0..32767.
-// Squad marks that do not meet the quotas of the four categories are replaced by the default
-// squad, and a SquadList that is not the chosen players each once by the list the marks give.
+// The position file: its fields in order, with their kinds and ranges, are its table
+// (`syncPosition` in save_set.cpp; `positionFields` lists them). Beyond each field's own range:
+// a YearDraw whose year does not hold every team once is damage; squad marks that do not meet the
+// quotas of the four categories are replaced by the default squad, and a SquadList that is not
+// the chosen players each once by the list the marks give.
 FileError readPosition(RecordReader& in, PositionData& position, Teams& teams, Squad& squad,
                        MasterStats& master, PositionOptions options = {});
 std::string writePosition(const PositionData& position, const Teams& teams, const Squad& squad,
@@ -177,8 +171,9 @@ struct DamageReport {
 // also removes it (so a damaged generation is never tried twice). The caller loads again.
 DamageReport setAsideDamage(const FileError& damage);
 
-// Whether all four files of the previous generation are there as regular files.
-bool previousGenerationWhole();
+// Whether all four files of the previous generation are there as regular files; a look that gives
+// no answer is returned as the error (and `whole` is false), never taken for "there is none".
+FileError previousGenerationWhole(bool& whole);
 
 // The launcher's copy: every line of the source written with CR LF (see `copyLines`), the
 // destination replaced safely. The destination must be a file inside "kavsaves".

@@ -58,10 +58,13 @@ std::string lastCompleteOverText(const std::string& bowlerName, int wickets, int
 }
 
 std::string resultLineText(const std::string& nameA, const std::string& nameB, int scoreA, int scoreB,
-                           int wicketsB) {
-  if (scoreA > scoreB) return nameA + " (2pts) beat " + nameB + " (0pts) by" + formatNumber(scoreA - scoreB) + "runs";
-  if (scoreA == scoreB) return nameA + " (1pt) drew with " + nameB + " (1pt)";
-  return nameB + " (2pts) beat " + nameA + " (0pts) by" + formatNumber(kAllOut - wicketsB) + "wkts";
+                           int wicketsB, bool withPoints) {
+  const std::string two = withPoints ? " (2pts)" : "";
+  const std::string none = withPoints ? " (0pts)" : "";
+  const std::string one = withPoints ? " (1pt)" : "";
+  if (scoreA > scoreB) return nameA + two + " beat " + nameB + none + " by" + formatNumber(scoreA - scoreB) + "runs";
+  if (scoreA == scoreB) return nameA + one + " drew with " + nameB + one;
+  return nameB + two + " beat " + nameA + none + " by" + formatNumber(kAllOut - wicketsB) + "wkts";
 }
 
 Real scoreboardOvers(int over, int ball) {

@@ -38,9 +38,10 @@ std::string lastCompleteOverText(const std::string& bowlerName, int wickets, int
 
 // The result of a finished match, A the side that batted first:
 //   "A (2pts) beat B (0pts) by 23 runs", "B (2pts) beat A (0pts) by 4 wkts",
-//   "A (1pt) drew with B (1pt)".
+//   "A (1pt) drew with B (1pt)". A match outside the career (a friendly) gives no points:
+//   "A beat B by 23 runs", "A drew with B".
 std::string resultLineText(const std::string& nameA, const std::string& nameB, int scoreA, int scoreB,
-                           int wicketsB);
+                           int wicketsB, bool withPoints = true);
 
 // The scoreboard's "after###.# overs" value: the complete overs and, as a tenth, the balls
 // already bowled in the over (twelve overs and three balls read 12.3).

@@ -53,6 +53,7 @@ struct FixtureInPlay {
 // label at the head of the match screen, the World Cup title of the head-to-head screen, and
 // the ground.
 struct FixtureLabel {
+  bool outsideCareer = false;  // a friendly match: no tournament, no points
   bool semiFinal = false;
   bool final = false;
   bool replay = false;

@@ -66,6 +66,10 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_EQ(text.find("Overs  4"), std::string::npos) << text;
   const std::string resultLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
   EXPECT_TRUE(result.contains(resultLine.substr(0, resultLine.size() - 1))) << resultLine << run.readDump("result.txt");
+  // A friendly gives no points, on the screen or on the card.
+  EXPECT_EQ(resultLine.find("pts)"), std::string::npos) << resultLine;
+  EXPECT_TRUE(resultLine.find(" beat ") != std::string::npos || resultLine.find(" drew with ") != std::string::npos)
+      << resultLine;
 
   // Beside it, its two charts as pictures.
   const std::string worm = test::readFile(dir / "scorebook" / "friendlies" / "0002-friendly-new-zealand-v-sri-lanka-worm.png");
@@ -96,6 +100,9 @@ TEST(FriendlyMatch, F1ShowsTheHelpOfTheScreenInFrontOfThePlayer) {
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
   EXPECT_TRUE(help.contains(std::string(kav::kHelpFooter))) << run.readDump("help.txt");
+  // The right-hand header, where a tournament's menu names the tournament, names the match.
+  const test::Dump toss = test::parseDump(run.readDump("toss.txt"));
+  EXPECT_EQ(toss.line(3).substr(40, 33), "      F R I E N D L Y   M A T C H") << run.readDump("toss.txt");
   EXPECT_TRUE(help.contains(std::string(kav::kFriendlyHelpLine))) << "the page says what the mode is";
   EXPECT_FALSE(help.contains("tournament"));
   EXPECT_EQ(run.readDump("after.png"), run.readDump("toss.png"));

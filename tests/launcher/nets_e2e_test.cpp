@@ -72,7 +72,7 @@ TEST(PracticeInnings, TheCoachAndTheSummaryLookAsTheirGoldenImagesAndNoSaveIsTou
   const test::Dump coach = test::parseDump(run.readDump("nets_coach.txt"));
   EXPECT_EQ(coach.line(20).substr(23, 7), "Coach: ") << run.readDump("nets_coach.txt");
   EXPECT_EQ(coach.line(21).substr(23, 16), "A run takes 12. ");
-  EXPECT_NE(coach.line(2).find("( 2 overs)"), std::string::npos);
+  EXPECT_NE(coach.line(2).find("  (2 overs) at "), std::string::npos) << "the overs as a number of their own";
   const test::Dump help = test::parseDump(run.readDump("coach_help.txt"));
   EXPECT_TRUE(help.contains(std::string(helpPageOf(HelpScreen::Coach).title))) << run.readDump("coach_help.txt");
   EXPECT_TRUE(help.contains(std::string(kNetsHelpLine))) << "the page says what the mode is";

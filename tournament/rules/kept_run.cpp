@@ -332,11 +332,15 @@ KeptRunRead readKeptRun(TournamentState& t) {
 FileError setAsideKeptRun(std::vector<std::string>& keptAs) {
   for (std::string_view file : kKeptRunFiles) {
     const std::string name(file);
-    if (host::nameKind(hostPath(name)) == host::FileKind::Missing) continue;
+    // A look that gives no answer is never "not there": nothing more is set aside.
+    host::FileKind kind = host::FileKind::Missing;
+    if (FileError e = lookAtGameName(name, kind)) return e;
+    if (kind == host::FileKind::Missing) continue;
     std::string aside;
     for (int n = 1; n <= kMaxDamagedKept && aside.empty(); ++n) {
       std::string candidate = name + std::string(".bad") + (n == 1 ? "" : std::to_string(n));
-      if (host::nameKind(hostPath(candidate)) == host::FileKind::Missing) aside = candidate;
+      if (FileError e = lookAtGameName(candidate, kind)) return e;
+      if (kind == host::FileKind::Missing) aside = candidate;
     }
     if (aside.empty()) {
       FileError e;

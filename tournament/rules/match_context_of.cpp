@@ -26,6 +26,7 @@ FixtureLabel fixtureLabelOf(const TournamentState& t) {
   label.final = t.currentMatch == kFinal;
   label.replay = t.replayFlag != 0;
   label.worldCup = t.year == 4;
+  label.outsideCareer = t.outsideCareer;
   label.ground = fixtureGroundName(t);
   return label;
 }

@@ -164,6 +164,9 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // Set while a kept run is being carried on: the stages skip what was done before the batch
   // the run was kept in, and the batch driver goes on after its last kept fixture.
   bool resuming = false;
+  // A friendly match outside the career: its match screens name no tournament and give no
+  // points.
+  bool outsideCareer = false;
 
   // Shorthands.
   int oversPerInnings() const { return save.master.oversOfKind[tournamentKind]; }
