@@ -54,24 +54,30 @@ int numericValue(const std::string& key) {
 
 // The user record and the position file with the scorebook of the matches the menu decided, in
 // one save: the matches the scorebook holds are exactly those the save set keeps.
-FileError saveCareerFiles(CareerState& state, Int16 resumeFlag) {
+// When the scorebook could not be written now, `behind` says why: its entries are kept due.
+FileError saveCareerFiles(CareerState& state, Int16 resumeFlag, FileError& behind) {
   state.save.user.resumeFlag = resumeFlag;
   UserRecord user = state.save.user;
   user.userName = state.team(state.userTeam()).captainName;
-  const ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user, state.teamName(state.userTeam()));
-  const FileError e = saveMenuSaveSet(state.save, resumeFlag, scorebook.files);
+  ScorebookSave scorebook = scorebookSave(state.playedMatches, state.save.squad, &user, state.teamName(state.userTeam()));
+  if (!scorebook.ok) return scorebook.failure;
+  const FileError e = commitWithScorebook(
+      scorebook, [&](std::span<const SaveFile> files) { return saveMenuSaveSet(state.save, resumeFlag, files); });
   if (e.ok()) state.playedMatches.clear();
+  behind = scorebook.notWritten;
   return e;
 }
 
 // Saves and ends when the window is closed at the menu: there is no screen left to report on,
 // so a save that failed is told on the error output.
 [[noreturn]] void saveAndEnd(ScreenServices& s, CareerState& state) {
-  if (FileError e = saveCareerFiles(state, kResumeAfterMenuSave)) {
+  FileError behind;
+  if (FileError e = saveCareerFiles(state, kResumeAfterMenuSave, behind)) {
     std::cerr << "kavmenu.bin: the career could not be saved: " << e.message() << "\n"
               << failedSaveOutcome(e, "The career is") << "\n";
     s.endProgram(kExitFailure);
   }
+  if (behind) std::cerr << "kavmenu.bin: " << scorebookBehindText(behind) << "\n";
   s.endProgram(kExitNormal);
 }
 
@@ -142,8 +148,12 @@ void startNewYear(CareerState& state, const RandomDraw& random) {
 }  // namespace
 
 void saveCareer(ScreenServices& s, CareerState& state, Int16 resumeFlag) {
-  const FileError e = saveCareerFiles(state, resumeFlag);
-  if (e.ok()) return;
+  FileError behind;
+  const FileError e = saveCareerFiles(state, resumeFlag, behind);
+  if (e.ok()) {
+    if (behind) showFileReport(s, kScorebookBehindTitle, scorebookBehindText(behind), "");
+    return;
+  }
   // A save that failed is never passed over as done: the player is told what the disk holds,
   // and the program ends before anything is shown or played from a position not saved.
   showFileReport(s, kNotSavedTitle, e.message(), failedSaveOutcome(e, "The career is"));

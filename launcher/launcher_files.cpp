@@ -1,5 +1,7 @@
 #include "launcher/launcher_files.h"
 
+#include <cerrno>
+
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
 #include "common/platform/host/i_files.h"
@@ -85,7 +87,15 @@ void createSaveDirectory(DiskErrorHandler& handler) {
 void testWriteProtect(DiskErrorHandler& handler) {
   const std::string path = hostPath(kWriteTestFile);
   handler.runStep([&] {
-    if (host::FileOutcome created = host::writeWholeFile(path, {})) return hostFailure(created, kWriteTestFile);
+    // Made fresh, never opened through a name already there: a TEST.DAT left by an earlier run,
+    // or a link of that name to a file of the player's or the game's, is taken away (the name
+    // alone, never what a link points to) and the test file made again.
+    host::FileOutcome created = host::createNewFile(path);
+    if (created && created.error == EEXIST) {
+      if (host::FileOutcome removed = host::removeFile(path)) return hostFailure(removed, kWriteTestFile);
+      created = host::createNewFile(path);
+    }
+    if (created) return hostFailure(created, kWriteTestFile);
     return FileError{};
   });
   handler.runStep([&] {

@@ -51,7 +51,8 @@ FileError readSavedCareer(ScreenServices& s, DiskErrorHandler& handler, Launcher
 FileError incompleteSetDamage(ScreenServices& s) {
   FileError missing;
   for (std::string_view file : kSaveSetFiles) {
-    const host::FileKind kind = host::nameKind(hostPath(file));
+    host::FileKind kind = host::FileKind::Missing;
+    endOnPassingFault(s, lookAtGameName(file, kind));
     if (kind == host::FileKind::Missing) {
       if (missing.ok()) missing = platformError(ENOENT, file, "opening it for reading");
       continue;
@@ -64,7 +65,9 @@ FileError incompleteSetDamage(ScreenServices& s) {
       return e;
     }
   }
-  if (!missing.ok() && previousGenerationWhole()) return missing;
+  bool previousWhole = false;
+  endOnPassingFault(s, previousGenerationWhole(previousWhole));
+  if (!missing.ok() && previousWhole) return missing;
   RecordReader in = RecordReader::openFile(kUserRecordFile);
   endOnPassingFault(s, in.error());
   UserRecord user;

@@ -48,7 +48,8 @@ bool listShipped(const std::string& dataDirectory, kav::ShippedData& shipped) {
   if (kav::host::listDirectory(dataDirectory, names)) return false;
   for (const std::string& name : names) {
     const std::string path = kav::host::pathInDirectory(dataDirectory, name);
-    const FileKind kind = kav::host::fileKind(path);
+    FileKind kind = FileKind::Missing;
+    if (kav::host::lookAtFile(path, kind)) return false;
     if (kind == FileKind::Regular) {
       shipped.files.push_back(name);
     } else if (kind == FileKind::Directory) {
@@ -56,21 +57,27 @@ bool listShipped(const std::string& dataDirectory, kav::ShippedData& shipped) {
       std::vector<std::string> inside;
       if (kav::host::listDirectory(path, inside)) return false;
       for (const std::string& file : inside) {
-        if (kav::host::fileKind(kav::host::pathInDirectory(path, file)) == FileKind::Regular) {
-          shipped.files.push_back(name + "/" + file);
-        }
+        FileKind inner = FileKind::Missing;
+        if (kav::host::lookAtFile(kav::host::pathInDirectory(path, file), inner)) return false;
+        if (inner == FileKind::Regular) shipped.files.push_back(name + "/" + file);
       }
     }
   }
   return true;
 }
 
+// What stands at a name. A name that cannot be looked at is taken as something of the player's
+// (an Other that is never touched), and a link whose end cannot be looked at as one that reaches.
 kav::FoundName look(const std::string& path) {
   kav::FoundName found;
-  found.kind = kav::host::nameKind(path);
+  if (kav::host::lookAtName(path, found.kind)) {
+    found.kind = FileKind::Other;
+    return found;
+  }
   if (found.kind == FileKind::Link) {
     (void)kav::host::readLinkTarget(path, found.linkTarget);
-    found.linkReaches = kav::host::fileKind(path) != FileKind::Missing;
+    FileKind end = FileKind::Missing;
+    found.linkReaches = kav::host::lookAtFile(path, end) || end != FileKind::Missing;
   }
   return found;
 }
@@ -82,7 +89,8 @@ std::map<std::string, kav::FoundName> presentNames(const std::string& home, cons
   (void)kav::host::listDirectory(home, names);
   for (const std::string& name : names) present[name] = look(kav::host::pathInDirectory(home, name));
   for (const std::string& dir : shipped.directories) {
-    if (kav::host::nameKind(kav::host::pathInDirectory(home, dir)) != FileKind::Directory) continue;
+    FileKind kind = FileKind::Missing;
+    if (kav::host::lookAtName(kav::host::pathInDirectory(home, dir), kind) || kind != FileKind::Directory) continue;
     std::vector<std::string> inside;
     (void)kav::host::listDirectory(kav::host::pathInDirectory(home, dir), inside);
     for (const std::string& name : inside) {
@@ -207,6 +215,13 @@ int main(int argc, char** argv) {
   }
   for (const char* dir : {"kavsaves", "screenshots"}) {
     const std::string path = kav::host::pathInDirectory(home.directory, dir);
+    // A player's link to a career kept elsewhere (a drive) that is not there now is left as it
+    // is: an empty directory in its place would hide the career when the drive is back.
+    const kav::FoundName found = look(path);
+    if (found.kind == FileKind::Link && !found.linkReaches) {
+      return refuse(path + " links to " + found.linkTarget +
+                    ", which is not there (a drive not plugged in?); nothing was changed. Make it reachable, then start again.");
+    }
     if (kav::host::FileOutcome made = kav::host::makeDirectories(path)) {
       return refuse(failure("cannot make", path, made.error));
     }

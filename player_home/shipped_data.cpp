@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace kav {
 
@@ -11,6 +12,15 @@ namespace {
 std::string directoryOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   return slash == std::string::npos ? std::string() : name.substr(0, slash);
+}
+
+// Whether a name is one a shipped data file can have: a ".dat" file at the top or in a shipped
+// directory. The player's own names (the career's "kavsaves", "scorebook", "screenshots", and
+// anything else) never are, whatever their links point to.
+bool isDataFileName(const std::string& name) {
+  constexpr std::string_view kDataSuffix = ".dat";
+  const std::string base = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
+  return base.size() > kDataSuffix.size() && base.compare(base.size() - kDataSuffix.size(), kDataSuffix.size(), kDataSuffix) == 0;
 }
 
 }  // namespace
@@ -57,7 +67,7 @@ std::vector<DataStep> planShippedData(const ShippedData& shipped, const std::str
     if (std::find(shipped.files.begin(), shipped.files.end(), name) != shipped.files.end()) continue;
     const std::string dir = directoryOf(name);
     if (!dir.empty() && usable.count(dir) == 0) continue;
-    if (isGameLink(found.linkTarget, name)) steps.push_back({DataAction::RemoveStale, name, {}});
+    if (isGameLink(found.linkTarget, name) && isDataFileName(name)) steps.push_back({DataAction::RemoveStale, name, {}});
   }
   return steps;
 }

@@ -42,19 +42,15 @@ std::string fourDigits(int number) {
 
 std::string twoDigits(int number) { return number < 10 ? "0" + std::to_string(number) : std::to_string(number); }
 
-// A file of the scorebook as it stands: false when it is there but cannot be read whole.
-bool readExisting(std::string_view gameName, std::string& bytes) {
+// A file of the scorebook as it stands: false when it is there but cannot be read whole, or
+// cannot be looked at (which is not "missing": the file may hold the career's rows).
+FileError readExisting(std::string_view gameName, std::string& bytes) {
   bytes.clear();
-  const std::string host = hostPath(gameName);
-  if (host::nameKind(host) == host::FileKind::Missing) return true;
-  return host::readWholeFile(host, kMaxCsvBytes, bytes).ok();
-}
-
-// The old contents with the new rows after them; a missing or empty file starts with its header.
-std::string appended(std::string old, std::string_view header, const std::string& rows) {
-  if (old.empty()) old = std::string(header) + "\r\n";
-  if (old.back() != '\n') old += "\r\n";
-  return old + rows;
+  host::FileKind kind = host::FileKind::Missing;
+  if (FileError e = lookAtGameName(gameName, kind)) return e;
+  if (kind == host::FileKind::Missing) return {};
+  if (host::FileOutcome read = host::readWholeFile(hostPath(gameName), kMaxCsvBytes, bytes)) return hostFailure(read, gameName);
+  return {};
 }
 
 // The scorebook's CSV files of matches, in one place so that a save writes them all.
@@ -74,10 +70,14 @@ std::string inFolder(std::string_view folder, std::string_view file) {
 }
 
 // The CSV files of a folder of the scorebook as they stand; false when one cannot be read whole.
-bool readCsvFiles(const CsvFileNames& names, MatchCsvFiles& files) {
-  return readExisting(names.matches, files.matches) && readExisting(names.innings, files.innings) &&
-         readExisting(names.bowling, files.bowling) && readExisting(names.totals, files.totals) &&
-         readExisting(names.overs, files.overs) && readExisting(names.deliveries, files.deliveries);
+FileError readCsvFiles(const CsvFileNames& names, MatchCsvFiles& files) {
+  FileError e;
+  if ((e = readExisting(names.matches, files.matches)) || (e = readExisting(names.innings, files.innings)) ||
+      (e = readExisting(names.bowling, files.bowling)) || (e = readExisting(names.totals, files.totals)) ||
+      (e = readExisting(names.overs, files.overs)) || (e = readExisting(names.deliveries, files.deliveries))) {
+    return e;
+  }
+  return {};
 }
 
 // The rows of one match after those already there, its data file named in its matches row.
@@ -91,44 +91,25 @@ void addMatchRows(MatchCsvFiles& rows, const MatchRecord& record, int number, co
   rows.deliveries += deliveriesRows(record, number);
 }
 
-// Whether a CSV file as it stands holds today's columns: its first line is the header.
-bool hasHeader(const std::string& bytes, std::string_view header) {
-  return bytes.compare(0, header.size(), header) == 0 &&
-         (bytes.size() == header.size() || bytes[header.size()] == '\r' || bytes[header.size()] == '\n');
-}
-
-// The file after the save: the old rows with the new after them, or, for a file an earlier
-// scorebook wrote with other columns, the new rows under today's header (the old file is kept
-// beside it, see addCsvEntry).
-std::string afterSave(const std::string& old, std::string_view header, const std::string& rows) {
-  if (!old.empty() && !hasHeader(old, header)) return std::string(header) + "\r\n" + rows;
-  return appended(old, header, rows);
-}
-
-// "scorebook\matches.csv" kept aside as "scorebook\matches-old.csv" (or -old2, -old3 ...: never
-// over an earlier one).
-std::string asideName(std::string_view name) {
-  const std::string base(name.substr(0, name.size() - 4));
-  for (int n = 1;; ++n) {
-    const std::string aside = base + "-old" + (n == 1 ? std::string() : std::to_string(n)) + ".csv";
-    if (host::nameKind(hostPath(aside)) == host::FileKind::Missing) return aside;
+// The rows of a save for each CSV file, as entries added at the end of the file as it stands
+// when the save is settled (scorebook_due.h).
+void addCsvEntries(std::vector<ScorebookEntry>& entries, const CsvFileNames& names, const MatchCsvFiles& rows) {
+  const std::pair<std::string_view, std::string_view> files[] = {
+      {names.matches, kMatchesHeader}, {names.innings, kInningsHeader}, {names.bowling, kBowlingHeader},
+      {names.totals, kTotalsHeader},   {names.overs, kOversHeader},     {names.deliveries, kDeliveriesHeader}};
+  const std::string* texts[] = {&rows.matches, &rows.innings, &rows.bowling, &rows.totals, &rows.overs, &rows.deliveries};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    entries.push_back(ScorebookEntry{std::string(files[i].first), *texts[i], true, std::string(files[i].second)});
   }
 }
 
-void addCsvEntry(std::vector<SaveFile>& files, std::string_view name, const std::string& old, std::string_view header,
-                 const std::string& rows) {
-  if (!old.empty() && !hasHeader(old, header)) files.push_back(SaveFile{asideName(name), old, false});
-  files.push_back(SaveFile{std::string(name), afterSave(old, header, rows), false});
-}
-
-void addCsvEntries(std::vector<SaveFile>& files, const CsvFileNames& names, const MatchCsvFiles& old,
-                   const MatchCsvFiles& rows) {
-  addCsvEntry(files, names.matches, old.matches, kMatchesHeader, rows.matches);
-  addCsvEntry(files, names.innings, old.innings, kInningsHeader, rows.innings);
-  addCsvEntry(files, names.bowling, old.bowling, kBowlingHeader, rows.bowling);
-  addCsvEntry(files, names.totals, old.totals, kTotalsHeader, rows.totals);
-  addCsvEntry(files, names.overs, old.overs, kOversHeader, rows.overs);
-  addCsvEntry(files, names.deliveries, old.deliveries, kDeliveriesHeader, rows.deliveries);
+// The rows of a file still due, in order.
+std::string dueRows(const std::vector<ScorebookEntry>& due, std::string_view name) {
+  std::string rows;
+  for (const ScorebookEntry& entry : due) {
+    if (entry.name == name && entry.append) rows += entry.bytes;
+  }
+  return rows;
 }
 
 // The data file beside a scorecard: its name with ".json" for ".txt".
@@ -251,55 +232,96 @@ std::string scorecardFileName(const MatchRecord& r, int number) {
 ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad, const UserRecord* user,
                             const std::string& userTeamName) {
   ScorebookSave save;
-  MatchCsvFiles old;
-  if (!readCsvFiles(kCareerCsvFiles, old)) {
+  int number = 0;
+  if ((save.failure = loadScorebookDue(save.due)) || (save.failure = nextMatchNumber(save.due, number))) {
     save.ok = false;
     return save;
   }
-  int number = lastMatchNumber(old.matches);
+  // The CSV files as they stand, for the part-overs of career.csv; a file an earlier scorebook
+  // numbered on past its scorecards moves the numbers on too.
+  MatchCsvFiles old;
+  const FileError unread = readCsvFiles(kCareerCsvFiles, old);
+  const bool oldRead = unread.ok();
+  if (oldRead) number = std::max(number, lastMatchNumber(old.matches) + 1);
   MatchCsvFiles rows;
   std::vector<int> worldCupNumbers;
   for (const MatchRecord& record : matches) {
-    ++number;
     const std::string fileName = scorecardFileName(record, number);
     const std::string gameName = inFolder(kScorebookDirectory, fileName);
-    save.files.push_back(SaveFile{gameName, scorecardText(record), false});
+    save.entries.push_back(ScorebookEntry{gameName, scorecardText(record), false, {}});
     std::string dataFile;
     if (keepsBalls(record)) {
       dataFile = dataFileName(fileName);
-      save.files.push_back(SaveFile{inFolder(kScorebookDirectory, dataFile), cricsheetJson(record), false});
+      save.entries.push_back(ScorebookEntry{inFolder(kScorebookDirectory, dataFile), cricsheetJson(record), false, {}});
     }
     save.scorecards.push_back(gameName);
     save.numbers.push_back(number);
     if (record.tournamentKind == kKindWorldCup) worldCupNumbers.push_back(number);
     addMatchRows(rows, record, number, fileName, dataFile);
+    ++number;
   }
-  if (!matches.empty()) addCsvEntries(save.files, kCareerCsvFiles, old, rows);
-  const PartOverBalls partOvers =
-      partOversOf(afterSave(old.matches, kMatchesHeader, rows.matches), afterSave(old.bowling, kBowlingHeader, rows.bowling),
-                  squad, userTeamName, worldCupNumbers);
-  save.files.push_back(SaveFile{std::string(kCareerCsvFile), careerCsv(squad, partOvers), false});
+  if (!matches.empty()) addCsvEntries(save.entries, kCareerCsvFiles, rows);
+  if (oldRead) {
+    // Counted over every row: those on the disk, those still due and this save's.
+    const auto all = [&](const std::string& bytes, std::string_view header, std::string_view name, const std::string& added) {
+      return csvAfterRows(bytes, header, dueRows(save.due, name) + added);
+    };
+    const PartOverBalls partOvers =
+        partOversOf(all(old.matches, kMatchesHeader, kMatchesCsvFile, rows.matches),
+                    all(old.bowling, kBowlingHeader, kBowlingCsvFile, rows.bowling), squad, userTeamName, worldCupNumbers);
+    save.entries.push_back(ScorebookEntry{std::string(kCareerCsvFile), careerCsv(squad, partOvers), false, {}});
+  }
   if (user != nullptr) {
-    save.files.push_back(SaveFile{std::string(kCareerNoteFile),
-                                  "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false});
+    save.entries.push_back(ScorebookEntry{std::string(kCareerNoteFile),
+                                          "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false, {}});
   }
+  // CSV files that cannot be read now are not written now either: the entries wait.
+  save.unread = unread;
+  settleScorebookSave(save);
   return save;
+}
+
+void settleScorebookSave(ScorebookSave& save, bool keepDue) {
+  ScorebookFiles settled = settleScorebook(save.due, save.entries, keepDue || !save.unread.ok());
+  save.files = std::move(settled.files);
+  save.notWritten = save.unread.ok() ? settled.notWritten : save.unread;
+}
+
+FileError commitWithScorebook(ScorebookSave& save, const std::function<FileError(std::span<const SaveFile>)>& commit) {
+  FileError e = commit(save.files);
+  const bool scorebookFile = e.file.rfind(std::string(kScorebookDirectory), 0) == 0;
+  if (!e || e.committed || !scorebookFile || !save.notWritten.ok()) return e;
+  // A file of the scorebook stopped the save before its commit: the set is saved without it,
+  // the scorebook's entries kept due.
+  const FileError cause = e;
+  settleScorebookSave(save, true);
+  save.notWritten = cause;
+  return commit(save.files);
 }
 
 ScorebookSave friendlySave(const MatchRecord& record) {
   ScorebookSave save;
   std::vector<std::string> names;
   int number = 0;
-  if (!host::listDirectory(hostPath(kFriendliesDirectory), names)) {
-    for (const std::string& name : names) {
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ++number;
-    }
+  // A folder that cannot be listed, or a name that cannot be looked at, numbers nothing: the
+  // scorecard is not kept rather than written over another.
+  if ((save.failure = listGameDirectory(kFriendliesDirectory, names))) {
+    save.ok = false;
+    return save;
+  }
+  for (const std::string& name : names) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ++number;
   }
   std::string fileName;
+  host::FileKind kind = host::FileKind::Missing;
   do {
     ++number;
     fileName = fourDigits(number) + "-friendly-" + nameWord(record.nameA, 16) + "-v-" + nameWord(record.nameB, 16) + ".txt";
-  } while (host::nameKind(hostPath(inFolder(kFriendliesDirectory, fileName))) != host::FileKind::Missing);
+    if ((save.failure = lookAtGameName(inFolder(kFriendliesDirectory, fileName), kind))) {
+      save.ok = false;
+      return save;
+    }
+  } while (kind != host::FileKind::Missing);
   const std::string gameName = inFolder(kFriendliesDirectory, fileName);
   save.files.push_back(SaveFile{gameName, scorecardText(record), false});
   save.scorecards.push_back(gameName);
@@ -316,20 +338,36 @@ ScorebookSave friendlySave(const MatchRecord& record) {
                                 inFolder(folder, "overs.csv"),   inFolder(folder, "deliveries.csv")};
   const CsvFileNames friendlyFiles{names6[0], names6[1], names6[2], names6[3], names6[4], names6[5]};
   MatchCsvFiles old;
-  if (!readCsvFiles(friendlyFiles, old)) {
+  if (readCsvFiles(friendlyFiles, old)) {
     // The scorecard and the data file are kept; rows are never added to a file not read whole.
     save.ok = false;
     return save;
   }
   MatchCsvFiles rows;
   addMatchRows(rows, record, number, fileName, dataFile);
-  addCsvEntries(save.files, friendlyFiles, old, rows);
+  std::vector<ScorebookEntry> csv;
+  addCsvEntries(csv, friendlyFiles, rows);
+  const ScorebookFiles settled = settleScorebook({}, csv, false);
+  if (settled.notWritten) {
+    save.ok = false;
+    return save;
+  }
+  save.files.insert(save.files.end(), settled.files.begin(), settled.files.end());
   return save;
+}
+
+FileError catchUpScorebook() {
+  std::vector<ScorebookEntry> due;
+  if (FileError e = loadScorebookDue(due)) return e;
+  if (due.empty()) return {};
+  const ScorebookFiles settled = settleScorebook(due, {}, false);
+  if (settled.notWritten) return settled.notWritten;
+  return commitSaveFiles(settled.files);
 }
 
 std::string scorebookStartDate() {
   std::string bytes;
-  if (!readExisting(kCareerNoteFile, bytes)) return {};
+  if (readExisting(kCareerNoteFile, bytes)) return {};
   const std::string label = "Started: ";
   const std::size_t at = bytes.find(label);
   if (at == std::string::npos) return {};
@@ -340,7 +378,9 @@ std::string scorebookStartDate() {
 std::string moveScorebookAside(const std::string& oldStartDate, FileError& error) {
   error = {};
   const std::string from = hostPath(kScorebookDirectory);
-  if (host::nameKind(from) == host::FileKind::Missing) return {};
+  host::FileKind kind = host::FileKind::Missing;
+  if ((error = lookAtGameName(kScorebookDirectory, kind))) return {};
+  if (kind == host::FileKind::Missing) return {};
   // "mm-dd-yyyy" becomes "yyyy-mm-dd", so that the old scorebooks list in the order of their careers.
   std::string started = scorebookStartDate();
   if (started.empty()) started = oldStartDate;
@@ -351,7 +391,8 @@ std::string moveScorebookAside(const std::string& oldStartDate, FileError& error
   const std::string base = std::string(kScorebookDirectory) + "-" + nameWord(date, 10);
   for (int n = 1; n <= 99; ++n) {
     const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
-    if (host::nameKind(hostPath(aside)) != host::FileKind::Missing) continue;
+    if ((error = lookAtGameName(aside, kind))) return {};
+    if (kind != host::FileKind::Missing) continue;
     if (host::FileOutcome moved = host::replaceFile(from, hostPath(aside))) {
       error = platformError(moved.error, kScorebookDirectory, "moving it aside");
       return {};

@@ -17,14 +17,17 @@
 //                                               friendly matches, numbered there
 // Its files are written as entries of the save's all-or-nothing commit (safe_save.h), so that
 // it never holds a match the save set does not keep.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/files/file_error.h"
 #include "common/files/game_records.h"
 #include "common/files/safe_save.h"
 #include "match/rules/match_record.h"
+#include "scorebook/scorebook_due.h"
 
 namespace kav {
 
@@ -39,28 +42,50 @@ inline constexpr std::string_view kCareerNoteFile = "scorebook\\career.txt";
 
 // The scorebook's part of one save.
 struct ScorebookSave {
-  // The entries for the save's commit. Other writers of the scorebook add theirs here before
-  // the commit: the charts' pictures beside each scorecard (`scorecards` names them, in the
-  // order of the matches).
+  // This save's entries. Other writers of the scorebook add theirs here and settle the save
+  // again (`settleScorebookSave`) before the commit: the charts' pictures beside each scorecard
+  // (`scorecards` names them, in the order of the matches).
+  std::vector<ScorebookEntry> entries;
+  std::vector<ScorebookEntry> due;      // the entries of earlier saves not yet in the scorebook
+  // The entries settled, for the save's commit: the scorebook's files, or the due file
+  // (scorebook_due.h) when it cannot be written now (`notWritten` says why).
   std::vector<SaveFile> files;
+  FileError notWritten;
+  FileError unread;  // a CSV file that could not be read now: the entries are kept due
   std::vector<std::string> scorecards;  // the game name of each new match's scorecard
   std::vector<int> numbers;             // the number in the career of each new match
-  // False when a file of the scorebook on the disk could not be read whole: then no entry is
-  // made (the save set is saved without the scorebook, which is never written over blindly).
+  // False when the save cannot be made now: the due file or the scorebook's directory could not
+  // be read (a number taken blindly could fall on a match kept). `failure` says why.
   bool ok = true;
+  FileError failure;
 };
+
+// Settles the save's entries again (after another writer added its own): into the scorebook's
+// files, or, with `keepDue` or when the scorebook cannot be written now, into the due file.
+void settleScorebookSave(ScorebookSave& save, bool keepDue = false);
+
+// Commits a save of the set with the scorebook's part: when the commit fails before it is made
+// because of a file of the scorebook, the save is made again with the scorebook's entries kept
+// due, so that the save set is saved all the same (`save.notWritten` then says why).
+FileError commitWithScorebook(ScorebookSave& save, const std::function<FileError(std::span<const SaveFile>)>& commit);
 
 // A scorecard's plain file name: "0007-y2-ip-f03-england-v-india.txt".
 std::string scorecardFileName(const MatchRecord& record, int number);
 
 // The entries of a save that keeps `matches` (in playing order, after those the scorebook
-// already holds) with the squad as saved: a scorecard for each match, the three CSV files as
-// they stand on the disk with the new rows after the old, and career.csv; with the user record
-// (the menu's saves) also career.txt.
+// already holds or has due) with the squad as saved: a scorecard (and, for a match played ball by
+// ball, its data file) for each match, numbered after the highest number on the disk or due, the
+// CSV files' new rows, and career.csv (only when the CSV files it is counted from could be read:
+// otherwise the next save writes it); with the user record (the menu's saves) also career.txt.
+// Settled at once (`files`).
 // `userTeamName` names the user's team, whose bowlers' part-overs career.csv adds to their
 // statistics' whole overs (none without it).
 ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad,
                             const UserRecord* user = nullptr, const std::string& userTeamName = {});
+
+// The scorebook brought up to the entries kept due, in a save of its own (nothing to do when
+// none are due): the error when it cannot be read or written now, the entries staying due.
+FileError catchUpScorebook();
 
 // The start date ("mm-dd-yyyy") career.txt holds, or empty.
 std::string scorebookStartDate();

@@ -69,18 +69,28 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   // The year's matches go into the scorebook in the same save, so that it holds exactly the
   // matches the save set keeps.
   ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad, nullptr, t.teamName(t.userTeam));
-  for (SaveFile& chart : chartSaveFiles(t.playedMatches, scorebook.scorecards, t.save.master.oversOfKind)) {
-    scorebook.files.push_back(std::move(chart));
+  if (!scorebook.ok) {
+    endWithFileReport(s, "The tournament's results were not saved", scorebook.failure.message(), passingFaultOutcome());
   }
+  for (SaveFile& chart : chartSaveFiles(t.playedMatches, scorebook.scorecards, t.save.master.oversOfKind)) {
+    scorebook.entries.push_back(ScorebookEntry{std::move(chart.name), std::move(chart.bytes), false, {}});
+  }
+  settleScorebookSave(scorebook);
   // The kept run goes in the same save: once the year's results stand, nothing is left to
   // carry on.
-  dropKeptRun(scorebook.files);
-  if (FileError e = saveTournamentSaveSet(t.save, scorebook.files)) {
+  const FileError e = commitWithScorebook(scorebook, [&](std::span<const SaveFile> files) {
+    std::vector<SaveFile> all(files.begin(), files.end());
+    dropKeptRun(all);
+    return saveTournamentSaveSet(t.save, all);
+  });
+  if (e) {
     // What the disk holds decides the words: a save whose commit record was written is the
     // saved one, finished at the next start; otherwise the year's results are not on the disk.
     endWithFileReport(s, e.committed ? "The tournament's results could not be put in place" : "The tournament's results were not saved",
                       e.message(), failedSaveOutcome(e, "The results are"));
   }
+  // Saved without the scorebook: the player is told, and its matches go in at the next save.
+  if (scorebook.notWritten) showFileReport(s, kScorebookBehindTitle, scorebookBehindText(scorebook.notWritten), "");
   s.setScreenMode(ScreenMode::Text);
   s.setColor(kYellow, kGreen);
   s.clearScreen();

@@ -33,7 +33,10 @@ bool directoryOfExists(std::string_view file) {
   if (slash == std::string::npos) return true;
   std::string dir = path.substr(0, slash);
   if (dir.empty()) return true;
-  return host::fileKind(dir) == host::FileKind::Directory;
+  // A look that gives no answer does not say the directory is missing.
+  host::FileKind kind = host::FileKind::Missing;
+  if (host::lookAtFile(dir, kind)) return true;
+  return kind == host::FileKind::Directory;
 }
 
 }  // namespace
@@ -127,8 +130,36 @@ FileError hostFailure(const host::FileOutcome& failed, std::string_view file) {
   return platformError(failed.error, file, "using it");
 }
 
+namespace {
+
+FileError lookFailure(const host::FileOutcome& failed, std::string_view gameName) {
+  FileError e = hostFailure(failed, gameName);
+  e.passing = true;
+  return e;
+}
+
+}  // namespace
+
+FileError lookAtGameName(std::string_view gameName, host::FileKind& kind) {
+  if (host::FileOutcome looked = host::lookAtName(hostPath(gameName), kind)) return lookFailure(looked, gameName);
+  return {};
+}
+
+FileError lookAtGameFile(std::string_view gameName, host::FileKind& kind) {
+  if (host::FileOutcome looked = host::lookAtFile(hostPath(gameName), kind)) return lookFailure(looked, gameName);
+  return {};
+}
+
+FileError listGameDirectory(std::string_view gameName, std::vector<std::string>& names) {
+  const host::FileOutcome listed = host::listDirectory(hostPath(gameName), names);
+  if (!listed) return {};
+  if (listed.error == ENOENT || listed.error == ENOTDIR) return {};
+  return lookFailure(listed, gameName);
+}
+
 bool isPassingFault(const FileError& e) {
   if (e.kind != FileErrorKind::Platform) return false;
+  if (e.passing) return true;
   switch (e.hostError) {
     case EIO:
     case ENOSPC:

@@ -16,6 +16,7 @@
 // message says which field held what.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/platform/host/i_files.h"
 
@@ -52,6 +53,9 @@ struct FileError {
   // Set on the error of a save that failed after its commit record was written: the new files
   // are the saved ones, and the next start's recovery puts the rest of them in place.
   bool committed = false;
+  // Set on the failure of a look at a name or of a listing of a directory: whatever its cause it
+  // says nothing of the file (not even whether it is there), so it is taken as a passing fault.
+  bool passing = false;
 
   bool ok() const { return kind == FileErrorKind::None; }
   explicit operator bool() const { return !ok(); }  // true when there is an error
@@ -71,6 +75,16 @@ FileError platformError(int err, std::string_view file, std::string_view doing);
 // the directory". (A rename means something different to each caller: it names its own doing
 // through `platformError`.)
 FileError hostFailure(const host::FileOutcome& failed, std::string_view file);
+
+// What the game name stands for on the disk (`lookAtName`: the name itself, a link is a Link;
+// `lookAtFile`: what a link points to). A name that is not there is Missing, with no error; a look
+// that gives no answer is an error (`passing`) that names the file and the cause, and must never
+// be taken for "missing".
+FileError lookAtGameName(std::string_view gameName, host::FileKind& kind);
+FileError lookAtGameFile(std::string_view gameName, host::FileKind& kind);
+// The names inside a directory of the game; a directory that is not there lists nothing, with no
+// error; one that cannot be listed is an error (`passing`).
+FileError listGameDirectory(std::string_view gameName, std::vector<std::string>& names);
 
 // Whether the failure says nothing about the file's contents: the disk or the system failed for
 // a moment (device I/O error, disk full, interrupted, busy, too many files open, out of memory).

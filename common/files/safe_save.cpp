@@ -76,11 +76,21 @@ std::string gameNameOfMarked(std::string_view marked) {
   return isScorebookName(marked) ? std::string(marked) : gameNameInSaves(marked);
 }
 
-bool isDirectory(std::string_view gameName) {
-  return host::fileKind(hostPath(gameName)) == host::FileKind::Directory;
+// Whether the game name is a directory (a link to one counts); a look that gives no answer is
+// an error, never "not there".
+FileError isDirectory(std::string_view gameName, bool& directory) {
+  host::FileKind kind = host::FileKind::Missing;
+  FileError e = lookAtGameFile(gameName, kind);
+  directory = kind == host::FileKind::Directory;
+  return e;
 }
 
-bool exists(const std::string& hostName) { return host::nameKind(hostName) != host::FileKind::Missing; }
+FileError exists(std::string_view gameName, bool& there) {
+  host::FileKind kind = host::FileKind::Missing;
+  FileError e = lookAtGameName(gameName, kind);
+  there = kind != host::FileKind::Missing;
+  return e;
+}
 
 FileError flushOneDirectory(std::string_view directory) {
   if (host::FileOutcome flushed = host::syncDirectory(hostPath(directory))) {
@@ -93,7 +103,9 @@ FileError flushOneDirectory(std::string_view directory) {
 // its scorecard in a game directory that may have no "kavsaves").
 FileError flushDirectory() {
   for (std::string_view directory : {kSaveDirectory, kScorebookDirectory, kFriendliesDirectory}) {
-    if (!isDirectory(directory)) continue;
+    bool there = false;
+    if (FileError e = isDirectory(directory, there)) return e;
+    if (!there) continue;
     if (FileError e = flushOneDirectory(directory)) return e;
   }
   return {};
@@ -168,7 +180,13 @@ FileError applyMarker(const Marker& marker) {
     std::string host = hostPath(game);
     if (marker.entries[i].remove) {
       if (FileError e = removeFile(host, game)) return e;
-    } else if (exists(host + std::string(kTempSuffix))) {
+      continue;
+    }
+    // A ".new" file that cannot be looked at is no answer: the recovery stops, leaving the
+    // marker in place for the next start, rather than pass over a file of the saved set.
+    bool waiting = false;
+    if (FileError e = exists(game + std::string(kTempSuffix), waiting)) return e;
+    if (waiting) {
       if (FileError e = renameOver(host + std::string(kTempSuffix), host, game)) return e;
     }
   }
@@ -176,14 +194,17 @@ FileError applyMarker(const Marker& marker) {
 }
 
 // Deletes every ".new" file in "kavsaves" and the scorebook's directories: the pieces of a save
-// that never committed.
+// that never committed. Called only once the marker is seen not to be there.
 FileError discardTemporaries() {
   FileError first;
   bool removed = false;
   for (std::string_view directory : {kSaveDirectory, kScorebookDirectory, kFriendliesDirectory}) {
     std::vector<std::string> names;
-    // Without the directory there is nothing to discard.
-    if (host::listDirectory(hostPath(directory), names)) continue;
+    // Without the directory there is nothing to discard; one that cannot be listed is a fault.
+    if (FileError e = listGameDirectory(directory, names)) {
+      keepFirst(first, e);
+      continue;
+    }
     for (std::string_view base : names) {
       if (base.size() <= kTempSuffix.size() || base.substr(base.size() - kTempSuffix.size()) != kTempSuffix) {
         continue;
@@ -203,7 +224,9 @@ FileError makeScorebookDirectories(std::span<const SaveFile> files) {
     if (file.remove || !isScorebookName(file.name)) continue;
     const std::string_view directory =
         file.name.rfind(std::string(kFriendliesDirectory) + "\\", 0) == 0 ? kFriendliesDirectory : kScorebookDirectory;
-    if (isDirectory(directory)) continue;
+    bool there = false;
+    if (FileError e = isDirectory(directory, there)) return e;
+    if (there) continue;
     if (host::FileOutcome made = host::makeDirectories(hostPath(directory))) {
       return platformError(made.error, directory, "making the directory");
     }
@@ -218,7 +241,11 @@ void setSaveStepHook(SaveStepHook hook) { stepHook() = std::move(hook); }
 
 FileError recoverSaveSet() {
   std::string markerHost = hostPath(kCommitMarker);
-  if (exists(markerHost)) {
+  // Whether the marker is there decides between finishing the save and discarding its pieces: a
+  // look that gives no answer decides nothing, and the recovery stops with the fault.
+  bool committed = false;
+  if (FileError e = exists(kCommitMarker, committed)) return e;
+  if (committed) {
     std::string bytes;
     if (FileError e = readWholeFile(kCommitMarker, bytes)) return e;
     Marker marker;
@@ -272,9 +299,10 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
   // A directory where a file of the save should go could never be replaced: the save would
   // commit and never finish. It is refused before anything is written.
   for (const SaveFile& file : files) {
-    if (!file.remove && host::nameKind(hostPath(file.name)) == host::FileKind::Directory) {
-      return platformError(EISDIR, file.name, "replacing it");
-    }
+    if (file.remove) continue;
+    host::FileKind kind = host::FileKind::Missing;
+    if (FileError e = lookAtGameName(file.name, kind)) return e;
+    if (kind == host::FileKind::Directory) return platformError(EISDIR, file.name, "replacing it");
   }
   if (FileError e = makeScorebookDirectories(files)) return e;
   boundary.pass("recovered");

@@ -434,17 +434,27 @@ namespace {
 
 constexpr int kMaxDamagedKept = 99;
 
-bool presentOnDisk(const std::string& gameName) {
-  return host::nameKind(hostPath(gameName)) != host::FileKind::Missing;
+FileError presentOnDisk(const std::string& gameName, bool& present) {
+  host::FileKind kind = host::FileKind::Missing;
+  FileError e = lookAtGameName(gameName, kind);
+  present = kind != host::FileKind::Missing;
+  return e;
 }
 
 }  // namespace
 
-bool previousGenerationWhole() {
+FileError previousGenerationWhole(bool& whole) {
+  whole = true;
   for (std::string_view file : kSaveSetFiles) {
-    if (host::fileKind(hostPath(previousName(file))) != host::FileKind::Regular) return false;
+    host::FileKind kind = host::FileKind::Missing;
+    // A look that gives no answer says nothing of the save before: never "there is none".
+    if (FileError e = lookAtGameFile(previousName(file), kind)) {
+      whole = false;
+      return e;
+    }
+    if (kind != host::FileKind::Regular) whole = false;
   }
-  return true;
+  return {};
 }
 
 DamageReport setAsideDamage(const FileError& damage) {
@@ -456,12 +466,30 @@ DamageReport setAsideDamage(const FileError& damage) {
     return report;
   }
 
+  // Whether there is a save before to go back to, looked at before anything is touched: a look
+  // that fails leaves everything as it is.
+  bool previousWhole = false;
+  if (FileError e = previousGenerationWhole(previousWhole)) {
+    report.failure = e;
+    return report;
+  }
+
   // The damaged file aside, under a name no earlier damage holds.
-  if (presentOnDisk(damage.file)) {
+  bool damagedThere = false;
+  if (FileError e = presentOnDisk(damage.file, damagedThere)) {
+    report.failure = e;
+    return report;
+  }
+  if (damagedThere) {
     std::string aside;
     for (int n = 1; n <= kMaxDamagedKept && aside.empty(); ++n) {
       std::string candidate = damage.file + std::string(kDamagedSuffix) + (n == 1 ? "" : std::to_string(n));
-      if (!presentOnDisk(candidate)) aside = candidate;
+      bool taken = false;
+      if (FileError e = presentOnDisk(candidate, taken)) {
+        report.failure = e;
+        return report;
+      }
+      if (!taken) aside = candidate;
     }
     if (aside.empty()) {
       // Never over a damaged file kept earlier: with all the names taken nothing is done.
@@ -479,7 +507,7 @@ DamageReport setAsideDamage(const FileError& damage) {
   }
 
   // The previous generation, when whole, becomes the set; it is used once.
-  if (!previousGenerationWhole()) return report;
+  if (!previousWhole) return report;
   std::vector<SaveFile> files;
   for (std::string_view file : kSaveSetFiles) {
     std::string bytes;

@@ -171,8 +171,9 @@ struct DamageReport {
 // also removes it (so a damaged generation is never tried twice). The caller loads again.
 DamageReport setAsideDamage(const FileError& damage);
 
-// Whether all four files of the previous generation are there as regular files.
-bool previousGenerationWhole();
+// Whether all four files of the previous generation are there as regular files; a look that gives
+// no answer is returned as the error (and `whole` is false), never taken for "there is none".
+FileError previousGenerationWhole(bool& whole);
 
 // The launcher's copy: every line of the source written with CR LF (see `copyLines`), the
 // destination replaced safely. The destination must be a file inside "kavsaves".

@@ -33,6 +33,8 @@ std::string outcomeText(const DamageReport& report, AfterDamage after) {
       // Set aside, but the save before could not be put in its place: the next start does it.
       return "The save before could not be put back yet: start the game again to go on from it.";
     }
+    // A disk that failed for a moment before anything was touched: the next start tries again.
+    if (isPassingFault(report.failure)) return passingFaultOutcome();
     return "Nothing has been saved, and the game cannot go on until the file is set aside.";
   }
   switch (after) {

@@ -27,6 +27,8 @@ void showDamageReport(ScreenServices& s, const DamageReport& report, AfterDamage
 
 inline constexpr std::string_view kUnreadableTitle = "A FILE OF THE GAME COULD NOT BE READ";
 inline constexpr std::string_view kNotSavedTitle = "THE CAREER COULD NOT BE SAVED";
+// A save made without the scorebook, whose matches are kept to go in at the next save.
+inline constexpr std::string_view kScorebookBehindTitle = "THE SCOREBOOK IS BEHIND";
 inline constexpr std::string_view kInstallationTitle = "THE GAME'S FILES ARE DAMAGED";
 
 // The same screen for any other report: the title at row 2, the error from row 4 (three rows),

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/files/safe_save.h"
+#include "scorebook/scorebook_files.h"
 #include "common/harness/exit_codes.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/career_saves.h"
@@ -59,7 +60,8 @@ struct ScenarioRun {
 };
 
 std::string menuScript() {
-  return R"(<answer until "MAIN MENU" within 40> <on ""> x </answer> q <when "QUIT(Y/N)?"> y)";
+  // The save at quit may tell that the scorebook is behind, or that it failed: a key answers it.
+  return R"(<answer until "MAIN MENU" within 60> <on ""> x </answer> q <when "QUIT(Y/N)?"> y <when "Press Any Key To Continue..."> x)";
 }
 
 // The next start through the launcher, to the main menu, whose year is shot as "menu".
@@ -97,13 +99,27 @@ SetFiles previousOf(const SetFiles& files) {
   return set;
 }
 
-// The scorebook's files, which the saves write with the set.
+// The scorebook's files of the matches, which the saves write with the set. career.csv, the
+// players' statistics, is no record of a match: rewritten whole at every save, it waits for the
+// next save when the files it is counted from cannot be read now.
 SetFiles scorebookOf(const SetFiles& files) {
   SetFiles book;
   for (const auto& [name, bytes] : files) {
-    if (name.rfind("scorebook/", 0) == 0) book[name] = bytes;
+    if (name.rfind("scorebook/", 0) == 0 && name != "scorebook/career.csv") book[name] = bytes;
   }
   return book;
+}
+
+// The names of the files that differ between two scorebooks.
+std::string differingNames(const SetFiles& a, const SetFiles& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a) {
+    if (!b.count(name) || b.at(name) != bytes) names += " " + name;
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.count(name)) names += " (no " + name + ")";
+  }
+  return names;
 }
 
 // Whether the four files are a whole generation some committed state holds, as its set or as
@@ -114,6 +130,20 @@ bool isGeneration(const SetFiles& four, const std::vector<Committed>& states) {
     if (currentOf(s.files) == four || previousOf(s.files) == four) return true;
   }
   return false;
+}
+
+// The files of a game directory with the scorebook brought up to the entries a save kept due, as
+// the next save that can write it does (on a copy: the directory itself is left as it is). The
+// due file itself is left out.
+SetFiles caughtUp(const fs::path& dir, const fs::path& copy) {
+  test::copySet(dir, copy);
+  test::inDirectory(copy, [] {
+    const FileError e = catchUpScorebook();
+    EXPECT_TRUE(e.ok()) << e.message();
+  });
+  SetFiles files = filesOf(copy);
+  files.erase("scorebook.due");
+  return files;
 }
 
 void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name << ", " << c.errorName; }
@@ -130,7 +160,11 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
   switch (c.scenario) {
     case Scenario::TournamentSave: {
       origin = test::makeGameDirectory("fault-tourn-origin");
-      test::menuSaveBeforeTournament(origin, 1);
+      // Five overs a side: the file calls are those of any series, and the runs stay quick
+      // (each kept tournament is carried on to its end).
+      SaveSetContents set = test::menuSaveBeforeTournament(origin, 1);
+      set.master.oversOfKind.fill(5);
+      test::writeFile(test::savesOf(origin) / "kav.sav", writeMasterStats(set.master, set.teams));
       run = {"kavtourn.bin", test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n",
              test::makeGameDirectoryWithMenuStandIn("fault-tourn")};
       states.push_back({"the menu's save before the series", filesOf(origin), "YEAR 1 ", false});
@@ -189,6 +223,7 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
     }
   }
   const fs::path next = test::makeGameDirectory("fault-next");
+  const fs::path caughtUpDir = test::scratchDirectory("fault-caught-up");
 
   // The clean run: what it commits at its end.
   test::copySet(origin, run.dir);
@@ -201,9 +236,11 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
 
   int runs = 0;
   int failedCalls = 0;
+  int recordsLost = 0;
   int careersLost = 0;
   int rollBacks = 0;
   int savedRuns = 0;
+  int keptDue = 0;
   int completedLater = 0;
   int nothingSaved = 0;
   int resumedRuns = 0;
@@ -224,24 +261,37 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
     SCOPED_TRACE("file call " + std::to_string(n) + " failed with " + c.errorName);
     ASSERT_TRUE(faulted.exitCode == kExitNormal || faulted.exitCode == kExitScriptRanOut) << faulted.stderrText;
     const std::string shown = faulted.readDump("last.txt");
-    const bool reachedTheEnd = shown.find("STARTED") != std::string::npos ||
+    // A save made without the scorebook, whose matches are kept due, has saved the career.
+    const bool reachedTheEnd = shown.find("STARTED") != std::string::npos || shown.find("THE SCOREBOOK IS BEHIND") != std::string::npos ||
                                (c.scenario == Scenario::MenuStartUp && faulted.exitCode == kExitNormal &&
                                 shown.find("Press Any Key") == std::string::npos);
     const bool saysNothingSaved =
         shown.find("Nothing has been saved") != std::string::npos || shown.find("Nothing has been written") != std::string::npos;
     const bool saysCompletedLater = shown.find("saved and will be completed at the next start") != std::string::npos;
 
-    // What the next start finds once it has finished or undone an interrupted save.
+    // What the next start finds once it has finished or undone an interrupted save, with the
+    // scorebook brought up to the entries a save kept due (as the next save does).
     test::inDirectory(run.dir, [] { ASSERT_TRUE(recoverSaveSet().ok()); });
-    const SetFiles onDisk = filesOf(run.dir);
+    const SetFiles onDisk = caughtUp(run.dir, caughtUpDir);
     // The set is one the clean run commits; its previous generation is that state's, or an
     // earlier whole one (a save that could not read the set before it keeps the previous
     // generation it had).
     const Committed* state = nullptr;
+    bool setOnly = false;  // the set matches a state, its scorebook does not
     for (const Committed& s : states) {
       const bool previousWhole = previousOf(onDisk).empty() ? previousOf(s.files).empty()  // a new career has none
                                                             : isGeneration(previousOf(onDisk), states);
-      if (currentOf(s.files) == currentOf(onDisk) && scorebookOf(s.files) == scorebookOf(onDisk) && previousWhole) state = &s;
+      if (currentOf(s.files) == currentOf(onDisk) && previousWhole) {
+        state = &s;
+        setOnly = scorebookOf(s.files) != scorebookOf(onDisk);
+      }
+    }
+    if (state != nullptr && setOnly) {
+      ++recordsLost;
+      ADD_FAILURE() << "the save set is " << state->what << ", but its scorebook is not, even brought up to what is due:"
+                    << differingNames(scorebookOf(onDisk), scorebookOf(state->files)) << "\n"
+                    << shown;
+      continue;
     }
     if (state == nullptr) {
       ++careersLost;
@@ -261,10 +311,11 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
     }
     if (reachedTheEnd) {
       ++savedRuns;
+      if (fs::exists(test::savesOf(run.dir) / "scorebook.due")) ++keptDue;
       EXPECT_EQ(state, &states.back()) << "the run went on as if saved, but the disk holds " << state->what;
     } else {
       EXPECT_TRUE(namesAFile(shown)) << "the message names the file:\n" << shown;
-      EXPECT_TRUE(saysNothingSaved || saysCompletedLater) << "the message says what was saved:\n" << shown;
+      EXPECT_TRUE(saysNothingSaved || saysCompletedLater) << "the message says what was saved:\n" << shown << "exit " << faulted.exitCode << faulted.stderrText;
       if (saysCompletedLater) {
         ++completedLater;
         EXPECT_TRUE(state->saved) << "said to be saved, but the disk holds " << state->what;
@@ -309,13 +360,14 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
       ADD_FAILURE() << "the next start shows " << year << " after " << state->what;
     }
   }
-  std::printf("%s, %s: %d runs, %d file calls failed, %d careers lost, %d roll-backs "
-              "(%d went on saved, %d said nothing was saved, %d said to be completed at the next start; "
-              "%d kept tournaments carried on)\n",
-              c.name, c.errorName, runs, failedCalls, careersLost, rollBacks, savedRuns, nothingSaved, completedLater,
-              resumedRuns);
+  std::printf("%s, %s: %d runs, %d file calls failed, %d careers lost or sets torn, %d roll-backs, %d with match "
+              "records lost (%d went on saved, %d of them with the scorebook kept due, %d said nothing was saved, %d said "
+              "to be completed at the next start; %d kept tournaments carried on)\n",
+              c.name, c.errorName, runs, failedCalls, careersLost, rollBacks, recordsLost, savedRuns, keptDue, nothingSaved,
+              completedLater, resumedRuns);
   EXPECT_GT(failedCalls, 10) << "the run's file calls were reached";
   EXPECT_EQ(careersLost, 0);
+  EXPECT_EQ(recordsLost, 0);
   EXPECT_EQ(rollBacks, 0);
 }
 

@@ -188,23 +188,28 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
       yearCase("year --5 after the series", "--5"),
       yearCase("year 7 after the series", "7"),
       yearCase("year 32768 after the series", "32768"),
-      //    The year refused, and the save before it unreadable for a moment: the damaged file
-      //    is kept aside all the same, the menu says the save before is not back yet, and the
-      //    next start puts it back (a file missing beside a whole previous generation).
-      {"year 7 after the series, the save before unreadable for a moment",
+      //    The year refused, and the save before it not to be looked at for a moment (one
+      //    failed stat): that says nothing of whether there is a save before, so nothing is set
+      //    aside or written, and the next start goes on from the save before. Through the menu
+      //    and through the launcher, which once began a new career here.
+      {"year 7 after the series, a look at the save before failing once, the menu",
        [](const fs::path& dir) {
          afterTheSeries(dir);
          spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "7"); });
        },
        "kavmenu.bin", R"(<when "Press Any Key To Continue...">)", "@kavsaves/user.sav.prev:EIO",
-       {"kept as kavsaves\\user.sav.bad", "kavsaves\\user.sav.prev: device input/output error",
-        "The save before could not be put back yet"},
-       [](const SetFiles& before, const SetFiles& after) {
-         EXPECT_EQ(onlyFile(after, "user.sav.bad"), onlyFile(before, "user.sav"));
-         EXPECT_FALSE(after.count("user.sav"));
-         EXPECT_EQ(previousGeneration(after), previousGeneration(before)) << "the save before stands";
+       {"kavsaves\\user.sav, line 1, year", "kavsaves\\user.sav.prev: device input/output error",
+        "Nothing has been written or set aside"},
+       unchanged, true, "YEAR 1 "},
+      {"year 7 after the series, a look at the save before failing once, the launcher",
+       [](const fs::path& dir) {
+         afterTheSeries(dir);
+         spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "7"); });
        },
-       true, "YEAR 1 "},
+       "kavstart", R"(<when "Press Any Key To Continue...">)", "@kavsaves/kav.pos.prev:EIO",
+       {"kavsaves\\user.sav, line 1, year", "kavsaves\\kav.pos.prev: device input/output error",
+        "Nothing has been written or set aside"},
+       unchanged, true, "YEAR 1 "},
       // 3. Values outside their ranges are held within them and written back so.
       {"batting 60, bowling 34 and statistics of 1e30 and 3.4e38, then the tournament",
        [](const fs::path& dir) {

@@ -585,6 +585,14 @@ TEST_F(SaveSetTest, ALoadReportsDamageBeforeAValueHeldInRange) {
   EXPECT_EQ(e.file, "kavsaves\\kav.pos");
 }
 
+// Whether the previous generation is whole, the look failing the test.
+bool previousWhole() {
+  bool whole = false;
+  const FileError e = previousGenerationWhole(whole);
+  EXPECT_TRUE(e.ok()) << e.message();
+  return whole;
+}
+
 TEST_F(SaveSetTest, SavesKeepThePreviousGenerationOnlyOfAWholeSet) {
   std::map<std::string, std::string> before;
   for (std::string_view file : kSaveSetFiles) before[std::string(file)] = readFile(hostPath(file));
@@ -592,14 +600,14 @@ TEST_F(SaveSetTest, SavesKeepThePreviousGenerationOnlyOfAWholeSet) {
   ASSERT_TRUE(loadMenuSaveSet(set).ok());
   ASSERT_TRUE(saveMenuSaveSet(set).ok());
   for (const auto& [file, bytes] : before) EXPECT_EQ(readFile(hostPath(file) + ".prev"), bytes) << file;
-  EXPECT_TRUE(previousGenerationWhole());
+  EXPECT_TRUE(previousWhole());
 
   // With a file missing there is no whole set to keep: the previous generation stays as it was.
   std::filesystem::remove("kavsaves/kav.sav");
   const std::string previousUser = readFile("kavsaves/user.sav.prev");
   ASSERT_TRUE(saveMenuSaveSet(set, kResumeYearStands).ok());
   EXPECT_EQ(readFile("kavsaves/user.sav.prev"), previousUser);
-  EXPECT_TRUE(previousGenerationWhole());
+  EXPECT_TRUE(previousWhole());
 
   // Nor with a line of a file written twice: every field after it shifted is damage, however
   // many of them a reader could hold within their ranges.
@@ -613,7 +621,7 @@ TEST_F(SaveSetTest, SavesKeepThePreviousGenerationOnlyOfAWholeSet) {
 
   // The dismissal takes the previous generation with the user record: nothing is left to resume.
   ASSERT_TRUE(deleteUserRecord().ok());
-  EXPECT_FALSE(previousGenerationWhole());
+  EXPECT_FALSE(previousWhole());
   for (std::string_view file : kSaveSetFiles) EXPECT_FALSE(std::filesystem::exists(hostPath(file) + ".prev")) << file;
 }
 
@@ -636,7 +644,7 @@ TEST_F(SaveSetTest, DamageIsSetAsideNeverOverAnEarlierOneAndThePreviousGeneratio
   EXPECT_EQ(readFile("kavsaves/kav.pos.bad"), "an earlier damage");
   EXPECT_EQ(readFile("kavsaves/kav.pos.bad2"), "\"damaged\"\r\n");
   for (const auto& [file, bytes] : previous) EXPECT_EQ(readFile(hostPath(file)), bytes) << file;
-  EXPECT_FALSE(previousGenerationWhole()) << "used once";
+  EXPECT_FALSE(previousWhole()) << "used once";
   EXPECT_TRUE(loadMenuSaveSet(damaged, true).ok());
 
   // Damaged again, with nothing to go back to: set aside, nothing restored, nothing else touched.

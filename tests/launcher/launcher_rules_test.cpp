@@ -215,9 +215,18 @@ TEST_F(LauncherFiles, ProbesAnswerQuietlyAndMissingFilesAreNamed) {
   EXPECT_TRUE(handler.errorSeen);
   EXPECT_EQ(screenLine(*s, 2).find_first_not_of(' '), std::string::npos);
 
-  // The write test leaves no file behind.
+  // The write test leaves no file behind, and never writes through a name already there: a
+  // TEST.DAT linked to a file of the game, or hard-linked to one, leaves that file whole.
   kav::testWriteProtect(handler);
   EXPECT_FALSE(fs::exists(dir_ / "TEST.DAT"));
+  kav::test::writeFile(dir_ / "mine.dat", "the player's\r\n");
+  fs::create_symlink("mine.dat", dir_ / "TEST.DAT");
+  kav::testWriteProtect(handler);
+  fs::create_hard_link(dir_ / "mine.dat", dir_ / "TEST.DAT");
+  kav::testWriteProtect(handler);
+  EXPECT_EQ(kav::test::readFile(dir_ / "mine.dat"), "the player's\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "TEST.DAT"));
+  EXPECT_FALSE(fs::is_symlink(dir_ / "TEST.DAT"));
 
   // A file that must exist and does not is named, with its directory, in the exit message.
   const int exitCode = kav::test::runScreen([&] { kav::checkExists(handler, "kavteams\\westindi.dat"); });

@@ -3,6 +3,8 @@
 // listing of a directory that is not there; links seen as themselves or as what they point to.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +102,16 @@ TEST(HostFilesTest, ListingADirectoryThatIsNotThereFailsAndListsNothing) {
   EXPECT_EQ(names, std::vector<std::string>{"kav.pos.new"}) << "\".\" and \"..\" are left out";
 }
 
+// The kind a look gives, or Other when the look failed (never in these cases).
+FileKind followed(const std::string& path) {
+  FileKind kind = FileKind::Missing;
+  return host::lookAtFile(path, kind) ? FileKind::Other : kind;
+}
+FileKind itself(const std::string& path) {
+  FileKind kind = FileKind::Missing;
+  return host::lookAtName(path, kind) ? FileKind::Other : kind;
+}
+
 TEST(HostFilesTest, LinksAreSeenAsThemselvesOrAsWhatTheyPointTo) {
   test::ScratchGameDir dir;
   test::writeFile("kavsaves/user.sav", "0\r\n");
@@ -116,9 +128,11 @@ TEST(HostFilesTest, LinksAreSeenAsThemselvesOrAsWhatTheyPointTo) {
                         Case{"kavsaves/dangling", FileKind::Missing, FileKind::Link},
                         Case{"kavsaves/to_directory", FileKind::Directory, FileKind::Link},
                         Case{"kavsaves", FileKind::Directory, FileKind::Directory},
-                        Case{"kavsaves/none", FileKind::Missing, FileKind::Missing}}) {
-    EXPECT_EQ(host::fileKind(c.path), c.followed) << c.path;
-    EXPECT_EQ(host::nameKind(c.path), c.itself) << c.path;
+                        Case{"kavsaves/none", FileKind::Missing, FileKind::Missing},
+                        // A part of the path that is a file: no such name, an answer too.
+                        Case{"kavsaves/user.sav/x", FileKind::Missing, FileKind::Missing}}) {
+    EXPECT_EQ(followed(c.path), c.followed) << c.path;
+    EXPECT_EQ(itself(c.path), c.itself) << c.path;
   }
 }
 
@@ -129,7 +143,7 @@ TEST(HostFilesTest, ASymbolicLinkIsMadeOnceAndReadBackAsItWasWritten) {
   std::string target;
   ASSERT_TRUE(host::readLinkTarget("kav.dat", target).ok());
   EXPECT_EQ(target, "kavsaves/kav.dat");
-  EXPECT_EQ(host::fileKind("kav.dat"), FileKind::Regular);
+  EXPECT_EQ(followed("kav.dat"), FileKind::Regular);
   const FileOutcome again = host::makeSymbolicLink("elsewhere", "kav.dat");
   EXPECT_EQ(again.error, EEXIST);
   ASSERT_TRUE(host::readLinkTarget("kav.dat", target).ok());
@@ -182,6 +196,39 @@ TEST(HostFilesTest, AFileCallAskedToFailFailsOnceAndAnInterruptedReadIsTriedAgai
   host::failFileCallOnce(1, EIO);
   EXPECT_EQ(host::removeFile("kavsaves/user.sav").error, EIO);
   EXPECT_EQ(test::readFile("kavsaves/user.sav"), "1\r\n");
+  // Looks at a name and listings are counted and fail as well: a failed look is no answer, never
+  // "not there".
+  struct Look {
+    const char* what;
+    std::function<FileOutcome()> call;
+  };
+  FileKind kind = FileKind::Regular;
+  std::vector<std::string> names;
+  for (const Look& look : {Look{"lstat", [&] { return host::lookAtName("kavsaves/user.sav", kind); }},
+                           Look{"stat", [&] { return host::lookAtFile("kavsaves/user.sav", kind); }},
+                           Look{"opendir", [&] { return host::listDirectory("kavsaves", names); }}}) {
+    SCOPED_TRACE(look.what);
+    const long long before = host::countedFileCalls();
+    host::failFileCallOnce(1, EIO);
+    const FileOutcome failedLook = look.call();
+    EXPECT_EQ(host::countedFileCalls(), before + 1);
+    EXPECT_EQ(failedLook.error, EIO);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(look.call().ok()) << "once only";
+    names.clear();
+  }
+  EXPECT_EQ(kind, FileKind::Regular);
+}
+
+TEST(HostFilesTest, ANewFileIsNeverMadeThroughANameAlreadyThere) {
+  test::ScratchGameDir dir;
+  test::writeFile("kav.dat", "whole\r\n");
+  std::filesystem::create_symlink("kav.dat", "TEST.DAT");
+  EXPECT_EQ(host::createNewFile("TEST.DAT").error, EEXIST);
+  EXPECT_EQ(test::readFile("kav.dat"), "whole\r\n") << "the link is not followed";
+  ASSERT_TRUE(host::removeFile("TEST.DAT").ok());
+  EXPECT_TRUE(host::createNewFile("TEST.DAT").ok());
+  EXPECT_EQ(test::readFile("TEST.DAT"), "");
 }
 
 }  // namespace

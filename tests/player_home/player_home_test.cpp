@@ -149,6 +149,14 @@ TEST(ShippedDataTest, TheStepsForEachStateOfAGameDirectory) {
                    {"kavteams/kenya.dat", link("/usr/local/share/kavallo/kavteams/kenya.dat", true)},
                    {"kavteams/gone.dat", link("/home/pip/gone.dat", false)}}),
        {"remove kavteams/zimbabwe.dat"}},
+      // A career kept on a drive that is not plugged in: its links end in a directory named
+      // kavallo too, and are the player's all the same.
+      {"the player's dangling links to a career kept elsewhere",
+       linkedHome({{"kavsaves", link("/media/stick/kavallo/kavsaves", false)},
+                   {"scorebook", link("/media/stick/kavallo/scorebook", false)},
+                   {"screenshots", link("/media/stick/kavallo/screenshots", false)},
+                   {"user.sav", link("/media/stick/kavallo/user.sav", false)}}),
+       {}},
       {"a squad directory that the player made a file of",
        {{"kavteams", of(FileKind::Regular)}},
        {"link kav.dat /usr/share/kavallo/kav.dat", "link kavteams.dat /usr/share/kavallo/kavteams.dat"}},

@@ -3,9 +3,14 @@
 // at every step, after which the scorebook always goes with the save set that loads.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,8 +19,10 @@
 #include "common/files/data_files.h"
 #include "common/files/safe_save.h"
 #include "common/files/save_set.h"
+#include "common/platform/host/i_files.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorebook_files.h"
+#include "tests/support/career_saves.h"
 #include "scorebook/scorecard_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -255,15 +262,100 @@ TEST(ScorecardText, ASimulatedInningsShowsItsLastBowlersPartOver) {
       << "the first innings' bowler has whole overs only";
 }
 
-TEST(ScorebookSave, AScorebookFileThatCannotBeReadWholeIsNeverWrittenOver) {
-  const fs::path dir = test::scratchDirectory("scorebook-unreadable");
-  test::inDirectory(dir, [&] {
-    fs::create_directories("scorebook/innings.csv");  // a directory where a file should be
-    const std::vector<MatchRecord> matches = {quickMatch(0, "England", "India", 240, 201)};
-    const ScorebookSave save = scorebookSave(matches, Squad{});
-    EXPECT_FALSE(save.ok);
-    EXPECT_TRUE(save.files.empty());
-  });
+// Whether the scorebook's numbers are 1..count, each once, in matches.csv and the scorecards.
+void expectNumbersOnce(int count) {
+  const std::vector<std::string> cards = scorecardsIn("scorebook");
+  ASSERT_EQ(cards.size(), static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) {
+    const std::string prefix = (n < 10 ? "000" : "00") + std::to_string(n) + "-";
+    EXPECT_EQ(cards[static_cast<std::size_t>(n - 1)].rfind(prefix, 0), 0u) << cards[static_cast<std::size_t>(n - 1)];
+    EXPECT_NE(readFile("scorebook/matches.csv").find("\r\n" + std::to_string(n) + ",2,"), std::string::npos) << n;
+  }
+  EXPECT_EQ(rowsOf("scorebook/matches.csv"), count);
+}
+
+// A scorebook that cannot be written now: the save is made with its entries kept due in the
+// save set's directory, nothing of the scorebook is written over, and the next save that can
+// write it adds them in order before its own, numbered on from the highest scorecard.
+TEST(ScorebookSave, AScorebookThatCannotBeWrittenNowLosesNoMatchAndCatchesUpAtTheNextSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;  // run after the first save
+    std::function<void()> mend;   // run before the third
+    const char* named;            // the file the reason names
+    int seen = 2;                 // the earlier scorecards the numbers follow
+  };
+  const std::vector<Case> cases = {
+      {"a directory where innings.csv goes", [] { fs::rename("scorebook/innings.csv", "innings.csv"); fs::create_directory("scorebook/innings.csv"); },
+       [] { fs::remove("scorebook/innings.csv"); fs::rename("innings.csv", "scorebook/innings.csv"); }, "scorebook\\innings.csv"},
+      {"a FIFO where matches.csv goes", [] { fs::rename("scorebook/matches.csv", "matches.csv"); ::mkfifo("scorebook/matches.csv", 0644); },
+       [] { fs::remove("scorebook/matches.csv"); fs::rename("matches.csv", "scorebook/matches.csv"); }, "scorebook\\matches.csv"},
+      {"a dangling link where matches.csv goes", [] { fs::rename("scorebook/matches.csv", "matches.csv"); fs::create_symlink("gone", "scorebook/matches.csv"); },
+       [] { fs::remove("scorebook/matches.csv"); fs::rename("matches.csv", "scorebook/matches.csv"); }, "scorebook\\matches.csv"},
+      {"matches.csv over the size a CSV may have", [] { fs::rename("scorebook/matches.csv", "matches.csv"); test::writeFile("scorebook/matches.csv", ""); fs::resize_file("scorebook/matches.csv", (std::uintmax_t{256} << 20) + 1); },
+       [] { fs::remove("scorebook/matches.csv"); fs::rename("matches.csv", "scorebook/matches.csv"); }, "scorebook\\matches.csv"},
+      // The player's scorebook taken away, a file of his in its place: it starts again once the
+      // name is free.
+      {"a stray file where the scorebook's directory goes", [] { fs::rename("scorebook", "kept"); test::writeFile("scorebook", "stray"); },
+       [] { fs::remove("scorebook"); }, "scorebook", 0},
+      {"one EIO looking at matches.csv", [] { host::failFileCallOn("scorebook/matches.csv", EIO); }, [] {}, "scorebook\\matches.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = test::scratchDirectory("scorebook-behind");
+    test::inDirectory(dir, [&] {
+      fs::create_directories("kavsaves");
+      const std::vector<MatchRecord> first = {quickMatch(0, "England", "India", 240, 201), simulatedMatch(1)};
+      const std::vector<MatchRecord> second = {simulatedMatch(2), quickMatch(3, "India", "Pakistan", 150, 151), simulatedMatch(4)};
+      const std::vector<MatchRecord> third = {quickMatch(5, "New Zealand", "Pakistan", 180, 199)};
+      ASSERT_TRUE(commitSaveFiles(scorebookSave(first, Squad{}).files).ok());
+      c.spoil();
+      const std::map<std::string, std::string> before = test::filesOf(".");
+      const ScorebookSave behind = scorebookSave(second, Squad{});
+      ASSERT_TRUE(behind.ok) << behind.failure.message();
+      EXPECT_EQ(behind.notWritten.file, c.named) << behind.notWritten.message();
+      ASSERT_EQ(behind.files.size(), 1u);
+      EXPECT_EQ(behind.files[0].name, kScorebookDueFile);
+      EXPECT_EQ(behind.numbers, (std::vector<int>{c.seen + 1, c.seen + 2, c.seen + 3}));
+      ASSERT_TRUE(commitSaveFiles(behind.files).ok());
+      std::map<std::string, std::string> after = test::filesOf(".");
+      EXPECT_EQ(after.count("scorebook.due"), 1u);
+      after.erase("scorebook.due");
+      EXPECT_EQ(after, before) << "nothing else written";
+      c.mend();
+      EXPECT_EQ(scorecardsIn("scorebook").size(), static_cast<std::size_t>(c.seen)) << "nothing of the scorebook written";
+      EXPECT_EQ(rowsOf("scorebook/matches.csv"), c.seen);
+      const ScorebookSave caughtUp = scorebookSave(third, Squad{});
+      ASSERT_TRUE(caughtUp.ok);
+      EXPECT_TRUE(caughtUp.notWritten.ok()) << caughtUp.notWritten.message();
+      EXPECT_EQ(caughtUp.numbers, (std::vector<int>{c.seen + 4}));
+      ASSERT_TRUE(commitSaveFiles(caughtUp.files).ok());
+      expectNumbersOnce(c.seen + 4);
+      EXPECT_EQ(rowsOf("scorebook/innings.csv"), c.seen + 2 * 2);
+      EXPECT_FALSE(fs::exists("kavsaves/scorebook.due")) << "caught up, the due entries go";
+    });
+  }
+}
+
+// Numbers follow the highest scorecard on the disk, whatever matches.csv holds: missing, empty
+// or cut, it never brings a number used twice.
+TEST(ScorebookSave, NumbersFollowTheHighestScorecardWhateverMatchesCsvHolds) {
+  for (const char* spoil : {"missing", "empty", "cut"}) {
+    SCOPED_TRACE(spoil);
+    const fs::path dir = test::scratchDirectory("scorebook-numbers");
+    test::inDirectory(dir, [&] {
+      fs::create_directories("kavsaves");
+      ASSERT_TRUE(commitSaveFiles(scorebookSave(std::vector<MatchRecord>{quickMatch(0, "England", "India", 240, 201), simulatedMatch(1), simulatedMatch(2)}, Squad{}).files).ok());
+      const std::string matches = readFile("scorebook/matches.csv");
+      if (std::string(spoil) == "missing") fs::remove("scorebook/matches.csv");
+      if (std::string(spoil) == "empty") test::writeFile("scorebook/matches.csv", "");
+      if (std::string(spoil) == "cut") test::writeFile("scorebook/matches.csv", matches.substr(0, matches.find("\r\n") + 2));
+      const ScorebookSave save = scorebookSave(std::vector<MatchRecord>{simulatedMatch(3)}, Squad{});
+      EXPECT_EQ(save.numbers, (std::vector<int>{4}));
+      ASSERT_TRUE(commitSaveFiles(save.files).ok());
+      EXPECT_EQ(scorecardsIn("scorebook").size(), 4u);
+    });
+  }
 }
 
 // The year's results saved by the tournament program with its scorebook, over a career whose

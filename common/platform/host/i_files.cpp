@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@ struct FailingCall {
   long long at = 0;    // 0: none
   long long last = 0;  // the last call that fails (a disk that stays failing), at least `at`
   int error = 0;
+  bool kill = false;  // the failing call ends the program with SIGKILL instead, as a crash would
   long long calls = 0;
 };
 
@@ -57,7 +59,8 @@ FailingCall& failingCall() {
     const std::size_t dash = calls.find('-');
     c.at = std::atoll(calls.substr(0, dash).c_str());
     c.last = dash == std::string::npos ? c.at : std::atoll(calls.substr(dash + 1).c_str());
-    c.error = errorNumberOf(value.substr(colon + 1));
+    c.kill = value.substr(colon + 1) == "KILL";
+    c.error = c.kill ? EIO : errorNumberOf(value.substr(colon + 1));
     if (c.at < 1 || c.last < c.at || c.error <= 0) c = FailingCall{};
     return c;
   }();
@@ -76,6 +79,11 @@ int countCall(const std::string& path) {
   }
   if (c.at == 0 || c.calls < c.at || c.calls > c.last) return 0;
   if (c.calls == c.last) c.at = 0;
+  if (c.kill) {
+    std::fprintf(stderr, "file call %lld killed the program, as asked\n", c.calls);
+    std::fflush(stderr);
+    ::raise(SIGKILL);
+  }
   // Said on the error output, so that a test knows the call was reached.
   std::fprintf(stderr, "file call %lld failed with error %d, as asked\n", c.calls, c.error);
   return c.error;
@@ -149,16 +157,35 @@ FileOutcome writeFile(const std::string& path, std::string_view bytes, mode_t mo
 
 }  // namespace
 
-FileKind fileKind(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return FileKind::Missing;
-  return kindOf(st);
+namespace {
+
+// The answer of a stat or lstat: the kind, Missing for a name that is not there, or a failure.
+FileOutcome lookedAt(int result, const struct stat& st, FileKind& kind) {
+  kind = FileKind::Missing;
+  if (result == 0) {
+    kind = kindOf(st);
+    return {};
+  }
+  if (errno == ENOENT || errno == ENOTDIR) return {};
+  return failed(errno, FileStep::Inspecting);
 }
 
-FileKind nameKind(const std::string& path) {
+}  // namespace
+
+FileOutcome lookAtFile(const std::string& path, FileKind& kind) {
+  kind = FileKind::Missing;
+  if (int injected = countCall(path)) return failed(injected, FileStep::Inspecting);
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return FileKind::Missing;
-  return kindOf(st);
+  const int result = ::stat(path.c_str(), &st);
+  return lookedAt(result, st, kind);
+}
+
+FileOutcome lookAtName(const std::string& path, FileKind& kind) {
+  kind = FileKind::Missing;
+  if (int injected = countCall(path)) return failed(injected, FileStep::Inspecting);
+  struct stat st {};
+  const int result = ::lstat(path.c_str(), &st);
+  return lookedAt(result, st, kind);
 }
 
 namespace {
@@ -226,6 +253,14 @@ FileOutcome writeFileDurably(const std::string& path, std::string_view bytes) {
 
 FileOutcome writeWholeFile(const std::string& path, std::string_view bytes) {
   return writeFile(path, bytes, 0666, false);
+}
+
+FileOutcome createNewFile(const std::string& path) {
+  if (int injected = countCall(path)) return failed(injected, FileStep::Creating);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return failed(errno, FileStep::Creating);
+  if (::close(fd) != 0) return failed(errno, FileStep::Closing);
+  return {};
 }
 
 FileOutcome replaceFile(const std::string& from, const std::string& to) {
@@ -308,6 +343,14 @@ void failFileCallOnce(long long n, int error) {
   c.path.clear();
   c.at = n > 0 ? c.calls + n : 0;
   c.last = c.at;
+  c.error = error;
+}
+
+void failFileCallOn(const std::string& pathEnd, int error) {
+  FailingCall& c = failingCall();
+  c.at = 0;
+  c.last = 0;
+  c.path = pathEnd;
   c.error = error;
 }
 

@@ -44,12 +44,15 @@ struct FileOutcome {
   explicit operator bool() const { return !ok(); }  // true when it failed, as FileError
 };
 
-// What a name stands for. `fileKind` follows symbolic links (a link is what it points to);
-// `nameKind` looks at the name itself (a link is a Link). A name that cannot be looked at (it is
-// not there, or a directory on its way is missing or closed) is Missing.
+// What a name stands for. `lookAtFile` follows symbolic links (a link is what it points to);
+// `lookAtName` looks at the name itself (a link is a Link). A name the system says is not there
+// (no such file, or a part of the path that is missing or not a directory) is Missing, and the
+// look succeeds: that is an answer. Any other failure (a device error, a permission refused, no
+// memory) is no answer at all: it fails at Inspecting with the system's error number and leaves
+// `kind` Missing, and the caller must not take it for "not there".
 enum class FileKind { Missing, Regular, Directory, Link, Other };
-FileKind fileKind(const std::string& path);
-FileKind nameKind(const std::string& path);
+FileOutcome lookAtFile(const std::string& path, FileKind& kind);
+FileOutcome lookAtName(const std::string& path, FileKind& kind);
 
 // The whole contents of a regular file of at most `maxBytes` bytes. The file is opened without
 // waiting, so a FIFO with no writer returns at once; a directory fails with EISDIR at Opening;
@@ -70,6 +73,10 @@ FileOutcome writeFileDurably(const std::string& path, std::string_view bytes);
 // Creates or empties the file, writes `bytes` and closes it, without flushing: for dumps and
 // screenshots, which a crash may lose.
 FileOutcome writeWholeFile(const std::string& path, std::string_view bytes);
+
+// Creates an empty file at a name that is not there (O_EXCL): a name already there, a link
+// included, fails with EEXIST and is never followed or emptied.
+FileOutcome createNewFile(const std::string& path);
 
 // Replaces `to` with `from` at once (a rename: `to` is never half there).
 FileOutcome replaceFile(const std::string& from, const std::string& to);
@@ -109,18 +116,21 @@ FileOutcome listDirectory(const std::string& path, std::vector<std::string>& nam
 
 // ---- a test hook: one failing file call ----
 //
-// The file calls above that can fail (whole reads, durable writes of the save files,
-// renames, deletions, directory flushes, makes and listings; not the dumps and screenshots,
-// not the key script) are counted from the program's start. `failFileCallOnce(n, error)` makes
+// The file calls above that can fail (looks at a name or a file, whole reads, durable writes of
+// the save files, renames, deletions, directory flushes, makes and listings; not the dumps and
+// screenshots, not the key script) are counted from the program's start. `failFileCallOnce(n, error)` makes
 // the n-th call from now fail once with that system error number, as a disk would, without
 // doing anything. A program started with the environment variable KAV_FAIL_FILE_CALL set to
 // "n:EIO" (or "n:ENOSPC", "n:EINTR", "n:EAGAIN", "n:EMFILE", "n:ENOMEM", or "n:<number>") does
 // the same from its start ("n-m:EIO": the calls n to m all fail, a disk that stays failing;
-// "@kavsaves/user.sav:EIO": the first call on a path that ends so fails); the
+// "@kavsaves/user.sav:EIO": the first call on a path that ends so fails; "n:KILL": the n-th
+// call ends the program with SIGKILL before it does anything, as a crash would); the
 // variable is not handed on to the next program. Unset, nothing
 // fails. The failing call says so on the error output ("file call 7 failed with error 5, as
 // asked").
 void failFileCallOnce(long long n, int error);
+// The same for the first call from now on a path that ends with `pathEnd`.
+void failFileCallOn(const std::string& pathEnd, int error);
 // How many counted file calls the program has made.
 long long countedFileCalls();
 

@@ -99,7 +99,8 @@ void filesUnder(const std::string& root, const std::string& relative, std::vecto
   (void)host::listDirectory(relative.empty() ? root : host::pathInDirectory(root, relative), names);
   for (const std::string& name : names) {
     const std::string path = relative.empty() ? name : relative + "/" + name;
-    const host::FileKind kind = host::fileKind(host::pathInDirectory(root, path));
+    host::FileKind kind = host::FileKind::Missing;
+    if (host::lookAtFile(host::pathInDirectory(root, path), kind)) continue;  // no answer: not taken
     if (kind == host::FileKind::Directory) filesUnder(root, path, out);
     else if (kind == host::FileKind::Regular) out.push_back(path);
   }
