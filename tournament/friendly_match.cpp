@@ -150,7 +150,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
   // A friendly's folder that cannot be listed numbers no scorecard: none is kept.
-  if (scorebook.scorecards.empty()) endWithFailure(s, "the scorecard was not kept", scorebook.failure);
+  if (scorebook.scorecards.empty()) endWithFailure(s, "kavstart --friendly", "the scorecard was not kept", scorebook.failure);
   // Each file a save of one (see the charts below): the scorecard first, then its data file and
   // the friendlies' CSV files with the match's rows added.
   for (const SaveFile& file : scorebook.files) {
