@@ -11,12 +11,12 @@ fresh_directory "$work"
 start_virtual_display "$work"
 command -v openbox >/dev/null || { echo "no openbox: the frame's title bar is what this test is about"; exit 1; }
 
-# "a" typed by the test lets the script hand over with "p" once the place has been read.
+# "a" typed by the test lets the script hand over with "h" once the place has been read.
 cat >"$work/keys.txt" <<'KEYS'
 <when "WINDOW PROBE READY"> <shot one>
-<when "Keys: a"> p
+<when "Keys: a"> h
 <when "WINDOW PROBE READY"> <shot two>
-<when "Keys: a"> p
+<when "Keys: a"> h
 <when "WINDOW PROBE READY"> <shot three>
 KEYS
 
