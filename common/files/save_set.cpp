@@ -261,6 +261,46 @@ void keepDamage(FileError& first, const FileError& next) {
   if (weight(next) > weight(first)) first = next;
 }
 
+// The files of the set disagree when the position file cannot stand for the year the user record
+// holds: the World Cup year is entered only once qualification has named the table leader and
+// the side left out (neither of them -1, the user's team not left out), and its fixtures then
+// pair two teams each with the user's team in the first match of every week. Such a set is
+// damaged: the year is reported under the user record, which holds it, and the fixtures under
+// the position file.
+FileError setDisagreement(const SaveSetContents& set) {
+  if (set.user.year != kMaxUserYear) return {};
+  const PositionData& position = set.position;
+  auto damage = [](std::string_view file, std::string field, std::string what) {
+    FileError e;
+    e.kind = FileErrorKind::Unusable;
+    e.file = std::string(file);
+    e.field = std::move(field);
+    e.what = std::move(what);
+    return e;
+  };
+  if (!isTeamIndex(position.tableLeader) || !isTeamIndex(position.nonQualifier) ||
+      position.nonQualifier == set.user.userTeam) {
+    return damage(kUserRecordFile, "year",
+                  "year 4 (the World Cup) beside kavsaves\\kav.pos, whose tableLeader " + std::to_string(position.tableLeader) +
+                      " and nonQualifier " + std::to_string(position.nonQualifier) +
+                      " say the World Cup places are not settled: the files of the save disagree");
+  }
+  const auto& fixtures = position.fixtureTable[kKindWorldCup];
+  for (int m = 0; m < kLeagueFixtureCount; ++m) {
+    const auto& fixture = fixtures[m];
+    if (fixture[0] == fixture[1]) {
+      return damage(kPositionFile, "FixtureTable kind 5 match " + std::to_string(m),
+                    "team " + std::to_string(fixture[0]) + " stands on both sides of a World Cup match");
+    }
+    if (m % 4 == 0 && fixture[0] != set.user.userTeam && fixture[1] != set.user.userTeam) {
+      return damage(kPositionFile, "FixtureTable kind 5 match " + std::to_string(m),
+                    "the user's team " + std::to_string(set.user.userTeam) + " does not play the first match of week " +
+                        std::to_string(m / 4 + 1));
+    }
+  }
+  return {};
+}
+
 std::string previousName(std::string_view file) { return std::string(file) + std::string(kPreviousSuffix); }
 
 // Whether the bytes of a file of the save set read whole by its own reader: every field there,
@@ -325,6 +365,7 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed) {
     return first;
   }
   keepDamage(first, loadPosition(set, {}));
+  if (weight(first) <= 1) keepDamage(first, setDisagreement(set));
   if (takenAsResumed && set.user.resumeFlag == kResumeAfterMenuSave) set.user.resumeFlag = kResumeYearStands;
   if (advancesYear(set.user.resumeFlag)) {
     // A tournament has just been played: the cycle moves on, the World Cup year wrapping to 1.
@@ -366,6 +407,7 @@ FileError loadTournamentSaveSet(SaveSetContents& set) {
   PositionOptions positionOptions;
   positionOptions.keepLeagueTable = false;
   keepDamage(first, loadPosition(set, positionOptions));
+  if (weight(first) <= 1) keepDamage(first, setDisagreement(set));
   return first;
 }
 
