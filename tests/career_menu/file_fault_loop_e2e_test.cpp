@@ -160,7 +160,11 @@ TEST_P(FileFaultLoop, NoCareerLostNoRollBackAndTheTruthAboutWhatWasSaved) {
   switch (c.scenario) {
     case Scenario::TournamentSave: {
       origin = test::makeGameDirectory("fault-tourn-origin");
-      test::menuSaveBeforeTournament(origin, 1);
+      // Five overs a side: the file calls are those of any series, and the runs stay quick
+      // (each kept tournament is carried on to its end).
+      SaveSetContents set = test::menuSaveBeforeTournament(origin, 1);
+      set.master.oversOfKind.fill(5);
+      test::writeFile(test::savesOf(origin) / "kav.sav", writeMasterStats(set.master, set.teams));
       run = {"kavtourn.bin", test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n",
              test::makeGameDirectoryWithMenuStandIn("fault-tourn")};
       states.push_back({"the menu's save before the series", filesOf(origin), "YEAR 1 ", false});

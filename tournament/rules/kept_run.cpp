@@ -1,8 +1,8 @@
 #include "tournament/rules/kept_run.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -17,6 +17,16 @@ namespace {
 
 constexpr std::string_view kFormat = "KAVALLO kept run 1";
 constexpr int kMaxDamagedKept = 99;
+
+// The bits of one value read as another of the same size (the web build's library has no
+// std::bit_cast yet).
+template <typename To, typename From>
+To sameBits(From value) {
+  static_assert(sizeof(To) == sizeof(From));
+  To out;
+  std::memcpy(&out, &value, sizeof out);
+  return out;
+}
 
 std::uint64_t fingerprint(std::string_view bytes) {
   std::uint64_t h = 0xCBF29CE484222325ull;
@@ -78,7 +88,7 @@ class FieldWriter {
       field(RecordField(static_cast<int>(value)));
     } else if constexpr (std::is_floating_point_v<T>) {
       // The bits of the value, so that it reads back exactly.
-      field(RecordField(std::bit_cast<std::int32_t>(static_cast<float>(value))));
+      field(RecordField(sameBits<std::int32_t>(static_cast<float>(value))));
     } else {
       field(RecordField(static_cast<int>(value)));
     }
@@ -175,7 +185,7 @@ class FieldReader {
       if (!number(full, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), bits)) {
         return false;
       }
-      const float real = std::bit_cast<float>(static_cast<std::int32_t>(bits));
+      const float real = sameBits<float>(static_cast<std::int32_t>(bits));
       if (!std::isfinite(real)) {
         damage(full, "not a number the game can hold");
         return false;
@@ -273,8 +283,8 @@ std::vector<SaveFile> keptRunFiles(const TournamentState& t, std::uint64_t gener
   std::vector<SaveFile> files;
   files.push_back(runFile(kKeptRunFile, t, [&](FieldWriter& w) { kept_run::describeRun(w, run); }));
   files.push_back(runFile(kKeptDrawsFile, t, [&](FieldWriter& w) {
-    std::array<std::int32_t, 2> halves = {std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(generatorState >> 32)),
-                                          std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(generatorState))};
+    std::array<std::int32_t, 2> halves = {sameBits<std::int32_t>(static_cast<std::uint32_t>(generatorState >> 32)),
+                                          sameBits<std::int32_t>(static_cast<std::uint32_t>(generatorState))};
     w("generator", halves);
   }));
   files.push_back(runFile(kKeptMatchesFile, t, [&](FieldWriter& w) {
@@ -324,8 +334,8 @@ KeptRunRead readKeptRun(TournamentState& t) {
   if (!result.error.ok()) return result;
   kept.keptCount = head.kept;
   t = std::move(kept);
-  result.generatorState = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(halves[0])) << 32) |
-                          std::bit_cast<std::uint32_t>(halves[1]);
+  result.generatorState = (static_cast<std::uint64_t>(sameBits<std::uint32_t>(halves[0])) << 32) |
+                          sameBits<std::uint32_t>(halves[1]);
   return result;
 }
 
