@@ -262,9 +262,8 @@ void keepDamage(FileError& first, const FileError& next) {
 }
 
 // The files of the set disagree when the position file cannot stand for the year the user record
-// holds: the World Cup year is entered only once qualification has named the table leader and
-// the side left out (neither of them -1, the user's team not left out), and its fixtures then
-// pair two teams each with the user's team in the first match of every week. Such a set is
+// holds: the World Cup year is entered only once qualification has named the table leader, and
+// its fixtures then pair two teams each with the user's team in the first match of every week. Such a set is
 // damaged: the year is reported under the user record, which holds it, and the fixtures under
 // the position file.
 FileError setDisagreement(const SaveSetContents& set) {
@@ -278,12 +277,10 @@ FileError setDisagreement(const SaveSetContents& set) {
     e.what = std::move(what);
     return e;
   };
-  if (!isTeamIndex(position.tableLeader) || !isTeamIndex(position.nonQualifier) ||
-      position.nonQualifier == set.user.userTeam) {
+  if (!isTeamIndex(position.tableLeader)) {
     return damage(kUserRecordFile, "year",
                   "year 4 (the World Cup) beside kavsaves\\kav.pos, whose tableLeader " + std::to_string(position.tableLeader) +
-                      " and nonQualifier " + std::to_string(position.nonQualifier) +
-                      " say the World Cup places are not settled: the files of the save disagree");
+                      " says the World Cup places are not settled: the files of the save disagree");
   }
   const auto& fixtures = position.fixtureTable[kKindWorldCup];
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
@@ -365,7 +362,6 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed) {
     return first;
   }
   keepDamage(first, loadPosition(set, {}));
-  if (weight(first) <= 1) keepDamage(first, setDisagreement(set));
   if (takenAsResumed && set.user.resumeFlag == kResumeAfterMenuSave) set.user.resumeFlag = kResumeYearStands;
   if (advancesYear(set.user.resumeFlag)) {
     // A tournament has just been played: the cycle moves on, the World Cup year wrapping to 1.

@@ -123,10 +123,10 @@ FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag = kResume
 // The same with more files in the same all-or-nothing save: the scorebook's entries.
 FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag, std::span<const SaveFile> alongside);
 
-// Both loads check that the files agree: the World Cup year (4) beside a position file whose
-// places are settled (tableLeader and nonQualifier teams, the user's team not left out) and whose
-// World Cup fixtures pair two teams with the user's team first in every week; otherwise the set
-// is damaged (Unusable), under the user record for the year and the position file for a fixture.
+// The tournament's load checks that the files agree for the year it plays: the World Cup year (4)
+// beside a position file whose table leader is settled and whose World Cup fixtures pair two
+// teams with the user's team first in every week; otherwise the set is damaged (Unusable), under
+// the user record for the year and the position file for a fixture.
 // Tournament program start: "user.sav" (year 1..4) read and checked whole although the run uses
 // lines 1 and 2, "kavteams.dat", "kav.sav" in full, "kavmatch.dat", "userteam.dat", "kav.pos" with
 // its LeagueTable values checked and dropped.

@@ -121,6 +121,15 @@ void nothingDiscarded(const SetFiles& before, const SetFiles& after) {
   }
 }
 
+// The damaged file kept aside byte for byte, and the save before in the set's place, used once.
+std::function<void(const SetFiles&, const SetFiles&)> setAsideFor(const std::string& name) {
+  return [name](const SetFiles& before, const SetFiles& after) {
+    EXPECT_EQ(onlyFile(after, name + ".bad"), onlyFile(before, name)) << "kept byte for byte";
+    EXPECT_EQ(currentSet(after), previousGeneration(before)) << "the save before, used once";
+    EXPECT_FALSE(after.count(name + ".prev"));
+  };
+}
+
 // Nothing was written, renamed or deleted.
 void unchanged(const SetFiles& before, const SetFiles& after) { EXPECT_EQ(after, before); }
 
@@ -199,16 +208,17 @@ int yearDrawLine(int entry) { return 678 + 3 * (entry % kTeamCount) + entry / kT
 TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerOut) {
   const std::vector<FaultCase> cases = {
       // 1. A user.sav cut after its second line: the tournament program reads it whole, refuses
-      //    it and writes nothing, so the good previous generation stays; the next start sets the
-      //    cut file aside and goes on from the save before.
+      //    it, sets it aside and puts the save before in its place; the next start goes on from
+      //    there.
       {"user.sav cut after line 2, then the tournament",
        [](const fs::path& dir) {
          test::menuSaveBeforeTournament(dir, 1);
          spoil(dir, "user.sav", [](const std::string& b) { return cutAfterLine(b, 2); });
        },
        "kavtourn.bin", untilMenuStandIn(), "",
-       {"The tournament cannot start", "kavsaves\\user.sav, line 3, startDate: the file ends", "Nothing has been saved."},
-       unchanged, true, "YEAR 1 "},
+       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, line 3, startDate: the file ends",
+        "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
+       setAsideFor("user.sav"), false, "YEAR 1 "},
       // 2. A year outside the cycle after the tournament: damaged, never a new career or a skip.
       yearCase("year -1 after the series", "-1"),
       yearCase("year NaN after the series", "NaN"),
@@ -267,7 +277,7 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        },
        false, "YEAR 2 "},
       //    A draw of 4.5 where another team stands: a draw that holds team 4 twice is damage; the
-      //    tournament refuses it, and the next start goes on from the save before.
+      //    tournament sets it aside, and the next start goes on from the save before.
       {"a year draw of 4.5, then the tournament",
        [](const fs::path& dir) {
          test::menuSaveBeforeTournament(dir, 1);
@@ -276,8 +286,8 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
          spoil(dir, "kav.pos", [entry](const std::string& b) { return withLine(b, yearDrawLine(entry), "4.5"); });
        },
        "kavtourn.bin", untilMenuStandIn(), "",
-       {"The tournament cannot start", "kavsaves\\kav.pos, line ", "YearDraw", "Nothing has been saved."}, unchanged, false,
-       "YEAR 1 "},
+       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\kav.pos, line ", "YearDraw", "kept as kavsaves\\kav.pos.bad"},
+       setAsideFor("kav.pos"), false, "YEAR 1 "},
       // 4. A passing I/O error at the menu's first open of user.sav after the tournament:
       //    nothing written or set aside.
       {"EIO at the menu's first open after the series",
@@ -315,17 +325,17 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        false, "YEAR 1 "},
       // 7. Files that disagree: the year flipped from 2 to 4 in user.sav, beside a position file
       //    of year 2 (no World Cup places settled). The tournament refuses it under the file that
-      //    holds the odd value, the year, and writes nothing; the next start's menu sets the
-      //    user record aside and goes on from the save before, which it never rotates away.
+      //    holds the odd value, the year, sets it aside and puts the save before in its place,
+      //    from which the next start goes on (the menu never rotates it away).
       {"user.sav's year flipped from 2 to 4 before the tournament",
        [](const fs::path& dir) {
          test::menuSaveBeforeTournament(dir, 2);
          spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "4"); });
        },
        "kavtourn.bin", untilMenuStandIn(), "",
-       {"The tournament cannot start", "kavsaves\\user.sav, year: year 4", "say the World Cup places are not settled",
-        "Nothing has been saved."},
-       unchanged, false, "YEAR 2 "},
+       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, year: year 4", "says the World Cup places are not",
+        "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
+       setAsideFor("user.sav"), false, "YEAR 2 "},
       // 8. Killed after its commit record is in place, the tournament's save is finished by the
       //    next start; a look at the record (or at a file waiting to be put in place) failing
       //    once there decides nothing: nothing is written, kept or deleted, and the start after
