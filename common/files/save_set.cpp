@@ -261,11 +261,8 @@ void keepDamage(FileError& first, const FileError& next) {
   if (weight(next) > weight(first)) first = next;
 }
 
-// The files of the set disagree when the position file cannot stand for the year the user record
-// holds: the World Cup year is entered only once qualification has named the table leader, and
-// its fixtures then pair two teams each with the user's team in the first match of every week. Such a set is
-// damaged: the year is reported under the user record, which holds it, and the fixtures under
-// the position file.
+}  // namespace
+
 FileError setDisagreement(const SaveSetContents& set) {
   if (set.user.year != kMaxUserYear) return {};
   const PositionData& position = set.position;
@@ -282,21 +279,10 @@ FileError setDisagreement(const SaveSetContents& set) {
                   "year 4 (the World Cup) beside kavsaves\\kav.pos, whose tableLeader " + std::to_string(position.tableLeader) +
                       " says the World Cup places are not settled: the files of the save disagree");
   }
-  const auto& fixtures = position.fixtureTable[kKindWorldCup];
-  for (int m = 0; m < kLeagueFixtureCount; ++m) {
-    const auto& fixture = fixtures[m];
-    if (fixture[0] == fixture[1]) {
-      return damage(kPositionFile, "FixtureTable kind 5 match " + std::to_string(m),
-                    "team " + std::to_string(fixture[0]) + " stands on both sides of a World Cup match");
-    }
-    if (m % 4 == 0 && fixture[0] != set.user.userTeam && fixture[1] != set.user.userTeam) {
-      return damage(kPositionFile, "FixtureTable kind 5 match " + std::to_string(m),
-                    "the user's team " + std::to_string(set.user.userTeam) + " does not play the first match of week " +
-                        std::to_string(m / 4 + 1));
-    }
-  }
   return {};
 }
+
+namespace {
 
 std::string previousName(std::string_view file) { return std::string(file) + std::string(kPreviousSuffix); }
 
@@ -403,7 +389,6 @@ FileError loadTournamentSaveSet(SaveSetContents& set) {
   PositionOptions positionOptions;
   positionOptions.keepLeagueTable = false;
   keepDamage(first, loadPosition(set, positionOptions));
-  if (weight(first) <= 1) keepDamage(first, setDisagreement(set));
   return first;
 }
 

@@ -123,10 +123,6 @@ FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag = kResume
 // The same with more files in the same all-or-nothing save: the scorebook's entries.
 FileError saveMenuSaveSet(const SaveSetContents& set, Int16 resumeFlag, std::span<const SaveFile> alongside);
 
-// The tournament's load checks that the files agree for the year it plays: the World Cup year (4)
-// beside a position file whose table leader is settled and whose World Cup fixtures pair two
-// teams with the user's team first in every week; otherwise the set is damaged (Unusable), under
-// the user record for the year and the position file for a fixture.
 // Tournament program start: "user.sav" (year 1..4) read and checked whole although the run uses
 // lines 1 and 2, "kavteams.dat", "kav.sav" in full, "kavmatch.dat", "userteam.dat", "kav.pos" with
 // its LeagueTable values checked and dropped.
@@ -158,6 +154,12 @@ void dropPreviousGeneration(std::vector<SaveFile>& files);
 // regular file, too large, ending before its last field or going on after it, a field out of its
 // kind, or a value that no value within range can stand for. A value held within its range is not.
 bool isDamage(const FileError& e);
+// Whether the files of a set just loaded agree: the World Cup year (4) is entered only once
+// qualification has named the table leader, so a user record of year 4 beside a position file
+// whose tableLeader is -1 is damage (Unusable) of the user record, which holds the odd value.
+// The tournament program checks it before it plays the year.
+FileError setDisagreement(const SaveSetContents& set);
+
 // Whether the game name is one of the four files of the save set.
 bool isSaveSetFile(std::string_view gameName);
 

@@ -208,17 +208,16 @@ int yearDrawLine(int entry) { return 678 + 3 * (entry % kTeamCount) + entry / kT
 TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerOut) {
   const std::vector<FaultCase> cases = {
       // 1. A user.sav cut after its second line: the tournament program reads it whole, refuses
-      //    it, sets it aside and puts the save before in its place; the next start goes on from
-      //    there.
+      //    it and writes nothing, so the good previous generation stays; the next start sets the
+      //    cut file aside and goes on from the save before.
       {"user.sav cut after line 2, then the tournament",
        [](const fs::path& dir) {
          test::menuSaveBeforeTournament(dir, 1);
          spoil(dir, "user.sav", [](const std::string& b) { return cutAfterLine(b, 2); });
        },
        "kavtourn.bin", untilMenuStandIn(), "",
-       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, line 3, startDate: the file ends",
-        "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
-       setAsideFor("user.sav"), false, "YEAR 1 "},
+       {"The tournament cannot start", "kavsaves\\user.sav, line 3, startDate: the file ends", "Nothing has been saved."},
+       unchanged, true, "YEAR 1 "},
       // 2. A year outside the cycle after the tournament: damaged, never a new career or a skip.
       yearCase("year -1 after the series", "-1"),
       yearCase("year NaN after the series", "NaN"),
@@ -277,7 +276,7 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        },
        false, "YEAR 2 "},
       //    A draw of 4.5 where another team stands: a draw that holds team 4 twice is damage; the
-      //    tournament sets it aside, and the next start goes on from the save before.
+      //    tournament refuses it, and the next start goes on from the save before.
       {"a year draw of 4.5, then the tournament",
        [](const fs::path& dir) {
          test::menuSaveBeforeTournament(dir, 1);
@@ -286,8 +285,8 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
          spoil(dir, "kav.pos", [entry](const std::string& b) { return withLine(b, yearDrawLine(entry), "4.5"); });
        },
        "kavtourn.bin", untilMenuStandIn(), "",
-       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\kav.pos, line ", "YearDraw", "kept as kavsaves\\kav.pos.bad"},
-       setAsideFor("kav.pos"), false, "YEAR 1 "},
+       {"The tournament cannot start", "kavsaves\\kav.pos, line ", "YearDraw", "Nothing has been saved."}, unchanged, false,
+       "YEAR 1 "},
       // 4. A passing I/O error at the menu's first open of user.sav after the tournament:
       //    nothing written or set aside.
       {"EIO at the menu's first open after the series",
