@@ -1,7 +1,6 @@
 // The career menu program between tournaments: start-up and the year of the cycle, the screens
 // after a tournament, the main menu with its keys, the quit dialog that saves, the hand-over.
 #include <array>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -35,22 +34,6 @@ namespace {
 
 constexpr Real kPhaseStep = 0.13f;
 constexpr Real kPhaseLimit = 1000.0f;
-
-std::string lowerCase(std::string key) {
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
-// The value of a leading number in the key's text, 0 when there is none.
-int numericValue(const std::string& key) {
-  int value = 0;
-  std::size_t i = 0;
-  while (i < key.size() && std::isdigit(static_cast<unsigned char>(key[i])) && value < 1000) {
-    value = value * 10 + (key[i] - '0');
-    ++i;
-  }
-  return value;
-}
 
 // The user record and the position file with the scorebook of the matches the menu decided, in
 // one save: the matches the scorebook holds are exactly those the save set keeps.
@@ -86,8 +69,9 @@ int readMenuChoice(ScreenServices& s, CareerState& state) {
   HelpScope help(s, HelpScreen::CareerMainMenu);
   Real phase = 0.0f;
   for (;;) {
-    const std::string key = lowerCase(s.pollKey());
-    const int value = numericValue(key);
+    const std::string key = s.pollKey();
+    const KeyRow* row = keyRowOf(HelpScreen::CareerMainMenu, key);
+    const KeyAction action = row != nullptr ? row->action : KeyAction::None;
     if (phase < kPhaseLimit) {
       drawMenuBalls(s, phase);
       phase += kPhaseStep;
@@ -95,17 +79,17 @@ int readMenuChoice(ScreenServices& s, CareerState& state) {
       phase = 0.0f;
     }
     UserRecord& user = state.save.user;
-    if (key == "l") {
+    if (action == KeyAction::ChangeLevel) {
       user.level = static_cast<Int16>(user.level < kMaxLevel ? user.level + 1 : 1);
       showLevel(s, state);
-    } else if (key == "s") {
+    } else if (action == KeyAction::SwitchSound) {
       user.soundOn = static_cast<Int16>(~user.soundOn);
       showSound(s, state);
-    } else if (key == "q") {
+    } else if (action == KeyAction::Quit) {
       // "QUIT(Y/N)?" at row 25: Y saves and ends, any other key erases the question.
       askQuitSavingCareer(s, [&s, &state] { saveCareer(s, state); });
     }
-    if (value >= 1 && value <= 6) return value;
+    if (action == KeyAction::MenuItem) return key[0] - '0';
   }
 }
 

@@ -1,7 +1,6 @@
 // After every over and every wicket: a new batsman when the user bats, the computer's new
 // batsman after a wicket of its side, or the user's bowler for the next over; and the
 // computer's own bowling change while the user bats.
-#include <cctype>
 #include <string>
 
 #include "common/ui/help_pages.h"
@@ -41,33 +40,23 @@ void chooseBowler(ScreenServices& s, const UserMatch& t) {
     printAt(s, 21, 24, kYellow, "Enter Bowler Number Or Press 'B' To View Batting,");
     s.locate(22, 24);
     s.printText("'F' To Change Field Placings, 'S' To Change Strategy...");
-    std::string key;
-    int digit = 0;
-    for (;;) {
-      key = s.waitKey();
-      for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (key == "F" || key == "B" || key == "S") break;
-      if (key.size() == 1 && key[0] >= '1' && key[0] <= '6') {
-        digit = key[0] - '0';
-        break;
-      }
-    }
-    if (key == "B") {
+    const KeyRead read = readKeyFrom(s, HelpScreen::BowlerPrompt);
+    if (read.action == KeyAction::ShowBatting) {
       showBattingCard(s, t);
       waitForKey(s, KeyWait::AnyKey);
       continue;
     }
-    if (key == "F") {
+    if (read.action == KeyAction::ChangeField) {
       changeField(s, t);
       continue;
     }
-    if (key == "S") {
+    if (read.action == KeyAction::ChangeStrategy) {
       drawMatchScreen(s, t);
       drawFieldersOfSetting(s, t);
       changeStrategy(s, t);
       continue;
     }
-    slot = slotOfBowlerKey(digit);
+    slot = slotOfBowlerKey(read.key - '0');
     const int overs = t.match.bowlerFigures[fld][slot][kFigureOvers];
     if (bowlerMayBowl(slot, in.previousBowler, overs, t.oversPerInnings())) break;
   }

@@ -2,7 +2,6 @@
 // (mode 2), and with "1. Continue" after the World Cup final (mode 3).
 #include "tournament/tournament_menu.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/ui/help_pages.h"
@@ -16,11 +15,6 @@ namespace kav {
 
 namespace {
 
-
-// The value of the key as a number: its digit, 0 for any other key.
-int numericValue(const std::string& key) {
-  return !key.empty() && std::isdigit(static_cast<unsigned char>(key[0])) ? key[0] - '0' : 0;
-}
 
 // Title strip, divider, venue map, the champions panel at the stage's first menu, the title
 // of the menu and the fixtures panel.
@@ -71,9 +65,8 @@ int drawMenuItems(ScreenServices& s, const TournamentState& t) {
 }
 
 int readMenuChoice(ScreenServices& s, int highest) {
-  HelpScope help(s, HelpScreen::TournamentMenu);
   for (;;) {
-    const int value = numericValue(s.waitKey());
+    const int value = readKeyFrom(s, HelpScreen::TournamentMenu).key - '0';
     if (value >= 1 && value <= highest) return value;
   }
 }

@@ -57,6 +57,13 @@ enum class KeyAction : int {
   FieldFirst,
   SwitchView,     // between two views of the same figures
   SwitchSet,      // between two sets of figures (career and recent, all teams and yours)
+  ChooseBowler,   // the digit names the bowler
+  ChangeField,
+  ChangeStrategy,
+  MenuItem,       // the digit names the item
+  ChangeLevel,
+  SwitchSound,
+  Quit,
 };
 
 // The keys of a row that takes any key the page's other rows do not.
@@ -102,6 +109,12 @@ const KeyRow* keyRowOf(HelpScreen screen, std::string_view key);
 // Waits, with the screen named for the help, for a key that a row of its page takes, and gives
 // that row's action; every other key is ignored. Keys typed before the wait count.
 KeyAction readKeyOf(ScreenServices& s, HelpScreen screen);
+// The same with the key that chose the row, upper case (the digit of a bowler or a menu item).
+struct KeyRead {
+  KeyAction action = KeyAction::None;
+  char key = 0;
+};
+KeyRead readKeyFrom(ScreenServices& s, HelpScreen screen);
 
 // Names the screen for the help while it is in scope; the screen named before comes back after.
 class HelpScope {

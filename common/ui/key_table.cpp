@@ -22,12 +22,17 @@ const KeyRow* keyRowOf(HelpScreen screen, std::string_view key) {
   return anyOther;
 }
 
-KeyAction readKeyOf(ScreenServices& s, HelpScreen screen) {
+KeyRead readKeyFrom(ScreenServices& s, HelpScreen screen) {
   HelpScope help(s, screen);
   for (;;) {
     const std::string key = s.waitKey();
-    if (const KeyRow* row = keyRowOf(screen, key)) return row->action;
+    if (const KeyRow* row = keyRowOf(screen, key)) {
+      const char typed = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
+      return KeyRead{row->action, typed};
+    }
   }
 }
+
+KeyAction readKeyOf(ScreenServices& s, HelpScreen screen) { return readKeyFrom(s, screen).action; }
 
 }  // namespace kav

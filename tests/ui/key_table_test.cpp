@@ -33,9 +33,13 @@ TEST(KeyTables, EachKeysLineNamesTheKeyFirst) {
       EXPECT_NE(row.action, KeyAction::None) << row.line;
       if (row.keys == kAnyOtherKey) {
         EXPECT_EQ(row.line.substr(0, 13), "Any other key") << row.line;
-      } else {
-        ASSERT_EQ(row.keys.size(), 1u) << row.line;
+      } else if (row.keys.size() == 1) {
         EXPECT_EQ(row.line.substr(0, 2), std::string(row.keys) + " ") << row.line;
+      } else {
+        // A run of keys is named by its first and last: "1 to 6".
+        const std::string named = std::string(1, row.keys.front()) + " to " + std::string(1, row.keys.back()) + " ";
+        EXPECT_EQ(row.line.substr(0, named.size()), named) << row.line;
+        for (std::size_t i = 1; i < row.keys.size(); ++i) EXPECT_EQ(row.keys[i], row.keys[i - 1] + 1) << row.line;
       }
     }
   }

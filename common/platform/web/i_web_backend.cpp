@@ -28,7 +28,7 @@ namespace {
 EM_JS(void, canvasPut, (const std::uint8_t* rgba, int x, int y, int w, int h), {
   const canvas = document.getElementById('kavallo-canvas');
   if (!canvas) return;
-  if (!Module.kavContext) Module.kavContext = canvas.getContext('2d', {alpha: false});
+  if (!Module.kavContext) Module.kavContext = canvas.getContext('2d', {alpha: false, desynchronized: true});
   const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 350 * 4), 640, 350);
   Module.kavContext.putImageData(image, 0, 0, x, y, w, h);
   if (Module.kavFirstFrame === undefined) Module.kavFirstFrame = performance.now();
@@ -115,29 +115,26 @@ void showAreas(const Page& page, std::vector<PixelRect> areas) {
   }
   if (areas.empty()) return;
   const Palette& palette = paletteOf(readablePalette() ? PaletteChoice::Readable : PaletteChoice::Game);
-  int x0 = kPageWidth, y0 = kPageHeight, x1 = 0, y1 = 0;
-  for (const PixelRect& area : areas) {
-    renderPageArea(page, area, image.rgb, palette);
-    x0 = std::min(x0, area.x);
-    y0 = std::min(y0, area.y);
-    x1 = std::max(x1, area.x + area.w);
-    y1 = std::max(y1, area.y + area.h);
-  }
+  for (const PixelRect& area : areas) renderPageArea(page, area, image.rgb, palette);
   if (cursor) {
     const PixelRect c = cellRect(page.cursorRow, page.cursorCol);
     for (int y = c.y + kCellHeight - 2; y < c.y + kCellHeight; ++y)
       for (int x = c.x; x < c.x + kCellWidth; ++x) image.rgb[static_cast<std::size_t>(y) * kPageWidth + x] = palette[15];
   }
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * kPageWidth + static_cast<std::size_t>(x);
-      const std::uint32_t c = image.rgb[i];
-      image.rgba[i * 4] = static_cast<std::uint8_t>(c >> 16);
-      image.rgba[i * 4 + 1] = static_cast<std::uint8_t>(c >> 8);
-      image.rgba[i * 4 + 2] = static_cast<std::uint8_t>(c);
+  // Each rectangle goes to the canvas by itself: the two balls of an animation at the two
+  // sides of the ground are two small puts, not one across the page.
+  for (const PixelRect& area : areas) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * kPageWidth + static_cast<std::size_t>(x);
+        const std::uint32_t c = image.rgb[i];
+        image.rgba[i * 4] = static_cast<std::uint8_t>(c >> 16);
+        image.rgba[i * 4 + 1] = static_cast<std::uint8_t>(c >> 8);
+        image.rgba[i * 4 + 2] = static_cast<std::uint8_t>(c);
+      }
     }
+    canvasPut(image.rgba.data(), area.x, area.y, area.w, area.h);
   }
-  canvasPut(image.rgba.data(), x0, y0, x1 - x0, y1 - y0);
 }
 
 // The key as the game's keyboard reports it, from the browser's names of the key ("a",
