@@ -80,6 +80,19 @@ async function pressWhenRunning(page, key) {
   await page.keyboard.press(key);
 }
 
+// Presses a key until the text shows: a prompt that empties the keyboard as it opens drops a
+// key pressed while its words are already on the screen, as a person's would be.
+async function pressUntil(page, key, text, {tries = 10, each = 3000} = {}) {
+  for (let i = 0; i < tries; ++i) {
+    await page.keyboard.press(key);
+    try {
+      return await waitForText(page, text, {timeout: each});
+    } catch (e) {
+      if (i === tries - 1) throw e;
+    }
+  }
+}
+
 // Waits until the text shows on the screen (and the program, when named, runs).
 async function waitForText(page, text, {timeout = 60000, programName} = {}) {
   const end = Date.now() + timeout;
@@ -245,6 +258,6 @@ async function waitForDownload(dir, timeout = 20000) {
 }
 
 module.exports = {
-  root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, pressWhenRunning, waitForText, waitForStillCanvas,
+  root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, pressWhenRunning, pressUntil, waitForText, waitForStillCanvas,
   canvasPixels, decodePng, differingPixels, headlessDumps, dumpScreenText, gameFiles, csvRows, zipEntries, allowDownloads, waitForDownload,
 };
