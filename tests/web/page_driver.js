@@ -36,7 +36,16 @@ function serveSite() {
   })));
 }
 
-function scratchDir(name) { return fs.mkdtempSync(path.join(os.tmpdir(), `kavweb-${name}-`)); }
+// Directories of a run (profiles, downloads, game directories), removed when it ends.
+const scratchDirs = [];
+process.on('exit', () => {
+  for (const dir of scratchDirs) fs.rmSync(dir, {recursive: true, force: true});
+});
+function scratchDir(name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `kavweb-${name}-`));
+  scratchDirs.push(dir);
+  return dir;
+}
 
 // A headless chromium with its own profile directory (kept between launches of the same one).
 function launch(profileDir, downloadDir) {
