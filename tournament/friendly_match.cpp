@@ -35,8 +35,9 @@ std::string squeezed(const std::string& text) {
   return out;
 }
 
-[[noreturn]] void endWithFailure(ScreenServices& s, const std::string& doing, const FileError& error) {
-  std::cerr << "kavstart --friendly: " << doing << ": " << error.message() << "\n";
+[[noreturn]] void endWithFailure(ScreenServices& s, const std::string& program, const std::string& doing,
+                                 const FileError& error) {
+  std::cerr << program << ": " << doing << ": " << error.message() << "\n";
   s.endProgram(kExitFailure);
 }
 
@@ -60,42 +61,64 @@ std::string readFriendlyRequest(const Teams& teams, const std::vector<std::strin
   }
   if (request.userTeam == request.otherTeam) return "a team cannot play itself";
   request.overs = kFriendlyDefaultOvers;
-  if (words.size() == 3) {
-    const std::string& overs = words[2];
-    const bool digits = !overs.empty() && overs.size() <= 2 &&
-                        std::all_of(overs.begin(), overs.end(), [](char c) { return c >= '0' && c <= '9'; });
-    request.overs = digits ? std::stoi(overs) : 0;
-    if (request.overs < 1 || request.overs > kFriendlyMostOvers) {
-      return "the overs of a friendly match are 1 to " + std::to_string(kFriendlyMostOvers);
-    }
-  }
+  if (words.size() == 3) return readOversWord(words[2], kFriendlyMostOvers, "friendly match", request.overs);
   return {};
+}
+
+std::string readOversWord(const std::string& word, int most, const std::string& what, int& overs) {
+  const bool digits = !word.empty() && word.size() <= 2 &&
+                      std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+  overs = digits ? std::stoi(word) : 0;
+  if (overs < 1 || overs > most) return "the overs of a " + what + " are 1 to " + std::to_string(most);
+  return {};
+}
+
+void loadDataOutsideCareer(ScreenServices& s, TournamentState& t, const std::string& program) {
+  if (FileError e = loadTeamList(t.save.teams)) endWithFailure(s, program, "the teams cannot be read", e);
+  if (FileError e = loadMasterStats(kMasterStatsFile, t.save.master, t.save.teams)) {
+    endWithFailure(s, program, "the statistics cannot be read", e);
+  }
+  if (FileError e = loadMatchData(t.save.match, t.save.teams)) {
+    endWithFailure(s, program, "the match data cannot be read", e);
+  }
+}
+
+void setUpMatchOutsideCareer(ScreenServices& s, TournamentState& t, const std::string& program,
+                             const std::string& squadFile, int userTeam, int otherTeam, int overs) {
+  if (FileError e = loadSquad(squadFile, t.save.squad)) endWithFailure(s, program, "the squad cannot be read", e);
+  markDefaultSquad(t.save.squad);
+  t.save.position.squadList = squadListFromMarks(t.save.squad);
+
+  // The user's side is at home: the grounds of its own tournament, the first of them.
+  const auto home = static_cast<std::size_t>(userTeam);
+  const int kind = std::clamp<int>(t.save.teams[home].worldCupVenues, 0, kVenueKindCount - 1);
+  t.year = 1;
+  t.userTeam = userTeam;
+  t.level = 3;
+  t.save.user.soundOn = -1;
+  t.tournamentKind = kind;
+  t.save.master.oversOfKind[static_cast<std::size_t>(kind)] = static_cast<Int16>(overs);
+  t.currentMatch = 0;
+  t.save.position.groundOfMatch[0] = 1;
+  t.fixtures()[0] = {static_cast<Int16>(userTeam), static_cast<Int16>(otherTeam)};
+  t.outsideCareer = true;
+  buildConstantTables(t);
+}
+
+void installKeysOutsideCareer(ScreenServices& s, TournamentState& t, std::string_view helpLine) {
+  s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
+  s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
+  s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
+  s.enableKeyTrap(TrapKey::F9, true);
+  installHelpKey(s, helpLine);
+  s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
 }
 
 void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   TournamentState t;
-  if (FileError e = loadTeamList(t.save.teams)) endWithFailure(s, "the teams cannot be read", e);
-  if (FileError e = loadMasterStats(kMasterStatsFile, t.save.master, t.save.teams)) {
-    endWithFailure(s, "the statistics cannot be read", e);
-  }
-  if (FileError e = loadMatchData(t.save.match, t.save.teams)) endWithFailure(s, "the match data cannot be read", e);
-  if (FileError e = loadSquad(request.squadFile, t.save.squad)) endWithFailure(s, "the squad cannot be read", e);
-  markDefaultSquad(t.save.squad);
-  t.save.position.squadList = squadListFromMarks(t.save.squad);
-
-  // The first named team is at home: the grounds of its own tournament, the first of them.
-  const auto home = static_cast<std::size_t>(request.userTeam);
-  const int kind = std::clamp<int>(t.save.teams[home].worldCupVenues, 0, kVenueKindCount - 1);
-  t.year = 1;
-  t.userTeam = request.userTeam;
-  t.level = 3;
-  t.save.user.soundOn = -1;
-  t.tournamentKind = kind;
-  t.save.master.oversOfKind[static_cast<std::size_t>(kind)] = static_cast<Int16>(request.overs);
-  t.currentMatch = 0;
-  t.save.position.groundOfMatch[0] = 1;
-  t.fixtures()[0] = {static_cast<Int16>(request.userTeam), static_cast<Int16>(request.otherTeam)};
-  buildConstantTables(t);
+  loadDataOutsideCareer(s, t, "kavstart --friendly");
+  setUpMatchOutsideCareer(s, t, "kavstart --friendly", request.squadFile, request.userTeam, request.otherTeam,
+                          request.overs);
   // The friendly's one generator, seeded once here: the squads' condition and the match take
   // its draws.
   RandomGenerator generator;
@@ -103,19 +126,13 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   t.random = drawsOf(generator);
   prepareSquads(t, t.random);
 
-  s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
-  s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
-  s.setKeyTrap(TrapKey::F9, [&s] { askQuit(s); });
-  s.enableKeyTrap(TrapKey::F9, true);
-  installHelpKey(s, kFriendlyHelpLine);
-  s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
+  installKeysOutsideCareer(s, t, kFriendlyHelpLine);
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
   // Its right-hand header, where a tournament's menu names the tournament, names the match.
   t.showTournamentMenu = [&s] {
     drawMenuFrame(s);
     printAt(s, 3, 41, kWhite, "      F R I E N D L Y   M A T C H");
   };
-  t.outsideCareer = true;
   s.setScreenMode(ScreenMode::Graphics);
 
   t.match.sideA = static_cast<Int16>(request.userTeam);
@@ -133,17 +150,17 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   record.year = 0;
   const ScorebookSave scorebook = friendlySave(record);
   // A friendly's folder that cannot be listed numbers no scorecard: none is kept.
-  if (scorebook.scorecards.empty()) endWithFailure(s, "the scorecard was not kept", scorebook.failure);
+  if (scorebook.scorecards.empty()) endWithFailure(s, "kavstart --friendly", "the scorecard was not kept", scorebook.failure);
   // Each file a save of one (see the charts below): the scorecard first, then its data file and
   // the friendlies' CSV files with the match's rows added.
   for (const SaveFile& file : scorebook.files) {
-    if (FileError e = commitSaveFiles(std::span(&file, 1))) endWithFailure(s, "the scorecard was not kept", e);
+    if (FileError e = commitSaveFiles(std::span(&file, 1))) endWithFailure(s, "kavstart --friendly", "the scorecard was not kept", e);
   }
   if (!scorebook.ok) std::cerr << "kavstart --friendly: a CSV file of the friendlies cannot be read whole; no rows were added\n";
   // The two charts beside it, each a save of one file: a save of several needs its commit
   // marker in "kavsaves", which a friendly match outside a career may not have and never makes.
   for (const SaveFile& chart : chartSaveFiles(std::span(&record, 1), scorebook.scorecards, t.save.master.oversOfKind)) {
-    if (FileError e = commitSaveFiles(std::span(&chart, 1))) endWithFailure(s, "the charts were not kept", e);
+    if (FileError e = commitSaveFiles(std::span(&chart, 1))) endWithFailure(s, "kavstart --friendly", "the charts were not kept", e);
   }
   std::cout << host::absolutePath(hostPath(scorebook.scorecards.front())) << "\n";
   s.endProgram(kExitNormal);

@@ -8,6 +8,7 @@
 
 #include "common/files/game_records.h"
 #include "common/screen/screen_services.h"
+#include "tournament/rules/tournament_state.h"
 
 namespace kav {
 
@@ -31,5 +32,25 @@ std::string readFriendlyRequest(const Teams& teams, const std::vector<std::strin
 
 // Plays the match and keeps its scorecard; ends when the result has been shown.
 void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request);
+
+// --- shared by the matches outside the career (the friendly, the practice innings) ---
+
+// The overs word of such a match: 1 to `most` in digits. Empty when it is one, otherwise what
+// is wrong ("the overs of a WHAT are 1 to N").
+std::string readOversWord(const std::string& word, int most, const std::string& what, int& overs);
+
+// The game's data for it: the team list, the statistics and the match data; a file that cannot
+// be read ends the program (`program` names it on the error output).
+void loadDataOutsideCareer(ScreenServices& s, TournamentState& t, const std::string& program);
+
+// The user's side (its squad file, the game's default squad picked from it) against another,
+// `overs` a side, on the first ground of the country the user's side plays its World Cups in;
+// the constant tables built. Takes no draw.
+void setUpMatchOutsideCareer(ScreenServices& s, TournamentState& t, const std::string& program,
+                             const std::string& squadFile, int userTeam, int otherTeam, int overs);
+
+// The keys of such a match: the arrow traps of the lists, F9's quit question, F1's help with
+// the mode's own line, and closing the window ends it.
+void installKeysOutsideCareer(ScreenServices& s, TournamentState& t, std::string_view helpLine);
 
 }  // namespace kav

@@ -59,7 +59,7 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   }
   if (!userPlays) {
     beginFixtureRecord(t, MatchKind::Simulated, s.todayDate());
-    computeMatchRatings(t);
+    computeMatchRatings(t, t.match, t.userTeam, t.level);
     simulateMatch(t.matchContext(), random);
     fileFixtureRecord(t);
     showResultBox(s, t.matchContext(), summaryRow);
@@ -68,7 +68,7 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
     beginFixtureRecord(t, MatchKind::BallByBall, s.todayDate());
     buildTeamSheet(t);
     showHeadToHeadAndToss(s, t.userMatch());
-    computeMatchRatings(t);
+    computeMatchRatings(t, t.match, t.userTeam, t.level);
     playUserInnings(s, t.userMatch());
     fileFixtureRecord(t);
     updateCondition(t, random);

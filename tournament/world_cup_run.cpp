@@ -34,7 +34,7 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
     }
     // week is now 7: the semi-finals.
     rankTable(t);
-    pairWorldCupSemiFinals(t);
+    pairWorldCupSemiFinals(t.save.position, t);
   }
   finishStage(s, t);
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);

@@ -24,15 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> filesUnder(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  if (!fs::exists(dir)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = test::readFile(entry.path());
-  }
-  return files;
-}
-
 test::Run friendly(const fs::path& dir, const std::vector<std::string>& args, const std::string& script) {
   test::RunOptions options;
   options.gameDir = dir;
@@ -45,7 +36,7 @@ test::Run friendly(const fs::path& dir, const std::vector<std::string>& args, co
 TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   const fs::path dir = test::makeGameDirectory("friendly-match");
   test::writeSaveSet(dir, test::saveSetFromGameData(dir, 3));
-  const auto savesBefore = filesUnder(dir / "kavsaves");
+  const auto savesBefore = test::filesUnder(dir / "kavsaves");
   test::writeFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt", "kept\n");
 
   const std::string script = test::wholeRunAnswers("Press 'C' to continue...", 300000) + "<shot result> C\n";
@@ -80,7 +71,7 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_NE(worm, manhattan);
 
   EXPECT_EQ(test::readFile(dir / "scorebook" / "friendlies" / "0001-friendly-an-earlier-one.txt"), "kept\n");
-  EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
+  EXPECT_EQ(test::filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "matches.csv")) << "a friendly is no match of the career";
   // Its own CSV rows and its JSON file in the friendlies' folder, numbered as its scorecard, and
   // all of them agree with the card when an analyst's reader reads them.
@@ -174,7 +165,7 @@ TEST(NewCareer, MovesTheOldScorebookAsideUnderItsStartDate) {
   test::writeFile(dir / "scorebook" / "career.txt", "Name: Jo Bloggs\r\nStarted: 04-02-2026\r\n");
   test::writeFile(dir / "scorebook" / "0001-y1-eng-f00-england-v-india.txt", "an old match\n");
   test::writeFile(dir / "scorebook-2026-04-02" / "career.txt", "an older career of the same day\n");
-  const auto old = filesUnder(dir / "scorebook");
+  const auto old = test::filesUnder(dir / "scorebook");
 
   test::RunOptions options;
   options.gameDir = dir;
@@ -185,7 +176,7 @@ TEST(NewCareer, MovesTheOldScorebookAsideUnderItsStartDate) {
   ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
   EXPECT_EQ(run.keysLeft(), 0) << "the run ended where its script ends";
 
-  EXPECT_EQ(filesUnder(dir / "scorebook-2026-04-02-2"), old);
+  EXPECT_EQ(test::filesUnder(dir / "scorebook-2026-04-02-2"), old);
   EXPECT_EQ(test::readFile(dir / "scorebook-2026-04-02" / "career.txt"), "an older career of the same day\n");
   // The new career's own scorebook, from the menu's save at the quit: no match yet.
   EXPECT_EQ(test::readFile(dir / "scorebook" / "career.txt"), "Name: Kit Marlowe\r\nStarted: 06-15-1999\r\n");

@@ -12,6 +12,7 @@
 #include "common/harness/exit_codes.h"
 #include "common/ui/help_pages.h"
 #include "match/rules/running_coach.h"
+#include "tests/support/answer_scripts.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/golden.h"
@@ -22,15 +23,6 @@ namespace kav {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> filesUnder(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  if (!fs::exists(dir)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = test::readFile(entry.path());
-  }
-  return files;
-}
 
 test::Run nets(const fs::path& dir, const std::vector<std::string>& args, const std::string& script) {
   test::RunOptions options;
@@ -44,24 +36,13 @@ test::Run nets(const fs::path& dir, const std::vector<std::string>& args, const 
 // Every wait of the innings answered by its own text until `until` shows, R pressed once at
 // each shot.
 std::string answersUntil(const std::string& until) {
-  return "<answer until \"" + until + "\" within 200000>\n"
-         "  <on \"Enter New Batsman\"> \"1\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter>"
-         " \"6\" <Enter> \"7\" <Enter> \"8\" <Enter> \"9\" <Enter> \"10\" <Enter> \"11\" <Enter>\n"
-         "  <on \"End Of Innings\"> B\n"
-         "  <on \"Coach:\"> x\n"
-         "  <on \"OUT!\"> x\n"
-         "  <on \"Not Out\"> x\n"
-         "  <on \"Runs\"> x\n"
-         "  <on \" 1 Run\"> x\n"
-         "  <on \"Extra\"> x\n"
-         "  <on \"Catch It!\"> R\n"
-         "</answer>\n";
+  return test::practiceAnswers(until, 200000, "  <on \"Catch It!\"> R\n");
 }
 
 TEST(PracticeInnings, TheCoachAndTheSummaryLookAsTheirGoldenImagesAndNoSaveIsTouched) {
   const fs::path dir = test::makeGameDirectory("nets-screens");
   test::writeSaveSet(dir, test::saveSetFromGameData(dir, 3));
-  const auto savesBefore = filesUnder(dir / "kavsaves");
+  const auto savesBefore = test::filesUnder(dir / "kavsaves");
   const std::string script = answersUntil("Coach:") + "<shot nets_coach> <F1> <shot coach_help> x\n" +
                              answersUntil("Press 'C' to continue...") + "<shot nets_summary> C\n";
   const test::Run run = nets(dir, {"2"}, script);
@@ -83,7 +64,7 @@ TEST(PracticeInnings, TheCoachAndTheSummaryLookAsTheirGoldenImagesAndNoSaveIsTou
                             "The one thing to do differently:"}) {
     EXPECT_TRUE(summary.contains(label)) << label;
   }
-  EXPECT_EQ(filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
+  EXPECT_EQ(test::filesUnder(dir / "kavsaves"), savesBefore) << "no save file is written";
   EXPECT_FALSE(fs::exists(dir / "scorebook")) << "a practice keeps no scorecard";
 }
 

@@ -512,7 +512,7 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
     t.match.sideB = t.fixtures()[at(j)][1];
     ASSERT_NE(t.match.sideA, t.userTeam);
     ASSERT_NE(t.match.sideB, t.userTeam);
-    computeMatchRatings(t);
+    computeMatchRatings(t, t.match, t.userTeam, t.level);
     simulateMatch(t.matchContext(), seededDraws(static_cast<std::uint32_t>(j)));
     showResultBox(*s, t.matchContext(), 7 * j - 2);
     EXPECT_NE(row(*s, 7 * j - 2).find(t.teamName(t.match.sideA)), std::string::npos);

@@ -79,7 +79,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   t.match.sideA = 3;
   t.match.sideB = 6;
   beginFixtureRecord(t, MatchKind::Simulated);
-  computeMatchRatings(t);
+  computeMatchRatings(t, t.match, t.userTeam, t.level);
   simulateMatch(t.matchContext(), test::seededDraws(17));
   fileFixtureRecord(t);
   ASSERT_EQ(t.playedMatches.size(), 1u);

@@ -224,7 +224,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     t.match.sideA = static_cast<Int16>(2 + seed % 7);
     t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
     beginFixtureRecord(t, MatchKind::Simulated);
-    computeMatchRatings(t);
+    computeMatchRatings(t, t.match, t.userTeam, t.level);
     simulateMatch(t.matchContext(), test::seededDraws(seed));
     fileFixtureRecord(t);
     ASSERT_EQ(t.playedMatches.size(), 1u);
@@ -270,7 +270,7 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     t.match.sideB = t.fixtures()[1][1];
     ASSERT_NE(t.match.sideA, t.userTeam);
     beginFixtureRecord(t, MatchKind::Simulated);
-    computeMatchRatings(t);
+    computeMatchRatings(t, t.match, t.userTeam, t.level);
     simulateMatch(t.matchContext(), test::seededDraws(seed));
     fileFixtureRecord(t);
     auto s = test::makeScriptedServices("");

@@ -18,4 +18,19 @@ std::string wholeRunAnswers(const std::string& until, int within, const std::str
          moreAnswers + "  <on \"\"> " + otherKey + "\n" + "</answer>\n";
 }
 
+std::string practiceAnswers(const std::string& until, int within, const std::string& running) {
+  std::string batsmen;
+  for (int position = 1; position <= 11; ++position) batsmen += " \"" + std::to_string(position) + "\" <Enter>";
+  return "<answer until \"" + until + "\" within " + std::to_string(within) + ">\n" + running +
+         "  <on \"Enter New Batsman\">" + batsmen + "\n"
+         "  <on \"End Of Innings\"> B\n"
+         "  <on \"Coach:\"> x\n"
+         "  <on \"OUT!\"> x\n"
+         "  <on \"Not Out\"> x\n"
+         "  <on \"Runs\"> x\n"
+         "  <on \" 1 Run\"> x\n"
+         "  <on \"Extra\"> x\n"
+         "</answer>\n";
+}
+
 }  // namespace kav::test

@@ -13,4 +13,10 @@ namespace kav::test {
 std::string wholeRunAnswers(const std::string& until, int within, const std::string& otherKey = "<Space>",
                             const std::string& moreAnswers = "");
 
+// The practice innings' waits, each answered by its own text until `until` shows (at most
+// `within` keys): the batsmen in order, B at the end of the innings, any key after the coach, a
+// wicket, runs and an appeal; with `running` (whole <on> lines) before them. Nothing else is
+// typed, so that the batsmen read no key during a ball but the player's.
+std::string practiceAnswers(const std::string& until, int within, const std::string& running = "");
+
 }  // namespace kav::test

@@ -4,11 +4,16 @@
 // the current directory while it lives, and whole files read and written as bytes.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace kav::test {
 
 std::string readFile(const std::filesystem::path& path);
+
+// Every regular file under `dir` (none when it is missing), by its path relative to `dir`, with
+// its contents.
+std::map<std::string, std::string> filesUnder(const std::filesystem::path& dir);
 // Writes the bytes, making the parent directories first.
 void writeFile(const std::filesystem::path& path, const std::string& contents);
 

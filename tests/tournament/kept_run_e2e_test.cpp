@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -45,13 +46,15 @@ constexpr int kShortOvers = 5;
 struct Tournament {
   int year = 1;
   int userMatches = 3;  // the user's matches before the end of the tournament's first part
+  std::function<void(CareerState&)> tweak = {};  // the save set changed before the tournament
 };
 
 // A game directory (its career menu the stand-in) with the save set the career menu leaves
 // before the tournament of the year, every kind played over a few overs.
-fs::path origin(const std::string& hint, int year) {
+fs::path origin(const std::string& hint, int year, const std::function<void(CareerState&)>& tweak = {}) {
   fs::path dir = test::makeGameDirectoryWithMenuStandIn(hint);
   CareerState c = test::careerBeforeTournament(dir, year, kUser, 17);
+  if (tweak) tweak(c);
   c.save.user.speedCount = kSpeed;
   c.save.user.resumeFlag = kResumeAfterMenuSave;
   c.save.master.oversOfKind.fill(kShortOvers);
@@ -76,7 +79,8 @@ Files results(const fs::path& dir) {
 
 // Whatever comes before the next menu (the champions panel, the other results) answered with a
 // blank.
-const std::string kToTheMenu = "<answer until \"Begin Next Match\" within 400> <on \"\"> <Space> </answer>\n";
+const std::string kToTheMenu =
+    "<answer until \"Begin Next Match\" within 400> <on \"Press 'C' To Continue\"> C <on \"\"> <Space> </answer>\n";
 
 // One of the user's matches from its menu to the result left with C; each match has its own
 // block of answers, so it is answered alike however the tournament was started.
@@ -181,7 +185,7 @@ class StoppedAndCarriedOn : public ::testing::Test {
  protected:
   // The unbroken run's results, once per tournament.
   Files unbroken(const Tournament& t, const std::string& hint) {
-    const fs::path dir = origin(hint, t.year);
+    const fs::path dir = origin(hint, t.year, t.tweak);
     const test::Run run = runTournament(dir, kToTheMenu + matchesFrom(t, 1));
     EXPECT_EQ(run.exitCode, kExitNormal) << run.stderrText << run.readDump("last.txt");
     for (const char* name : {"run.sav", "rundraws.sav", "runmatch.sav"}) {
@@ -193,7 +197,7 @@ class StoppedAndCarriedOn : public ::testing::Test {
   // Stopped after match `after` in the way given, then carried on through the launcher.
   void stopAndCarryOn(const Tournament& t, const Files& reference, int after, Stop how, const std::string& hint) {
     SCOPED_TRACE(std::string("stopped after match ") + std::to_string(after) + " by " + nameOf(how));
-    const fs::path dir = origin(hint, t.year);
+    const fs::path dir = origin(hint, t.year, t.tweak);
     const Files before = everything(dir);
     const int code = stopAt(dir, t, after, how);
     EXPECT_EQ(code, how == Stop::Killed ? -1 : kExitNormal);
@@ -247,6 +251,30 @@ TEST_F(StoppedAndCarriedOn, AYearOfTwoStagesStoppedInTheUsersLeagueEndsAsTheUnbr
   stopAndCarryOn(yearTwo, reference, 1, Stop::AnswerS, "kept-year-two-stop");
   stopAndCarryOn(yearTwo, reference, 2, Stop::WindowClosed, "kept-year-two-stop");
   stopAndCarryOn(yearTwo, reference, 4, Stop::Killed, "kept-year-two-stop");
+}
+
+TEST_F(StoppedAndCarriedOn, TheWorldCupStoppedBeforeItsSemiFinalAndItsFinalEndsAsTheUnbrokenOne) {
+  // The user's squad as strong as the scale allows, so that it plays the semi-final and the
+  // final: stopped at the end of the group (the semi-final's menu) and after the semi-final.
+  const Tournament worldCup{4, 9, [](CareerState& c) {
+                              for (int p = 1; p <= kSquadSize; ++p) {
+                                PlayerRecord& player = c.save.squad[static_cast<std::size_t>(p)];
+                                player.batting = kMaxSkill;
+                                if (player.bowling > 0) player.bowling = kMaxSkill;
+                              }
+                              c.save.user.level = 1;
+                            }};
+  const Files reference = unbroken(worldCup, "kept-world-cup-final");
+  ASSERT_FALSE(reference.empty());
+  // The user's team played the final ball by ball (the scorebook's row of fixture 30).
+  int userFinals = 0;
+  std::istringstream rows(reference.at("scorebook/matches.csv"));
+  for (std::string row; std::getline(rows, row);) {
+    if (row.find("\"ball-by-ball\"") != std::string::npos && row.find("\"Final\",30,") != std::string::npos) ++userFinals;
+  }
+  ASSERT_EQ(userFinals, 1) << reference.at("scorebook/matches.csv");
+  stopAndCarryOn(worldCup, reference, 7, Stop::WindowClosed, "kept-world-cup-final-stop");
+  stopAndCarryOn(worldCup, reference, 8, Stop::AnswerS, "kept-world-cup-final-stop");
 }
 
 // How many times the kept run beside the save set was kept (its head line's "kept").

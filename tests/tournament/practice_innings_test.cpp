@@ -20,6 +20,7 @@
 #include "match/rules/running_coach.h"
 #include "match/user_match.h"
 #include "match/rules/match_state.h"
+#include "tests/support/answer_scripts.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/page_text.h"
 #include "tests/support/scripted_services.h"
@@ -126,22 +127,9 @@ class PlayerBackend : public HeadlessBackend {
   }
 };
 
-// Answers every wait of the innings, each by its own text; with none of them on the screen (a
-// ball in play) it types nothing, so that the batsmen read no key but the player's.
-const std::string kAnswers =
-    "<answer until \"Press 'C' to continue...\" within 100000000>\n"
-    "  <on \"Enter New Batsman\"> \"1\" <Enter> \"2\" <Enter> \"3\" <Enter> \"4\" <Enter> \"5\" <Enter> \"6\" <Enter>"
-    " \"7\" <Enter> \"8\" <Enter> \"9\" <Enter> \"10\" <Enter> \"11\" <Enter>\n"
-    "  <on \"End Of Innings\"> B\n"
-    "  <on \"Coach:\"> x\n"
-    "  <on \"OUT!\"> x\n"
-    "  <on \"Not Out\"> x\n"
-    "  <on \"Runs\"> x\n"
-    "  <on \" 1 Run\"> x\n"
-    "  <on \"Extra\"> x\n"
-
-    "</answer>\n"
-    "C\n";
+// Every wait of the innings answered by its own text; with none of them on the screen (a ball
+// in play) nothing is typed, so that the batsmen read no key but the player's.
+const std::string kAnswers = test::practiceAnswers("Press 'C' to continue...", 100000000) + "C\n";
 
 struct Innings {
   std::vector<BallRunning> balls;

@@ -99,14 +99,6 @@ TEST(TournamentCareerEndToEnd, ANewNameThroughTheCycleTwiceAlike) {
 
 using test::csvRows;
 
-std::map<std::string, std::string> filesUnder(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).string()] = test::readFile(entry.path());
-  }
-  return files;
-}
-
 // A whole career keeps every match in the scorebook: one scorecard and one row of matches.csv
 // per match, numbered and named in playing order; each tournament's fixtures in order with every
 // fixture of the World Cup and of year 1 there; career.csv equal to the save set's statistics.
@@ -219,7 +211,7 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
   }
 
   // The next cycle's first tournament, ended with F9 and y after its first match.
-  const auto before = filesUnder(book);
+  const auto before = test::filesUnder(book);
   test::RunOptions options;
   options.gameDir = career.dir;
   options.seed = "6";
@@ -231,7 +223,7 @@ TEST(TournamentCareerEndToEnd, TheScorebookKeepsEveryMatchOfTheCareerInPlayingOr
   ASSERT_EQ(quit.exitCode, kav::kExitNormal) << quit.stderrText << quit.readDump("last.txt");
   EXPECT_EQ(quit.keysLeft(), 0) << "the run ended where its script ends";
   EXPECT_TRUE(test::parseDump(quit.readDump("played.txt")).contains("beat")) << quit.readDump("played.txt");
-  EXPECT_EQ(filesUnder(book), before);
+  EXPECT_EQ(test::filesUnder(book), before);
 }
 
 }  // namespace

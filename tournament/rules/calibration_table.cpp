@@ -54,7 +54,7 @@ void playCalibrationMatch(TournamentState& t, const RandomDraw& random, Calibrat
   t.match = MatchState{};
   t.match.sideA = static_cast<Int16>(a);
   t.match.sideB = static_cast<Int16>(b);
-  computeMatchRatings(t);
+  computeMatchRatings(t, t.match, t.userTeam, t.level);
   simulateMatch(t.matchContext(), random);
   tallyCalibrationMatch(tally, t.match, t.save.teams);
 }

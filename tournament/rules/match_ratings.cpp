@@ -14,30 +14,30 @@ Real power15(Int16 value) { return std::pow(static_cast<Real>(value), 1.5f); }
 
 Int16 roundedRating(Real value) { return toInt16(value); }
 
-void rateTeam(TournamentState& t, int team) {
+void rateTeam(TeamSheets& sides, int team, int userTeam, int level) {
   const auto ti = static_cast<std::size_t>(team);
   // The easier the level, the better the user's players perform: +2 at level 1, -2 at level 5.
-  const int bonus = team == t.userTeam ? 3 - t.level : 0;
-  const auto& places = t.placeAttributes[ti];
+  const int bonus = team == userTeam ? 3 - level : 0;
+  const auto& places = sides.placeAttributes[ti];
   for (int place = 1; place <= kElevenSize; ++place) {
     const PlaceAttributes& a = places[place];
     Int16 rating = roundedRating(power15(a.batting) / 15.0f + power15(a.fitness) / 45.0f);
     if (a.batting > 4) rating = roundedRating(static_cast<Real>(rating) + power15(a.form) / 22.0f);
-    t.batRating[ti][place] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
+    sides.batRating[ti][place] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
   }
   for (int slot : kBowlingSlotOrder) {
     const PlaceAttributes& a = places[placeOfSlot(slot)];
     Int16 rating = roundedRating(power15(a.bowling) / 15.0f + power15(a.fitness) / 22.0f);
     if (a.bowling > 4) rating = roundedRating(static_cast<Real>(rating) + power15(a.form) / 45.0f);
-    t.bowlRating[ti][slot] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
+    sides.bowlRating[ti][slot] = static_cast<Int16>(std::clamp(rating + bonus, 1, 10));
   }
 }
 
 }  // namespace
 
-void computeMatchRatings(TournamentState& t) {
-  rateTeam(t, t.match.sideA);
-  rateTeam(t, t.match.sideB);
+void computeMatchRatings(TeamSheets& sides, const MatchState& match, int userTeam, int level) {
+  rateTeam(sides, match.sideA, userTeam, level);
+  rateTeam(sides, match.sideB, userTeam, level);
 }
 
 }  // namespace kav

@@ -16,8 +16,9 @@ void prepareSquads(TournamentState& t, const RandomDraw& random);
 // 5 and 7..11; the names, batting order and place attributes follow.
 void buildTeamSheet(TournamentState& t);
 
-// BatRating and BowlRating of both sides of the fixture (match.sideA, match.sideB).
-void computeMatchRatings(TournamentState& t);
+// BatRating and BowlRating of both sides of the fixture (match.sideA, match.sideB) from their
+// place attributes, with the level's bonus for the user's team.
+void computeMatchRatings(TeamSheets& sides, const MatchState& match, int userTeam, int level);
 
 // Fitness and form of the user's players after a match of the user's team.
 void updateCondition(TournamentState& t, const RandomDraw& random);

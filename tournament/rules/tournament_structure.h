@@ -27,7 +27,7 @@ void recordResult(TournamentState& t);
 void rankTable(TournamentState& t);
 
 // Fixtures 28 and 29 of the World Cup from its table; the user's semi-final is always 28.
-void pairWorldCupSemiFinals(TournamentState& t);
+void pairWorldCupSemiFinals(PositionData& position, TournamentRun& run);
 
 // The champion's name becomes the kind's holder; its trophies are counted. A drawn series
 // (championTeam kNoChampion) records nothing.

@@ -3,19 +3,19 @@
 
 namespace kav {
 
-void pairWorldCupSemiFinals(TournamentState& t) {
-  const auto& standings = t.save.position.standingsOrder;
+void pairWorldCupSemiFinals(PositionData& position, TournamentRun& run) {
+  const auto& standings = position.standingsOrder;
   const auto placed = [&standings](int p) { return standings[p][kKindWorldCup]; };
   const Int16 p0 = placed(0);
   const Int16 p1 = placed(1);
   const Int16 p2 = placed(2);
   const Int16 p3 = placed(3);
-  auto& fixtures = t.save.position.fixtureTable[kKindWorldCup];
+  auto& fixtures = position.fixtureTable[kKindWorldCup];
   // The user's semi-final is always fixture 28, where the match shows it first.
-  const bool userSecondOrThird = p1 == t.userTeam || p2 == t.userTeam;
+  const bool userSecondOrThird = p1 == run.userTeam || p2 == run.userTeam;
   fixtures[userSecondOrThird ? kFirstSemiFinal : kSecondSemiFinal] = {p1, p2};
   fixtures[userSecondOrThird ? kSecondSemiFinal : kFirstSemiFinal] = {p0, p3};
-  t.currentMatch = kFirstSemiFinal;
+  run.currentMatch = kFirstSemiFinal;
 }
 
 }  // namespace kav
