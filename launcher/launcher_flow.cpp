@@ -214,7 +214,13 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
   testWriteProtect(handler);
 
   // An interrupted save of an earlier run is finished or undone before the save set is probed.
-  handler.runStep(recoverSaveSet);
+  // A disk that fails for a moment there (a look at the commit record or at a file waiting to be
+  // put in place included) is told as any passing fault: nothing written, kept or deleted.
+  handler.runStep([&s] {
+    FileError e = recoverSaveSet();
+    endOnPassingFault(s, e);
+    return e;
+  });
   takeSavedCareer(s, handler, state);
 
   state.user.speedCount = static_cast<Int16>(calibrateSpeed(s, commandLineTail(args)));

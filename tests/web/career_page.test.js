@@ -166,9 +166,10 @@ test('the England series is played to its results by standing answers, its score
     }
     assert.deepEqual(page.kavErrors, []);
 
-    // The page loaded again, as a new visit: the career resumes with the year's results.
-    const again = await d.openPage(browser, site.url, {seed, date});
+    // The page loaded again, as a new visit once the tab is closed (only one tab at a time
+    // holds the game): the career resumes with the year's results.
     await page.close();
+    const again = await d.openPage(browser, site.url, {seed, date});
     await d.pressWhenRunning(again, 'x');
     await d.waitForText(again, resumePrompt);
     await d.pressUntil(again, 'Enter', 'YEAR 2');

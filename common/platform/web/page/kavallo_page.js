@@ -201,8 +201,61 @@ Module.onRuntimeInitialized = () => {
   if (readableChosen()) setReadable(true);
 };
 
+// ---- one tab at a time ----
+// Two tabs of the game would each hold the game directory in memory and each write it whole
+// into the one IndexedDB store, so the one that saves last wipes the other's career. The tab
+// that gets the browser's lock on the game loads the module and keeps the lock until it is
+// closed or reloaded; another tab of the same page never loads the module, so it neither reads
+// nor writes the store, and says why.
+const gameLock = 'kavallo-game';
+
+function startGame() {
+  const script = document.createElement('script');
+  script.src = 'kavallo.js';
+  document.body.appendChild(script);
+}
+
+function refuseSecondTab() {
+  Module.kavRefused = true;
+  for (const id of ['kavallo-readable', 'kavallo-fullscreen', 'kavallo-screenshot', 'kavallo-scorebook', 'kavallo-export', 'kavallo-import']) {
+    document.getElementById(id).disabled = true;
+  }
+  document.querySelector('label[for="kavallo-import"]').hidden = true;
+  const message = 'KAVALLO is already open in another tab. Close it, then reload this page to play here.';
+  const screen = document.getElementById('kavallo-screen');
+  screen.textContent = '';
+  const p = document.createElement('p');
+  p.id = 'kavallo-refused';
+  p.textContent = message;
+  p.style.cssText = 'font-size: 18px; padding: 2em; text-align: center;';
+  screen.appendChild(p);
+}
+
+// A reloaded or just-closed tab lets go of its lock a moment after it goes, so the lock is
+// asked for a few times over a second before another tab is taken to hold it.
+function takeGameLock(triesLeft) {
+  navigator.locks.request(gameLock, {ifAvailable: true}, lock => {
+    if (!lock) {
+      if (triesLeft > 0) setTimeout(() => takeGameLock(triesLeft - 1), 100);
+      else refuseSecondTab();
+      return;
+    }
+    startGame();
+    return new Promise(() => {});  // held for as long as the page lives
+  });
+}
+
+if (navigator.locks) {
+  takeGameLock(10);
+} else {
+  // Browsers give the lock only to pages served over https or from this computer.
+  notice('This browser cannot tell whether KAVALLO is open in another tab here: play it in one tab only.');
+  startGame();
+}
+
 // ---- for tests and for anyone automating the page ----
 window.kavallo = {
   screenText: () => Module.kavReady ? UTF8ToString(Module._kav_web_screen_text()) : '',
   program: () => Module.kavProgram || '',
+  refused: () => Module.kavRefused === true,
 };
