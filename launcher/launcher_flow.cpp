@@ -166,6 +166,13 @@ void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const Launcher
   writeSaveSet(handler, files);
   FileError moveFailure;
   (void)moveScorebookAside(old.startDate, moveFailure);
+  if (moveFailure) {
+    // The new career is saved; the player is told that its matches will follow the old
+    // career's in the same scorebook, which is kept whole, and what to do to keep them apart.
+    showFileReport(s, "THE OLD SCOREBOOK COULD NOT BE MOVED ASIDE", moveFailure.message(),
+                   "The new career is saved. Its matches will follow the old career's in the same scorebook; "
+                   "move the old scorebook away by hand to keep them apart.");
+  }
 }
 
 void writeResumedCareer(DiskErrorHandler& handler, const LauncherState& state) {
