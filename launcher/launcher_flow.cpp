@@ -166,6 +166,13 @@ void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const Launcher
   writeSaveSet(handler, files);
   FileError moveFailure;
   (void)moveScorebookAside(old.startDate, moveFailure);
+  if (moveFailure) {
+    // The new career is saved; the player is told that its matches will follow the old
+    // career's in the same scorebook, which is kept whole, and what to do to keep them apart.
+    showFileReport(s, "THE OLD SCOREBOOK COULD NOT BE MOVED ASIDE", moveFailure.message(),
+                   "The new career is saved. Its matches will follow the old career's in the same scorebook; "
+                   "move the old scorebook away by hand to keep them apart.");
+  }
 }
 
 void writeResumedCareer(DiskErrorHandler& handler, const LauncherState& state) {
@@ -214,7 +221,13 @@ void runLauncher(ScreenServices& s, const std::vector<std::string>& args) {
   testWriteProtect(handler);
 
   // An interrupted save of an earlier run is finished or undone before the save set is probed.
-  handler.runStep(recoverSaveSet);
+  // A disk that fails for a moment there (a look at the commit record or at a file waiting to be
+  // put in place included) is told as any passing fault: nothing written, kept or deleted.
+  handler.runStep([&s] {
+    FileError e = recoverSaveSet();
+    endOnPassingFault(s, e);
+    return e;
+  });
   takeSavedCareer(s, handler, state);
 
   state.user.speedCount = static_cast<Int16>(calibrateSpeed(s, commandLineTail(args)));

@@ -148,6 +148,9 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
                                      t.match.wickets[static_cast<std::size_t>(t.match.sideB)], false);
   record.stage = "Friendly";
   record.year = 0;
+  // Both sides' batsmen numbered on the card: in a friendly neither side is a career's
+  // opponent, and the scorecard is read for both.
+  for (InningsRecord& innings : record.innings) innings.userBatting = true;
   const ScorebookSave scorebook = friendlySave(record);
   // A friendly's folder that cannot be listed numbers no scorecard: none is kept.
   if (scorebook.scorecards.empty()) endWithFailure(s, "kavstart --friendly", "the scorecard was not kept", scorebook.failure);

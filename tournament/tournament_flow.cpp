@@ -51,6 +51,14 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   // A value held within its range is played as held, and written back so; a file that could not
   // be read whole, or not read for the moment, ends the run before it starts.
   if (FileError e = loadTournamentSaveSet(t.save); isDamage(e) || isPassingFault(e)) endBeforeTheRun(s, e);
+  // Files that disagree (a year the position file cannot stand for) are damage of the set: the
+  // file holding the odd value is set aside here as the menu sets a damaged file aside, and the
+  // save before becomes the set, from which the next start goes on.
+  if (FileError e = setDisagreement(t.save)) {
+    const DamageReport report = setAsideDamage(e);
+    showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::ProgramEnds);
+    s.endProgram(kExitNormal);
+  }
   s.setSpeedCount(t.save.user.speedCount);
   t.year = t.save.user.year;
   t.userTeam = t.save.user.userTeam;

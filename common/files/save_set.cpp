@@ -261,6 +261,29 @@ void keepDamage(FileError& first, const FileError& next) {
   if (weight(next) > weight(first)) first = next;
 }
 
+}  // namespace
+
+FileError setDisagreement(const SaveSetContents& set) {
+  if (set.user.year != kMaxUserYear) return {};
+  const PositionData& position = set.position;
+  auto damage = [](std::string_view file, std::string field, std::string what) {
+    FileError e;
+    e.kind = FileErrorKind::Unusable;
+    e.file = std::string(file);
+    e.field = std::move(field);
+    e.what = std::move(what);
+    return e;
+  };
+  if (!isTeamIndex(position.tableLeader)) {
+    return damage(kUserRecordFile, "year",
+                  "year 4 (the World Cup) beside kavsaves\\kav.pos, whose tableLeader " + std::to_string(position.tableLeader) +
+                      " says the World Cup places are not settled: the files of the save disagree");
+  }
+  return {};
+}
+
+namespace {
+
 std::string previousName(std::string_view file) { return std::string(file) + std::string(kPreviousSuffix); }
 
 // Whether the bytes of a file of the save set read whole by its own reader: every field there,

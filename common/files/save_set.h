@@ -154,6 +154,12 @@ void dropPreviousGeneration(std::vector<SaveFile>& files);
 // regular file, too large, ending before its last field or going on after it, a field out of its
 // kind, or a value that no value within range can stand for. A value held within its range is not.
 bool isDamage(const FileError& e);
+// Whether the files of a set just loaded agree: the World Cup year (4) is entered only once
+// qualification has named the table leader, so a user record of year 4 beside a position file
+// whose tableLeader is -1 is damage (Unusable) of the user record, which holds the odd value.
+// The tournament program checks it before it plays the year.
+FileError setDisagreement(const SaveSetContents& set);
+
 // Whether the game name is one of the four files of the save set.
 bool isSaveSetFile(std::string_view gameName);
 

@@ -391,5 +391,135 @@ INSTANTIATE_TEST_SUITE_P(
       return name + param.param.errorName;
     });
 
+// ---- a kill at the file calls of the tournament's save, then a start whose N-th call fails ----
+
+// Whether two game directories' files hold the same career: the three files the launcher never
+// writes byte for byte, and the year of the user record (which the launcher's resume rewrites).
+bool sameCareer(const SetFiles& a, const SetFiles& b) {
+  for (const char* name : {"userteam.dat", "kav.sav", "kav.pos"}) {
+    if (!a.count(name) || !b.count(name) || a.at(name) != b.at(name)) return false;
+  }
+  auto year = [](const SetFiles& files) {
+    return files.count("user.sav") ? files.at("user.sav").substr(0, files.at("user.sav").find("\r\n")) : std::string("none");
+  };
+  return year(a) == year(b);
+}
+
+// The tournament program is killed (SIGKILL at a file call, the host's hook) at the calls of its
+// save at the end of the series (the 80 calls before its commit record is in place and all after
+// it): every third call, and every call around the one that puts the commit record in place.
+// Each kill is followed by a start through the launcher whose N-th file call fails once with
+// EIO, N sampled (every fourth while the commit record stands on the disk, every twelfth
+// otherwise, each kill starting at another N so that the samples of
+// neighbouring kills cover the calls between them). After each start the set is recovered and
+// its scorebook brought up to date as the next start and save do: it must be the set of the
+// last commit before the kill (no career lost, no set torn, none rolled back past that commit),
+// with every match record of that commit in the scorebook.
+TEST(KillThenFaultedStart, NoCareerLostNoRollBackNoMatchRecordLostNoTornSet) {
+  const fs::path origin = test::makeGameDirectory("kill-loop-origin");
+  test::menuSaveBeforeTournament(origin, 1);
+  const fs::path tourn = test::makeGameDirectoryWithMenuStandIn("kill-loop-tourn");
+  const std::string tournamentScript = test::wholeRunAnswers("MENU STARTED", 2000000) + "x\n";
+  test::copySet(origin, tourn);
+  const test::Run clean = test::runInGameDirectory(tourn, "kavtourn.bin", tournamentScript);
+  ASSERT_EQ(clean.exitCode, kExitNormal) << clean.stderrText;
+  const SetFiles committed = filesOf(tourn);
+  const SetFiles before = filesOf(origin);
+  ASSERT_FALSE(sameCareer(committed, before));
+
+  const fs::path check = test::scratchDirectory("kill-loop-check");
+  // The files a start finds after a clean recovery, with the scorebook caught up.
+  auto recovered = [&](const fs::path& dir) {
+    test::copySet(dir, check);
+    test::inDirectory(check, [] {
+      const FileError e = recoverSaveSet();
+      EXPECT_TRUE(e.ok()) << e.message();
+      const FileError caught = catchUpScorebook();
+      EXPECT_TRUE(caught.ok()) << caught.message();
+    });
+    return filesOf(check);
+  };
+  // The tournament's run killed at its k-th file call; false when the run made fewer calls.
+  auto killAt = [&](int k) {
+    test::copySet(origin, tourn);
+    test::RunOptions options;
+    options.gameDir = tourn;
+    options.env["KAV_FAIL_FILE_CALL"] = std::to_string(k) + ":KILL";
+    const test::Run r = test::runHeadless((tourn / "kavtourn.bin").string(), tournamentScript, options);
+    return r.stderrText.find("killed the program") != std::string::npos;
+  };
+  // The first call whose kill leaves the new set: its commit record is in place.
+  int low = 1;
+  int high = 4096;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    const bool killed = killAt(middle);
+    (!killed || sameCareer(recovered(tourn), committed) ? high : low) = middle;
+  }
+  const int commitCall = high;
+
+  const fs::path start = test::makeGameDirectoryWithMenuStandIn("kill-loop-start");
+  const std::string startScript =
+      R"(<answer until "MENU STARTED" within 60> <on "Restore Saved Position"> <Enter> <on ""> x </answer> x)";
+  int kills = 0;
+  int starts = 0;
+  int careersLost = 0;
+  int rollBacks = 0;
+  int recordsLost = 0;
+  int tornSets = 0;
+  // The end of the year's save: its files written, its commit record, the renames and the rest.
+  for (int k = commitCall > 80 ? commitCall - 80 : 1;; ++k) {
+    const bool nearTheCommit = k >= commitCall - 3 && k <= commitCall + 6;
+    if (!nearTheCommit && k % 3 != 0) continue;
+    if (!killAt(k)) break;
+    ++kills;
+    const SetFiles lastCommit = recovered(tourn);
+    const bool newSet = sameCareer(lastCommit, committed);
+    if (!newSet && !sameCareer(lastCommit, before)) {
+      ++tornSets;
+      ADD_FAILURE() << "killed at call " << k << ", a clean start finds neither the set before nor after";
+      continue;
+    }
+    const SetFiles& expected = newSet ? committed : before;
+    const int stride = fs::exists(test::savesOf(tourn) / "commit.kav") ? 4 : 12;
+    for (int n = 1 + k % stride;; n += stride) {
+      test::copySet(tourn, start);
+      test::RunOptions options;
+      options.gameDir = start;
+      options.env["KAV_FAIL_FILE_CALL"] = std::to_string(n) + ":EIO";
+      const test::Run r = test::runHeadless((start / "kavstart").string(), startScript, options);
+      if (r.stderrText.find("file call " + std::to_string(n) + " failed") == std::string::npos) break;
+      ++starts;
+      SCOPED_TRACE("killed at call " + std::to_string(k) + ", then the start's call " + std::to_string(n) + " failing");
+      // A start that hands over to a kept tournament plays on past this short script: it stalls.
+      EXPECT_TRUE(r.exitCode == kExitNormal || r.exitCode == kExitScriptRanOut || r.exitCode == kExitStall)
+          << "exit " << r.exitCode << " " << r.stderrText;
+      const SetFiles after = recovered(start);
+      if (!after.count("user.sav")) {
+        ++careersLost;
+        ADD_FAILURE() << "no user record is left";
+      } else if (newSet && sameCareer(after, before)) {
+        ++rollBacks;
+        ADD_FAILURE() << "the set is rolled back past its last commit";
+      } else if (!sameCareer(after, expected)) {
+        ++tornSets;
+        ADD_FAILURE() << "the set is neither the one before the kill's commit nor after it";
+      } else if (newSet && scorebookOf(after) != scorebookOf(committed)) {
+        ++recordsLost;
+        ADD_FAILURE() << "match records lost:" << differingNames(scorebookOf(after), scorebookOf(committed));
+      }
+    }
+  }
+  std::printf("tournament's run killed at %d calls (its commit record in place from call %d), %d starts with one call "
+              "failing: %d careers lost, %d roll-backs past the last commit, %d with match records lost, %d torn sets\n",
+              kills, commitCall, starts, careersLost, rollBacks, recordsLost, tornSets);
+  EXPECT_GT(kills, 20);
+  EXPECT_GT(starts, 100);
+  EXPECT_EQ(careersLost, 0);
+  EXPECT_EQ(rollBacks, 0);
+  EXPECT_EQ(recordsLost, 0);
+  EXPECT_EQ(tornSets, 0);
+}
+
 }  // namespace
 }  // namespace kav

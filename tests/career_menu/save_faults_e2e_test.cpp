@@ -110,6 +110,26 @@ void spoil(const fs::path& dir, const std::string& name, const std::function<std
   writeFile(file, change(readFile(file)));
 }
 
+// The commit record stands and no file of the saved set waiting to be put in place is lost: each
+// is still beside its file or has been renamed into place.
+void nothingDiscarded(const SetFiles& before, const SetFiles& after) {
+  EXPECT_EQ(onlyFile(after, "commit.kav"), onlyFile(before, "commit.kav"));
+  for (const auto& [name, bytes] : before) {
+    if (name.size() < 4 || name.substr(name.size() - 4) != ".new") continue;
+    const std::string placed = name.substr(0, name.size() - 4);
+    EXPECT_TRUE(onlyFile(after, name) == bytes || onlyFile(after, placed) == bytes) << name;
+  }
+}
+
+// The damaged file kept aside byte for byte, and the save before in the set's place, used once.
+std::function<void(const SetFiles&, const SetFiles&)> setAsideFor(const std::string& name) {
+  return [name](const SetFiles& before, const SetFiles& after) {
+    EXPECT_EQ(onlyFile(after, name + ".bad"), onlyFile(before, name)) << "kept byte for byte";
+    EXPECT_EQ(currentSet(after), previousGeneration(before)) << "the save before, used once";
+    EXPECT_FALSE(after.count(name + ".prev"));
+  };
+}
+
 // Nothing was written, renamed or deleted.
 void unchanged(const SetFiles& before, const SetFiles& after) { EXPECT_EQ(after, before); }
 
@@ -162,6 +182,23 @@ int firstCallAfterCommit(const fs::path& dir, const fs::path& runDir) {
     (saved(middle) ? high : low) = middle;
   }
   return high;
+}
+
+// The menu's save before the series, and the tournament program killed at the first file call
+// after its commit record is in place: the record and the new files wait for the next start.
+void killedAfterTheCommit(const fs::path& dir) {
+  test::menuSaveBeforeTournament(dir, 1);
+  const fs::path runDir = test::makeGameDirectoryWithMenuStandIn("fault-kill");
+  const int call = firstCallAfterCommit(dir, runDir);
+  test::copySet(dir, runDir);
+  test::RunOptions options;
+  options.gameDir = runDir;
+  options.env["KAV_FAIL_FILE_CALL"] = std::to_string(call) + ":KILL";
+  const test::Run killed = test::runHeadless((runDir / "kavtourn.bin").string(), untilMenuStandIn(), options);
+  EXPECT_NE(killed.stderrText.find("killed the program"), std::string::npos) << killed.stderrText;
+  EXPECT_TRUE(fs::exists(savesOf(runDir) / "commit.kav"));
+  EXPECT_TRUE(fs::exists(savesOf(runDir) / "kav.sav.new"));
+  test::copySet(runDir, dir);
 }
 
 // The line of YearDraw entry `entry` in kav.pos: the draw follows the World Cup fixtures at line
@@ -285,6 +322,33 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        "kavtourn.bin", untilMenuStandIn(), "",
        {"The tournament cannot start", "kavmatch.dat, line 41", "reinstall the game", "Nothing has been saved."}, unchanged,
        false, "YEAR 1 "},
+      // 7. Files that disagree: the year flipped from 2 to 4 in user.sav, beside a position file
+      //    of year 2 (no World Cup places settled). The tournament refuses it under the file that
+      //    holds the odd value, the year, sets it aside and puts the save before in its place,
+      //    from which the next start goes on (the menu never rotates it away).
+      {"user.sav's year flipped from 2 to 4 before the tournament",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 2);
+         spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "4"); });
+       },
+       "kavtourn.bin", untilMenuStandIn(), "",
+       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, year: year 4", "says the World Cup places are not",
+        "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
+       setAsideFor("user.sav"), false, "YEAR 2 "},
+      // 8. Killed after its commit record is in place, the tournament's save is finished by the
+      //    next start; a look at the record (or at a file waiting to be put in place) failing
+      //    once there decides nothing: nothing is written, kept or deleted, and the start after
+      //    finishes the save.
+      {"killed after the tournament's commit record, then one EIO looking at it",
+       killedAfterTheCommit, "kavstart", R"(<when "Press Any Key To Continue...">)", "@kavsaves/commit.kav:EIO",
+       {"A FILE OF THE GAME COULD NOT BE READ", "kavsaves\\commit.kav: device input/output error",
+        "Nothing has been written or set aside"},
+       unchanged, false, "YEAR 2 "},
+      {"killed after the tournament's commit record, then one EIO looking at kav.sav.new",
+       killedAfterTheCommit, "kavstart", R"(<when "Press Any Key To Continue...">)", "@kavsaves/kav.sav.new:EIO",
+       {"A FILE OF THE GAME COULD NOT BE READ", "kavsaves\\kav.sav.new: device input/output error",
+        "Nothing has been written or set aside"},
+       nothingDiscarded, false, "YEAR 2 "},
       // 6. The renames after the commit record fail, and go on failing: the message says the
       //    results are saved, and the next start completes the save and shows them.
       {"renames failing after the tournament's commit",

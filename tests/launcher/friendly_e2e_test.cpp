@@ -53,6 +53,13 @@ TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {
   EXPECT_NE(text.find("New Zealand innings"), std::string::npos);
   EXPECT_NE(text.find("Sri Lanka innings"), std::string::npos);
   EXPECT_NE(text.find("Fall of Wickets"), std::string::npos);
+  // Both sides' batsmen are numbered on the card.
+  for (const char* innings : {"New Zealand innings", "Sri Lanka innings"}) {
+    const std::size_t at = text.find(innings);
+    ASSERT_NE(at, std::string::npos) << innings;
+    EXPECT_NE(text.find("   1. ", at), std::string::npos) << innings;
+    EXPECT_LT(text.find("  11. ", at), text.find("bowling", at)) << innings << " numbers its eleventh man";
+  }
   // Three overs a side: neither innings goes past them.
   EXPECT_EQ(text.find("Overs  4"), std::string::npos) << text;
   const std::string resultLine = text.substr(text.rfind('\n', text.size() - 2) + 1);

@@ -45,6 +45,12 @@ inline SaveSetContents menuSaveBeforeTournament(const std::filesystem::path& dir
     chooseGrounds(state, random);
     state.position().nonQualifier = -1;
     state.position().tableLeader = -1;
+    if (year == 4) {
+      // The World Cup year is entered once qualification has settled its places and fixtures.
+      state.position().nonQualifier = 6;
+      state.position().tableLeader = 0;
+      fitWorldCupFixtures(state);
+    }
     markDefaultSquad(state.save.squad);
     state.position().squadList = squadListFromMarks(state.save.squad);
     set = state.save;

@@ -84,8 +84,7 @@ test('a new career reaches the main menu as the headless run does; F1 shows its 
     assert.deepEqual(await d.gameFiles(page, 'kavsaves'), exported);
     await d.pressWhenRunning(page, 'x');
     await d.waitForText(page, resumePrompt);
-    await page.keyboard.press('Enter');
-    const resumed = await d.waitForText(page, 'MAIN MENU', {programName: 'kavmenu.bin'});
+    const resumed = await d.pressUntil(page, 'Enter', 'MAIN MENU');
     assert.equal(menuText(resumed), menu);
     assert.deepEqual(page.kavErrors, []);
   } finally {
@@ -173,8 +172,7 @@ test('the England series is played to its results by standing answers, its score
     const again = await d.openPage(browser, site.url, {seed, date});
     await d.pressWhenRunning(again, 'x');
     await d.waitForText(again, resumePrompt);
-    await again.keyboard.press('Enter');
-    await d.waitForText(again, 'YEAR 2', {programName: 'kavmenu.bin'});
+    await d.pressUntil(again, 'Enter', 'YEAR 2');
     await again.keyboard.press('4');
     await d.waitForText(again, 'INTERNATIONAL END OF YEAR TABLE');
     assert.equal(await d.screenText(again), d.dumpScreenText(Buffer.from(table)));

@@ -36,7 +36,16 @@ function serveSite() {
   })));
 }
 
-function scratchDir(name) { return fs.mkdtempSync(path.join(os.tmpdir(), `kavweb-${name}-`)); }
+// Directories of a run (profiles, downloads, game directories), removed when it ends.
+const scratchDirs = [];
+process.on('exit', () => {
+  for (const dir of scratchDirs) fs.rmSync(dir, {recursive: true, force: true});
+});
+function scratchDir(name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `kavweb-${name}-`));
+  scratchDirs.push(dir);
+  return dir;
+}
 
 // A headless chromium with its own profile directory (kept between launches of the same one).
 function launch(profileDir, downloadDir) {
@@ -78,6 +87,19 @@ async function pressWhenRunning(page, key) {
   await page.waitForFunction(() => window.kavallo.program() !== '', {polling: 50, timeout: 60000});
   await page.focus('#kavallo-canvas');
   await page.keyboard.press(key);
+}
+
+// Presses a key until the text shows: a prompt that empties the keyboard as it opens drops a
+// key pressed while its words are already on the screen, as a person's would be.
+async function pressUntil(page, key, text, {tries = 10, each = 3000} = {}) {
+  for (let i = 0; i < tries; ++i) {
+    await page.keyboard.press(key);
+    try {
+      return await waitForText(page, text, {timeout: each});
+    } catch (e) {
+      if (i === tries - 1) throw e;
+    }
+  }
 }
 
 // Waits until the text shows on the screen (and the program, when named, runs).
@@ -245,6 +267,6 @@ async function waitForDownload(dir, timeout = 20000) {
 }
 
 module.exports = {
-  root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, pressWhenRunning, waitForText, waitForStillCanvas,
+  root, siteDir, serveSite, scratchDir, launch, openPage, screenText, program, pressWhenRunning, pressUntil, waitForText, waitForStillCanvas,
   canvasPixels, decodePng, differingPixels, headlessDumps, dumpScreenText, gameFiles, csvRows, zipEntries, allowDownloads, waitForDownload,
 };

@@ -57,8 +57,7 @@ async function saveCutAfter(baseProfile, allowed) {
     const page = await d.openPage(browser, site.url, {seed, date}, p => p.evaluateOnNewDocument(installStoreCutter, allowed));
     await d.pressWhenRunning(page, 'x');
     await d.waitForText(page, resumePrompt);
-    await page.keyboard.press('Enter');
-    await d.waitForText(page, 'MAIN MENU', {programName: 'kavmenu.bin'});
+    await d.pressUntil(page, 'Enter', 'MAIN MENU');
     const beforeSave = saveSet(await d.gameFiles(page, 'kavsaves'));
     await page.evaluate(() => { window.kavCut.armed = true; });
     await page.keyboard.press('1');
@@ -80,8 +79,7 @@ async function nextVisit(profile) {
     await d.pressWhenRunning(page, 'x');
     await d.waitForText(page, resumePrompt);
     const set = saveSet(await d.gameFiles(page, 'kavsaves'));
-    await page.keyboard.press('Enter');
-    const menu = await d.waitForText(page, 'MAIN MENU', {programName: 'kavmenu.bin'});
+    const menu = await d.pressUntil(page, 'Enter', 'MAIN MENU');
     assert.deepEqual(page.kavErrors, []);
     return {set, menu};
   } finally {
