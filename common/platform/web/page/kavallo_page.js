@@ -158,8 +158,25 @@ button('kavallo-fullscreen', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else document.getElementById('kavallo-screen').requestFullscreen();
 });
+// The page's 640 x 350 pixels at 4:3, 640 x 480, as the window's F12 saves them: each row of the
+// picture is the page's row it falls in, each column the page's own.
+function screenshotCanvas() {
+  const page = document.getElementById('kavallo-canvas');
+  const width = page.width, height = page.height, shotHeight = width * 3 / 4;
+  const from = page.getContext('2d', {alpha: false}).getImageData(0, 0, width, height).data;
+  const shot = new ImageData(width, shotHeight);
+  for (let y = 0; y < shotHeight; ++y) {
+    const row = Math.floor(y * height / shotHeight) * width * 4;
+    shot.data.set(from.subarray(row, row + width * 4), y * width * 4);
+  }
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = shotHeight;
+  canvas.getContext('2d').putImageData(shot, 0, 0);
+  return canvas;
+}
 button('kavallo-screenshot', () => {
-  document.getElementById('kavallo-canvas').toBlob(blob => download(blob, 'kavallo-' + stamp() + '.png'), 'image/png');
+  screenshotCanvas().toBlob(blob => download(blob, 'kavallo-' + stamp() + '.png'), 'image/png');
 });
 button('kavallo-scorebook', () => {
   const files = filesUnder('scorebook');
