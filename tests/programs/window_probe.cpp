@@ -1,5 +1,6 @@
 // The real-window test's program: it traps Up, Down and F9, prints what reached it, beeps on
-// "b", hands over on "s" and ends on "q" (leaving its last screen as a dump when KAV_DUMP is set).
+// "b", hands over on "s" (to harness_second) or "h" (to itself) and ends on "q" (leaving its
+// last screen as a dump when KAV_DUMP is set).
 #include <string>
 
 #include "common/files/numbers.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
       std::string key = s.waitKey();
       if (key == "q") s.endProgram(kav::kExitNormal);
       if (key == "s") s.startProgram("harness_second");
+      if (key == "h") s.startProgram("window_probe");
       if (key == "b") s.beep();
       if (key.size() == 1) letters += key;
       s.locate(6, 10);

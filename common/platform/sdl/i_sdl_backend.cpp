@@ -74,6 +74,13 @@ WindowPlacement placementFromEnvironment() {
   return p;
 }
 
+// Whether a window opened at a place has its frame there rather than its inside (X11's window
+// managers place the frame; Windows and macOS place the inside).
+bool placesFrame() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string_view(driver) == "x11";
+}
+
 // The palette a player chose in an earlier game, kept in the game directory.
 constexpr const char* kWindowSettingsFile = "kavwindow.cfg";
 constexpr std::string_view kReadableSetting = "palette readable\n";
@@ -262,6 +269,14 @@ class SdlBackend : public Backend {
     int x, y, w, h;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
+    // The place is read as the game's area inside the frame, but on X11 a new window's place
+    // is where the window manager puts its frame: the frame's corner goes on, or every
+    // hand-over would move the window down by the title bar.
+    int top = 0, left = 0;
+    if (placesFrame() && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+      x -= left;
+      y -= top;
+    }
     bool fs = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (fs) {
       w = windowedW_ ? windowedW_ : w;
