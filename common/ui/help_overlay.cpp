@@ -86,6 +86,8 @@ void showHelp(ScreenServices& s, HelpScreen screen, std::string_view programLine
   const auto before = std::make_unique<Page>(static_cast<const ScreenServices&>(s).page());
   const HelpPage& help = helpPageOf(screen);
   Page& page = s.pageArea(kLeft, kTop, kRight, kBottom);
+  // The text cursor of a line being typed is not drawn through the box while it stands.
+  page.cursorVisible = false;
   drawBox(page);
   putText(page, kHelpTopRow + 1, kTextColumn, help.title, kTitleColour);
   int row = kHelpTopRow + 3;
@@ -113,6 +115,7 @@ void showHelp(ScreenServices& s, HelpScreen screen, std::string_view programLine
       back.cells[(r - 1) * kTextCols + c - 1] = before->cells[(r - 1) * kTextCols + c - 1];
     }
   }
+  back.cursorVisible = before->cursorVisible;
 }
 
 void installHelpKey(ScreenServices& s, bool withQuitLine) {

@@ -58,6 +58,7 @@ class HelpReadingBackend : public HeadlessBackend {
   const ScreenServices* services = nullptr;
   ScreenText shown;
   int looksWithHelp = 0;
+  int cursorThroughTheBox = 0;  // looks with the box up and the text cursor drawn
   void pumpEvents(std::vector<KeyEvent>& keys, bool& close) override {
     HeadlessBackend::pumpEvents(keys, close);
     if (services == nullptr) return;
@@ -66,6 +67,7 @@ class HelpReadingBackend : public HeadlessBackend {
       if (line.find(kHelpFooter) != std::string::npos) {
         shown = text;
         ++looksWithHelp;
+        if (services->page().cursorVisible) ++cursorThroughTheBox;
         return;
       }
     }
@@ -87,6 +89,18 @@ struct HelpRun {
     fillPage(*s);
   }
 };
+
+// F1 while a line is being typed: the text cursor is not drawn through the box, and the typing
+// goes on after it.
+TEST_P(HelpBox, TheTextCursorIsNotDrawnThroughTheBox) {
+  HelpRun run("<F1> x \"ab\" <Enter>", GetParam().mode);
+  ScreenServices& s = *run.s;
+  installHelpKey(s, false);
+  s.locate(12, 20);
+  EXPECT_EQ(s.readLine("Name: "), "ab") << "the keys after the box went on into the line";
+  ASSERT_GT(run.backend->looksWithHelp, 0);
+  EXPECT_EQ(run.backend->cursorThroughTheBox, 0);
+}
 
 TEST_P(HelpBox, ShowsThePageOfTheScreenUntilAnyKeyThenPutsThePageBack) {
   HelpRun run("<F1> x y", GetParam().mode);
