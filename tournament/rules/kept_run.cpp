@@ -278,8 +278,9 @@ std::uint64_t saveSetIdentity(const SaveSetContents& set) {
 }
 
 std::vector<SaveFile> keptRunFiles(const TournamentState& t, std::uint64_t generatorState) {
-  // The fields are listed once, for writing and reading; the writer changes nothing.
-  TournamentState& run = const_cast<TournamentState&>(t);
+  // The fields are listed once, for writing and reading alike, so the list walks its values by
+  // reference; the writer walks a copy of the run, which leaves the run itself as it stands.
+  TournamentState run = t;
   std::vector<SaveFile> files;
   files.push_back(runFile(kKeptRunFile, t, [&](FieldWriter& w) { kept_run::describeRun(w, run); }));
   files.push_back(runFile(kKeptDrawsFile, t, [&](FieldWriter& w) {
