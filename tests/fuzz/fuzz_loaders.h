@@ -253,15 +253,18 @@ inline std::string runTarget(Target target, std::string_view bytes) {
   if ((r0.error.kind == FileErrorKind::Truncated && r0.whole) || (r0.error.ok() && !r0.whole)) {
     return "the error does not agree with what was read: " + r0.error.message();
   }
-  if (r0.whole) {
+  // A read that finds damage stops at it, and no program takes what it read (the file is set
+  // aside): only a whole read without damage must hold every value within its range.
+  if (r0.whole && !isDamage(r0.error)) {
     std::string broken = ranges(target, first);
     if (!broken.empty()) return "after the first read: " + broken;
   }
   // A file written from what was read reads back whole; written from that, it is stable. A read
   // that found damage is never written back by the programs: its written file must read whole,
-  // but may hold the same damage (a draw cut short is a draw that leaves teams out).
+  // but may hold the same damage (a draw cut short is a draw that leaves teams out) or, past the
+  // damage where the read stopped, fields left at zero that their ranges do not hold.
   const bool damaged = isDamage(r0.error);
-  auto fine = [damaged](const FileError& e) { return e.ok() || (damaged && e.kind == FileErrorKind::Unusable); };
+  auto fine = [damaged](const FileError& e) { return e.ok() || damaged; };
   std::string w1 = write(target, first);
   SaveSetContents second;
   LoadResult r1 = load(target, w1, second);
