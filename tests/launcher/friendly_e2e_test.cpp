@@ -24,13 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-test::Run friendly(const fs::path& dir, const std::vector<std::string>& args, const std::string& script) {
-  test::RunOptions options;
-  options.gameDir = dir;
-  options.seed = "3";
-  options.args = args;
-  options.args.insert(options.args.begin(), "--friendly");
-  return test::runHeadless((dir / "kavstart").string(), script, options);
+test::Run friendly(const fs::path& dir, std::vector<std::string> args, const std::string& script) {
+  args.insert(args.begin(), "--friendly");
+  return test::runInGameDirectory(dir, "kavstart", script, "3", args);
 }
 
 TEST(FriendlyMatch, IsPlayedWholeAndKeepsItsScorecardBesideAnUntouchedCareer) {

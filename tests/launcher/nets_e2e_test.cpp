@@ -24,13 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-test::Run nets(const fs::path& dir, const std::vector<std::string>& args, const std::string& script) {
-  test::RunOptions options;
-  options.gameDir = dir;
-  options.seed = "4";
-  options.args = args;
-  options.args.insert(options.args.begin(), "--nets");
-  return test::runHeadless((dir / "kavstart").string(), script, options);
+test::Run nets(const fs::path& dir, std::vector<std::string> args, const std::string& script) {
+  args.insert(args.begin(), "--nets");
+  return test::runInGameDirectory(dir, "kavstart", script, "4", args);
 }
 
 // Every wait of the innings answered by its own text until `until` shows, R pressed once at

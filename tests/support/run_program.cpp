@@ -57,10 +57,11 @@ Run runHeadless(const std::string& program, const std::string& script, const Run
 }
 
 Run runInGameDirectory(const fs::path& dir, const std::string& program, const std::string& script,
-                       const std::string& seed) {
+                       const std::string& seed, const std::vector<std::string>& args) {
   RunOptions options;
   options.gameDir = dir;
   options.seed = seed;
+  options.args = args;
   return runHeadless((dir / program).string(), script, options);
 }
 

@@ -34,9 +34,9 @@ struct RunOptions {
 Run runHeadless(const std::string& program, const std::string& script, const RunOptions& options = {});
 
 // Runs the program of that name in the game directory `dir` (its own copy there), with the
-// script and seed.
+// script, seed and command-line words.
 Run runInGameDirectory(const std::filesystem::path& dir, const std::string& program, const std::string& script,
-                       const std::string& seed = "1");
+                       const std::string& seed = "1", const std::vector<std::string>& args = {});
 
 // Runs `body` in a child process with `dir` as its current directory; the child ends with the
 // code `body` returns (120 when it cannot enter the directory). Returns the child's exit code,
