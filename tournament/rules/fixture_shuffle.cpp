@@ -7,26 +7,30 @@ namespace kav {
 
 namespace {
 
-bool userInFirstGroup(const TournamentState& t) {
-  for (int p = 0; p < 3; ++p) {
-    if (t.drawnTeam(2, p) == t.userTeam) return true;
+// The group whose draw entries hold the user's team; the last group when none does.
+int groupOfUser(const TournamentState& t, const TournamentKindInfo& info) {
+  const int firstEntry = info.playedIn().firstEntry;
+  const int perGroup = info.teamsPerGroup();
+  for (int g = 0; g < info.groups - 1; ++g) {
+    for (int p = 0; p < perGroup; ++p) {
+      if (t.save.position.yearDraw[firstEntry + perGroup * g + p] == t.userTeam) return g;
+    }
   }
-  return false;
+  return info.groups - 1;
 }
 
 }  // namespace
 
 void shuffleStageFixtures(TournamentState& t, const RandomDraw& random) {
-  if (t.tournamentKind == kKindSouthAfrica) return;
+  const TournamentKindInfo& info = tournamentKindInfo(t.tournamentKind);
+  if (!info.hasLeague()) return;
   int low = t.batchFirst;
   int high = t.batchLast;
-  if (t.tournamentKind == kKindIndiaPakistan) {
-    // Only the user's group is shuffled (the second group when the user plays in neither).
-    if (userInFirstGroup(t)) {
-      high = 5;
-    } else {
-      low = 6;
-    }
+  if (info.groups > 1) {
+    // Only the user's group is shuffled (the last group when the user plays in none).
+    const int perGroup = info.fixturesPerGroup();
+    low = perGroup * groupOfUser(t, info);
+    high = low + perGroup - 1;
   }
   // A draw low + INT(RND x (high - low)) never reaches `high`, so the range's last fixture
   // keeps its place.

@@ -58,7 +58,7 @@ void recordResult(TournamentState& t) {
 
   // A match of the three-match series counts for the series at once: a draw, or a win of the
   // team at draw position 0 (always on side 0).
-  if (t.tournamentKind == kKindEngland && m < kLeagueFixtureCount) {
+  if (tournamentKindInfo(t.tournamentKind).series && m < kLeagueFixtureCount) {
     if (drawn) ++t.seriesDraws;
     else if (t.matchResult[ms] == kSideZeroWon) ++t.seriesWins;
   }
