@@ -32,9 +32,12 @@ FixtureLabel fixtureLabelOf(const TournamentState& t) {
 }
 
 MatchContext TournamentState::matchContext() {
-  return MatchContext{match,          innings,        record, *this, *this, save.teams, save.match,
-                      riskLevelNames, random,         fixtureLabelOf(*this), oversPerInnings(),
-                      soundOn(),      userTeam};
+  FixtureInPlay& fixture = *this;
+  TeamSheets& sides = *this;
+  HighlightList& list = *this;
+  return MatchContext(fixture, sides, list,
+                      MatchSetting{save.teams, save.match, riskLevelNames, fixtureLabelOf(*this), oversPerInnings(),
+                                   soundOn(), userTeam});
 }
 
 }  // namespace kav
