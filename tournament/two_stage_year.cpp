@@ -9,10 +9,10 @@ void playTwoStages(ScreenServices& s, TournamentState& t) {
   const bool yearTwo = t.year == 2;
   // A kept run carried on goes on in the stage it was kept in, as that stage stood.
   if (!t.resuming || t.stageIndex == 0) {
-    if (!t.resuming) setupStage(t, yearTwo ? kKindIndiaPakistan : kKindWestIndies);
+    if (!t.resuming) setupStage(t.run(), t.save.position, yearTwo ? kKindIndiaPakistan : kKindWestIndies);
     runStage(s, t);
   }
-  if (!t.resuming) setupStage(t, yearTwo ? kKindAustralia : kKindSouthAfrica);
+  if (!t.resuming) setupStage(t.run(), t.save.position, yearTwo ? kKindAustralia : kKindSouthAfrica);
   runStage(s, t);
 }
 

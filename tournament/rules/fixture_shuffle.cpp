@@ -7,22 +7,22 @@ namespace kav {
 
 namespace {
 
-bool userInFirstGroup(const TournamentState& t) {
+bool userInFirstGroup(const PositionData& position, int userTeam) {
   for (int p = 0; p < 3; ++p) {
-    if (t.drawnTeam(2, p) == t.userTeam) return true;
+    if (drawnTeam(position, 2, p) == userTeam) return true;
   }
   return false;
 }
 
 }  // namespace
 
-void shuffleStageFixtures(TournamentState& t, const RandomDraw& random) {
-  if (t.tournamentKind == kKindSouthAfrica) return;
-  int low = t.batchFirst;
-  int high = t.batchLast;
-  if (t.tournamentKind == kKindIndiaPakistan) {
+void shuffleStageFixtures(PositionData& position, const TournamentRun& run, const RandomDraw& random) {
+  if (run.tournamentKind == kKindSouthAfrica) return;
+  int low = run.batchFirst;
+  int high = run.batchLast;
+  if (run.tournamentKind == kKindIndiaPakistan) {
     // Only the user's group is shuffled (the second group when the user plays in neither).
-    if (userInFirstGroup(t)) {
+    if (userInFirstGroup(position, run.userTeam)) {
       high = 5;
     } else {
       low = 6;
@@ -30,7 +30,7 @@ void shuffleStageFixtures(TournamentState& t, const RandomDraw& random) {
   }
   // A draw low + INT(RND x (high - low)) never reaches `high`, so the range's last fixture
   // keeps its place.
-  auto& fixtures = t.fixtures();
+  auto& fixtures = stageFixtures(position, run);
   for (int exchange = 0; exchange < 10; ++exchange) {
     const int first = low + floorInt16(random() * static_cast<Real>(high - low));
     const int second = low + floorInt16(random() * static_cast<Real>(high - low));
