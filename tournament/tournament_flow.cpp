@@ -132,16 +132,15 @@ void runTournamentProgram(ScreenServices& s) {
   // draws where they stood.
   takeKeptRun(s, t, generator);
 
-  switch (t.year) {
-    case 1:
+  switch (tournamentKindInfo(kindOfStage(t.year, 0)).shape()) {
+    case TournamentShape::Series:
       playSeries(s, t);
       break;
-    case 2:
-    case 3:
-      playTwoStages(s, t);
+    case TournamentShape::WeeklyLeague:
+      playWorldCup(s, t);
       break;
     default:
-      playWorldCup(s, t);
+      playStages(s, t);
       break;
   }
   endRun(s, t);

@@ -57,7 +57,7 @@ void recordResult(TournamentRun& run, StageTables& stage, MatchState& match, Sav
 
   // A match of the three-match series counts for the series at once: a draw, or a win of the
   // team at draw position 0 (always on side 0).
-  if (run.tournamentKind == kKindEngland && m < kLeagueFixtureCount) {
+  if (tournamentKindInfo(run.tournamentKind).series && m < kLeagueFixtureCount) {
     if (drawn) ++run.seriesDraws;
     else if (stage.matchResult[ms] == kSideZeroWon) ++run.seriesWins;
   }
