@@ -59,7 +59,8 @@ int main() {
     t.match.sideA = static_cast<kav::Int16>(a);
     t.match.sideB = static_cast<kav::Int16>(b);
     kav::computeMatchRatings(t, t.match, t.userTeam, t.level);
-    kav::simulateMatch(t.matchContext(), random);
+    kav::MatchContext game = t.matchContext();
+    kav::simulateMatch(game, random);
 
     const kav::MatchState& m = t.match;
     const auto first = static_cast<std::size_t>(m.sideA);

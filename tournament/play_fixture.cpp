@@ -60,16 +60,18 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   if (!userPlays) {
     beginFixtureRecord(t, MatchKind::Simulated, s.todayDate());
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), random);
+    MatchContext game = t.matchContext();
+    simulateMatch(game, random);
     fileFixtureRecord(t);
     showResultBox(s, t.matchContext(), summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
     beginFixtureRecord(t, MatchKind::BallByBall, s.todayDate());
     buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
-    showHeadToHeadAndToss(s, t.userMatch());
+    UserMatch game = t.userMatch();
+    showHeadToHeadAndToss(s, game, random);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    playUserInnings(s, t.userMatch());
+    playUserInnings(s, game, random);
     fileFixtureRecord(t);
     updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {

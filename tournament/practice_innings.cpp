@@ -51,11 +51,11 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
     t.match.teamTotals[ti] = headToHeadTotals(t.placeAttributes[ti]);
   }
   computeMatchRatings(t, t.match, t.userTeam, t.level);
-  UserMatch context = t.userMatch();
+  UserMatch game = t.userMatch();
   coach.innings = &t.innings;
   coach.animation = &t.ballAnimation;
-  context.coach = &coach;
-  playPracticeInnings(s, context);
+  game.watchWith(coach);
+  playPracticeInnings(s, game, t.random);
   s.endProgram(kExitNormal);
 }
 

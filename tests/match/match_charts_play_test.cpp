@@ -80,7 +80,8 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   t.match.sideB = 6;
   beginFixtureRecord(t, MatchKind::Simulated);
   computeMatchRatings(t, t.match, t.userTeam, t.level);
-  simulateMatch(t.matchContext(), test::seededDraws(17));
+  MatchContext game = t.matchContext();
+  simulateMatch(game, test::seededDraws(17));
   fileFixtureRecord(t);
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];

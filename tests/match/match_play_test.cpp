@@ -460,7 +460,10 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     t.innings.striker = 4;
     t.innings.dismissed = 4;
     t.match.wickets[static_cast<std::size_t>(t.innings.battingSide)] = 3;
-    const int code = test::runScreen([&] { chooseBowlerOrBatsman(*s, t.userMatch()); });
+    const int code = test::runScreen([&] {
+      UserMatch game = t.userMatch();
+      chooseBowlerOrBatsman(*s, game);
+    });
     EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : test::kScreenReturned) << (userBatting ? "user batting" : "user fielding");
   }
 }
@@ -549,7 +552,8 @@ TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
   ball.runKey = "R";
   ball.stepsInGround = 0;
 
-  fieldAndRun(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  fieldAndRun(*s, game, t.random);
   EXPECT_EQ(ball.throwSteps, 20);
   EXPECT_EQ(ball.throwEnd, 0);
   EXPECT_NE(in.ballEvent, kRunOut);

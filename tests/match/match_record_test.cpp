@@ -225,7 +225,8 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), test::seededDraws(seed));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, test::seededDraws(seed));
     fileFixtureRecord(t);
     ASSERT_EQ(t.playedMatches.size(), 1u);
     const MatchRecord& r = t.playedMatches[0];
@@ -271,7 +272,8 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     ASSERT_NE(t.match.sideA, t.userTeam);
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), test::seededDraws(seed));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, test::seededDraws(seed));
     fileFixtureRecord(t);
     auto s = test::makeScriptedServices("");
     showResultBox(*s, t.matchContext(), 12);

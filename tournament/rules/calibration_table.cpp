@@ -55,7 +55,8 @@ void playCalibrationMatch(TournamentState& t, const RandomDraw& random, Calibrat
   t.match.sideA = static_cast<Int16>(a);
   t.match.sideB = static_cast<Int16>(b);
   computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
-  simulateMatch(t.matchContext(), random);
+  MatchContext game = t.matchContext();
+  simulateMatch(game, random);
   tallyCalibrationMatch(tally, t.match, t.save.teams);
 }
 

@@ -34,9 +34,12 @@ FixtureLabel fixtureLabelOf(const TournamentRun& run, const SaveSetContents& sav
 }
 
 MatchContext TournamentState::matchContext() {
-  return MatchContext{match,          innings,        record, *this, *this, save.teams, save.match,
-                      riskLevelNames, random,         fixtureLabelOf(run(), save, outsideCareer), oversPerInnings(),
-                      soundOn(),      userTeam};
+  FixtureInPlay& fixture = *this;
+  TeamSheets& sides = *this;
+  HighlightList& list = *this;
+  return MatchContext(fixture, sides, list,
+                      MatchSetting{save.teams, save.match, riskLevelNames, fixtureLabelOf(run(), save, outsideCareer),
+                                   oversPerInnings(), soundOn(), userTeam});
 }
 
 }  // namespace kav

@@ -207,7 +207,7 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // fixture's overs, label and ground as they stand now.
   MatchContext matchContext();
   // The same for the screens of the user's match, with the ball's animation the run keeps.
-  UserMatch userMatch() { return UserMatch{matchContext(), ballAnimation}; }
+  UserMatch userMatch() { return UserMatch(matchContext(), ballAnimation); }
 };
 
 // The ground of the fixture being played (empty outside the tables), and the fixture's label
