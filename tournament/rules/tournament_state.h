@@ -32,9 +32,6 @@
 
 namespace kav {
 
-constexpr int kFirstSemiFinal = 28;
-constexpr int kSecondSemiFinal = 29;
-constexpr int kFinal = 30;
 constexpr int kNoChampion = 10;  // a drawn series
 
 // Results of `MatchResult`.
