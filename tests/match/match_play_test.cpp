@@ -277,7 +277,7 @@ TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
   auto s = test::makeScriptedServices(test::standingAnswers(), kUserWinsToss);
   s->setScreenMode(ScreenMode::Graphics);
   test::prepareUserMatch(t, *s);
-  setupStage(t, kKindWorldCup);
+  setupStage(t.run(), t.save.position, kKindWorldCup);
   t.tournamentKind = kKindWorldCup;
   t.week = 7;
   t.currentMatch = kFirstSemiFinal;
@@ -444,9 +444,9 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     TournamentState t = makeTournamentState({1, 1, 3});
     auto s = test::makeScriptedServices("x", 1);
     s->setScreenMode(ScreenMode::Graphics);
-    buildConstantTables(t);
+    buildConstantTables(t.riskLevelNames, t.recordLabels);
     t.random = test::generatorDraws(1);
-    prepareSquads(t, t.random);
+    prepareSquads(t.save, t.selection(), t.sides(), t.random);
     t.tournamentKind = kKindEngland;
     t.match.sideA = static_cast<Int16>(t.userTeam);
     t.match.sideB = 3;
