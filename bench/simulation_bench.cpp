@@ -50,7 +50,7 @@ void BM_CalibrationTable10000(benchmark::State& state) {
   const kav::TournamentState loaded = kav::bench::shippedWorldCup(kav::bench::fixedDraws(1));
   for (auto _ : state) {
     kav::TournamentState t = loaded;
-    kav::beginCalibration(t);
+    kav::beginCalibration(t.run());
     kav::RandomGenerator generator;
     generator.seed(1);
     const kav::RandomDraw random = kav::drawsOf(generator);

@@ -51,7 +51,7 @@ int main() {
   Tally firstTotal, firstWickets, secondTotal, secondWickets, firstOvers;
   int firstAllOut = 0, secondAllOut = 0, ties = 0, chasesWon = 0, decided = 0, strongerWins = 0;
   for (int match = 0; match < kMatches; ++match) {
-    if (match % kMatchesPerTournament == 0) kav::prepareSquads(t, random);
+    if (match % kMatchesPerTournament == 0) kav::prepareSquads(t.save, t.selection(), t.sides(), random);
     const int a = static_cast<int>(random() * kav::kTeamCount);
     int b = static_cast<int>(random() * (kav::kTeamCount - 1));
     if (b >= a) ++b;

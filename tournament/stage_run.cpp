@@ -56,9 +56,9 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.userStage = stageOfUser(t);
   }
   if (info.hasLeague() && !resumingInKnockouts(t)) {
-    if (!t.resuming) shuffleStageFixtures(t, t.random);
+    if (!t.resuming) shuffleStageFixtures(t.save.position, t.run(), t.random);
     playBatch(s, t);
-    rankTable(t);
+    rankTable(t.run(), t.save.teams, t.save.position);
   }
   if (!info.leaderIsChampion()) {
     finishStage(s, t);
@@ -80,10 +80,10 @@ void runStage(ScreenServices& s, TournamentState& t) {
     s.setColor(kWhite);
     const std::string title = t.save.master.venueNames[kind][0];
     printAt(s, 22, 41, teamNameOf(t.save.teams, t.championTeam) + " Win The" + title);
-    mergeRecords(t);
+    mergeRecords(t.run(), t.stage(), t.save.master);
     waitForKey(s, KeyWait::PressC);
   }
-  recordChampion(t);
+  recordChampion(t.run(), t.save);
 }
 
 void finishStage(ScreenServices& s, TournamentState& t) {

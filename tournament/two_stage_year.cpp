@@ -10,7 +10,7 @@ void playStages(ScreenServices& s, TournamentState& t) {
   for (int stage = 0; kindOfStage(t.year, stage) >= 0; ++stage) {
     // A kept run carried on goes on in the stage it was kept in, as that stage stood.
     if (t.resuming && t.stageIndex > stage) continue;
-    if (!t.resuming) setupStage(t, kindOfStage(t.year, stage));
+    if (!t.resuming) setupStage(t.run(), t.save.position, kindOfStage(t.year, stage));
     runStage(s, t);
   }
 }

@@ -13,7 +13,7 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
   const int perWeek = info.leagueFixtures / info.weeks;
   // A kept run carried on goes on in the week (or the knock-out batch) it was kept in.
   if (!t.resuming) {
-    setupStage(t, info.kind);
+    setupStage(t.run(), t.save.position, info.kind);
     // The World Cup is played on the grounds of the table leader's venues.
     t.venueSet = t.save.teams[t.tableLeader].worldCupVenues;
     t.week = 0;
@@ -29,15 +29,15 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
       if (playBatch(s, t)) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
     }
     // week is now 7, the weeks' count: the semi-finals.
-    rankTable(t);
+    rankTable(t.run(), t.save.teams, t.save.position);
     pairWorldCupSemiFinals(t.save.position, t);
   }
   finishStage(s, t);
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   t.menuMode = MenuMode::AfterFinal;
   showTournamentMenu(s, t);
-  mergeRecords(t);
-  recordChampion(t);
+  mergeRecords(t.run(), t.stage(), t.save.master);
+  recordChampion(t.run(), t.save);
 }
 
 }  // namespace kav

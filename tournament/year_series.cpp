@@ -18,7 +18,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   const int second = entrantOf(t.save.position, kind, 1);
   // A kept run carried on has its stage, score and fixtures as they stood.
   if (!t.resuming) {
-    setupStage(t, kind);
+    setupStage(t.run(), t.save.position, kind);
     t.seriesWins = 0;
     t.seriesDraws = 0;
     t.menuMode = MenuMode::BeforeMatch;
@@ -50,7 +50,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
       s.setColor(kLightMagenta);
       printAt(s, 20, 45, "C O N G R A T U L A T I O N S");
     }
-    recordChampion(t);
+    recordChampion(t.run(), t.save);
     lines[0] = t.teamName(t.championTeam) + " Win The" + title;
     lines[1] = "Against " + t.teamName(runnerUp);
   }
@@ -58,7 +58,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   printAt(s, 21, 40, lines[0]);
   printAt(s, 22, 57, lines[1]);
   waitForKey(s, KeyWait::PressC);
-  mergeRecords(t);
+  mergeRecords(t.run(), t.stage(), t.save.master);
 }
 
 }  // namespace kav

@@ -72,6 +72,8 @@ struct TournamentKindInfo {
   constexpr int teamsPerGroup() const { return groups > 0 ? teams / groups : teams; }
   // The league fixtures of one group.
   constexpr int fixturesPerGroup() const { return groups > 0 ? leagueFixtures / groups : leagueFixtures; }
+  // The league matches each team plays (every team of a group the same).
+  constexpr int matchesEach() const { return teams > 0 ? 2 * leagueFixtures / teams : 0; }
   // The StandingsOrder column of group g's final order: the kind's own, then every second one.
   constexpr int standingsColumn(int group) const { return kind + 2 * group; }
   // Where the tournament program plays it; a year of 0 when it never does.

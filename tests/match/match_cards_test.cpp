@@ -191,8 +191,8 @@ class MatchScreens : public ::testing::Test {
     t.venueSet = kKindEngland;
     t.currentMatch = 0;
     t.random = test::generatorDraws(7);  // the draws of the commentary line
-    prepareSquads(t, steadyDraws());
-    buildTeamSheet(t);
+    prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
+    buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     const auto& sides = t.fixtures()[0];
     opponent = sides[0] == t.userTeam ? sides[1] : sides[0];
     user = t.userTeam;
@@ -508,7 +508,7 @@ TEST_F(MatchScreens, AResultBoxShowsTotalsOversAndTheBestFigures) {
 TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
   TournamentState t = test::makeTournamentState({4, 1, 3});
   t.tournamentKind = kKindWorldCup;
-  prepareSquads(t, steadyDraws());
+  prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   auto s = test::makeScriptedServices("");
   t.week = 0;
   t.currentMatch = 1;
@@ -537,7 +537,7 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
 TEST(OtherResults, TheBatchOfAWeeksOtherMatchesFillsTheScreenAndTheTournamentFigures) {
   TournamentState t = test::makeTournamentState({4, 1, 3});
   t.tournamentKind = kKindWorldCup;
-  prepareSquads(t, steadyDraws());
+  prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   auto s = test::makeScriptedServices("", 11);
   s->setScreenMode(ScreenMode::Graphics);
   t.random = test::generatorDraws(11);

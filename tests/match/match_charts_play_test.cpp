@@ -74,7 +74,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   TournamentState t = test::tournamentStateFromData({4, 1, 3});
   t.tournamentKind = kKindWorldCup;
   t.year = 4;
-  prepareSquads(t, test::seededDraws(99));
+  prepareSquads(t.save, t.selection(), t.sides(), test::seededDraws(99));
   t.currentMatch = 5;
   t.match.sideA = 3;
   t.match.sideB = 6;

@@ -278,7 +278,7 @@ TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
   auto s = test::makeScriptedServices(test::standingAnswers(), kUserWinsToss);
   s->setScreenMode(ScreenMode::Graphics);
   test::prepareUserMatch(t, *s);
-  setupStage(t, kKindWorldCup);
+  setupStage(t.run(), t.save.position, kKindWorldCup);
   t.tournamentKind = kKindWorldCup;
   t.week = 7;
   t.currentMatch = kFirstSemiFinal;

@@ -216,7 +216,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
   TournamentState base = test::tournamentStateFromData({4, 1, 3});
   base.tournamentKind = kKindWorldCup;
   base.year = 4;
-  prepareSquads(base, test::seededDraws(99));
+  prepareSquads(base.save, base.selection(), base.sides(), test::seededDraws(99));
   for (std::uint32_t seed = 1; seed <= 400; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TournamentState t = base;
@@ -262,7 +262,7 @@ std::string trimmedAt(const ScreenServices& s, int row, int column, std::size_t 
 TEST(SimulatedMatchRecord, EqualsItsResultBox) {
   TournamentState base = test::makeTournamentState({4, 1, 3});
   base.tournamentKind = kKindWorldCup;
-  prepareSquads(base, test::seededDraws(5));
+  prepareSquads(base.save, base.selection(), base.sides(), test::seededDraws(5));
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TournamentState t = base;

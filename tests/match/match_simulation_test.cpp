@@ -122,7 +122,7 @@ class SimulatedWorldCup : public ::testing::Test {
   void SetUp() override {
     base = test::tournamentStateFromData({4, 1, 3});
     base.tournamentKind = kKindWorldCup;
-    prepareSquads(base, seededDraws(99));
+    prepareSquads(base.save, base.selection(), base.sides(), seededDraws(99));
   }
   TournamentState fixture(int a, int b) const {
     TournamentState t = base;

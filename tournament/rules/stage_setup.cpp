@@ -15,42 +15,52 @@ constexpr std::array<DrawPair, 3> kLeagueOfThreePairs = {{{0, 1}, {0, 2}, {1, 2}
 constexpr std::array<DrawPair, 10> kLeagueOfFivePairs = {
     {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
 
-int entrant(const TournamentState& t, int n) { return entrantOf(t.save.position, t.tournamentKind, n); }
+int entrant(const PositionData& position, const TournamentRun& run, int n) {
+  return entrantOf(position, run.tournamentKind, n);
+}
 
-void setFixture(TournamentState& t, int match, int side0, int side1) {
-  auto& fixture = t.fixtures()[match];
+// The fixtures of a stage are those of its kind, which the settings have set in the run.
+void setFixture(PositionData& position, const TournamentRun& run, int match, int side0, int side1) {
+  auto& fixture = stageFixtures(position, run)[match];
   fixture[0] = static_cast<Int16>(side0);
   fixture[1] = static_cast<Int16>(side1);
 }
 
 // Each pair plays twice: fixture 2k as drawn, fixture 2k + 1 with the sides exchanged.
 template <std::size_t N>
-void buildHomeAndAway(TournamentState& t, const std::array<DrawPair, N>& pairs) {
+void buildHomeAndAway(PositionData& position, const TournamentRun& run, const std::array<DrawPair, N>& pairs) {
   for (std::size_t k = 0; k < N; ++k) {
-    const int a = entrant(t, pairs[k].first);
-    const int b = entrant(t, pairs[k].second);
-    setFixture(t, static_cast<int>(2 * k), a, b);
-    setFixture(t, static_cast<int>(2 * k + 1), b, a);
+    const int a = entrant(position, run, pairs[k].first);
+    const int b = entrant(position, run, pairs[k].second);
+    setFixture(position, run, static_cast<int>(2 * k), a, b);
+    setFixture(position, run, static_cast<int>(2 * k + 1), b, a);
   }
 }
 
-void buildSeries(TournamentState& t) {
-  for (int m = 0; m < tournamentKindInfo(t.tournamentKind).leagueFixtures; ++m) setFixture(t, m, entrant(t, 0), entrant(t, 1));
+void buildSeries(PositionData& position, const TournamentRun& run) {
+  for (int m = 0; m < tournamentKindInfo(run.tournamentKind).leagueFixtures; ++m) {
+    setFixture(position, run, m, entrant(position, run, 0), entrant(position, run, 1));
+  }
 }
 
-void buildGroupsOfThree(TournamentState& t) { buildHomeAndAway(t, kGroupPairs); }
+void buildGroupsOfThree(PositionData& position, const TournamentRun& run) {
+  buildHomeAndAway(position, run, kGroupPairs);
+}
 
-void buildLeagueOfThree(TournamentState& t) { buildHomeAndAway(t, kLeagueOfThreePairs); }
+void buildLeagueOfThree(PositionData& position, const TournamentRun& run) {
+  buildHomeAndAway(position, run, kLeagueOfThreePairs);
+}
 
-void buildLeagueOfFive(TournamentState& t) {
+void buildLeagueOfFive(PositionData& position, const TournamentRun& run) {
   for (std::size_t k = 0; k < kLeagueOfFivePairs.size(); ++k) {
-    setFixture(t, static_cast<int>(k), entrant(t, kLeagueOfFivePairs[k].first), entrant(t, kLeagueOfFivePairs[k].second));
+    setFixture(position, run, static_cast<int>(k), entrant(position, run, kLeagueOfFivePairs[k].first),
+               entrant(position, run, kLeagueOfFivePairs[k].second));
   }
 }
 
-void buildSemiFinalsOfFour(TournamentState& t) {
-  setFixture(t, kFirstSemiFinal, entrant(t, 0), entrant(t, 1));
-  setFixture(t, kSecondSemiFinal, entrant(t, 2), entrant(t, 3));
+void buildSemiFinalsOfFour(PositionData& position, const TournamentRun& run) {
+  setFixture(position, run, kFirstSemiFinal, entrant(position, run, 0), entrant(position, run, 1));
+  setFixture(position, run, kSecondSemiFinal, entrant(position, run, 2), entrant(position, run, 3));
 }
 
 struct StageSettings {
@@ -61,7 +71,8 @@ struct StageSettings {
   int qualifierCount;
   int knockoutKind;
   int hasTableItem;
-  void (*buildFixtures)(TournamentState& t);  // the fixtures of the stage, from the year's draw
+  // The fixtures of the stage, from the year's draw.
+  void (*buildFixtures)(PositionData& position, const TournamentRun& run);
 };
 
 // By kind 0..5 (the stage and the groups of each are its descriptor's). A kind without a league (1) or
@@ -78,25 +89,25 @@ constexpr std::array<StageSettings, kKindCount> kStageSettings = {{
 
 }  // namespace
 
-void setupStage(TournamentState& t, int kind) {
+void setupStage(TournamentRun& run, PositionData& position, int kind) {
   const StageSettings& settings = kStageSettings[kind];
-  t.tournamentKind = kind;
+  run.tournamentKind = kind;
   const TournamentKindInfo& info = tournamentKindInfo(kind);
-  t.stageIndex = info.playedIn().order;
-  t.batchFirst = settings.batchFirst;
-  t.batchLast = settings.batchLast;
-  t.tableFirst = settings.tableFirst;
-  t.tableLast = settings.tableLast;
-  t.groupCount = info.groups;
-  t.qualifierCount = settings.qualifierCount;
-  t.knockoutKind = settings.knockoutKind;
-  t.hasTableItem = settings.hasTableItem;
+  run.stageIndex = info.playedIn().order;
+  run.batchFirst = settings.batchFirst;
+  run.batchLast = settings.batchLast;
+  run.tableFirst = settings.tableFirst;
+  run.tableLast = settings.tableLast;
+  run.groupCount = info.groups;
+  run.qualifierCount = settings.qualifierCount;
+  run.knockoutKind = settings.knockoutKind;
+  run.hasTableItem = settings.hasTableItem;
   // A table with places beyond a group's teams leaves the rest out (the World Cup's, of all
   // nine, the nation that failed to qualify).
-  t.excludedCount = info.groups > 0 ? settings.tableLast - settings.tableFirst + 1 - info.teamsPerGroup() : 0;
-  t.championsShown = 0;
+  run.excludedCount = info.groups > 0 ? settings.tableLast - settings.tableFirst + 1 - info.teamsPerGroup() : 0;
+  run.championsShown = 0;
 
-  if (settings.buildFixtures != nullptr) settings.buildFixtures(t);
+  if (settings.buildFixtures != nullptr) settings.buildFixtures(position, run);
 }
 
 }  // namespace kav
