@@ -71,7 +71,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     showTournamentMenu(s, t);
     if (info.leaderIsChampion()) {
       waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
-      drawCurrentTable(s, t);
+      drawCurrentTable(s, t.run(), t.save);
     }
     if (t.championTeam == t.userTeam) {
       s.setColor(kLightMagenta, kBlack);
@@ -97,7 +97,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     if (t.hasTableItem != 0) {
       // (A league played week by week has waited after its last week.)
       if (info.weeks == 0) waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
-      drawCurrentTable(s, t);
+      drawCurrentTable(s, t.run(), t.save);
       s.setColor(kWhite);
       printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
       waitForKey(s, KeyWait::PressC);
