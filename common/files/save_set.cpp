@@ -360,6 +360,9 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed) {
     return first;
   }
   keepDamage(first, loadPosition(set, {}));
+  // Files that disagree are damage of the set, under the file that holds the odd value, as the
+  // year stands in the file (before the menu moves it on).
+  keepDamage(first, setDisagreement(set));
   if (takenAsResumed && set.user.resumeFlag == kResumeAfterMenuSave) set.user.resumeFlag = kResumeYearStands;
   if (advancesYear(set.user.resumeFlag)) {
     // A tournament has just been played: the cycle moves on, the World Cup year wrapping to 1.

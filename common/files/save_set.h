@@ -165,7 +165,7 @@ bool isDamage(const FileError& e);
 // Whether the files of a set just loaded agree: the World Cup year (4) is entered only once
 // qualification has named the table leader, so a user record of year 4 beside a position file
 // whose tableLeader is -1 is damage (Unusable) of the user record, which holds the odd value.
-// The tournament program checks it before it plays the year.
+// The tournament program checks it before it plays the year, and the menu as it loads the set.
 FileError setDisagreement(const SaveSetContents& set);
 
 // Whether the game name is one of the four files of the save set.
