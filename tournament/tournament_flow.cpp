@@ -43,7 +43,7 @@ void defineKeyTraps(ScreenServices& s, TournamentState& t) {
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   setArrowKeyEvents(s, false);
   // F9 asks to quit from every screen of the run: drop the tournament, or keep it.
-  s.setKeyTrap(TrapKey::F9, [&s, &t] { askTournamentQuit(s, t); });
+  s.setKeyTrap(TrapKey::F9, [&s, &t] { askTournamentQuit(s, t.keptCount); });
   s.enableKeyTrap(TrapKey::F9, true);
 }
 
