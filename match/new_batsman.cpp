@@ -26,14 +26,14 @@ std::string upper(std::string text) {
 
 }  // namespace
 
-void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
-  MatchState& m = t.match;
+void chooseNewBatsman(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
+  MatchState& m = game.match();
   const auto bat = static_cast<std::size_t>(in.battingSide);
   const int replaced = in.dismissed;  // the man out, or the opener's place holder -1 or -2
-  auto& order = t.sides.battingOrder[bat];
+  auto& order = game.sides().battingOrder[bat];
 
-  showBattingCard(s, t);
+  showBattingCard(s, game);
   HelpScope help(s, HelpScreen::BatsmanPrompt);
   int position = 0;
   for (;;) {
@@ -45,18 +45,18 @@ void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
     // bottom strip's right edge.
     const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true, 3));
     if (line == "S") {
-      drawMatchScreen(s, t);
-      drawFieldersOfSetting(s, t);
-      changeStrategy(s, t);
-      showBattingCard(s, t);
+      drawMatchScreen(s, game);
+      drawFieldersOfSetting(s, game);
+      changeStrategy(s, game);
+      showBattingCard(s, game);
       continue;
     }
     if (line == "B") {
-      drawMatchScreen(s, t);
-      settleLastCompleteOver(t.innings);
-      showBowlingCard(s, t);
+      drawMatchScreen(s, game);
+      settleLastCompleteOver(game.innings());
+      showBowlingCard(s, game);
       waitForKey(s, KeyWait::AnyKey);
-      showBattingCard(s, t);
+      showBattingCard(s, game);
       continue;
     }
     // Only a position on the card will do (0.4 and 11.6 round off it), and only a man who
@@ -69,18 +69,18 @@ void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
   bookNewBatsman(m, in, order, position, replaced);
 }
 
-void showComputerNewBatsman(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
+void showComputerNewBatsman(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
   in.ballEvent = kNothingSpecial;
-  sendInNextBatsman(t.match, in);
+  sendInNextBatsman(game.match(), in);
   HelpScope help(s, HelpScreen::ComputerBatsman);
   for (;;) {
-    showBattingCard(s, t);
-    printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(t, in.battingSide, in.striker));
+    showBattingCard(s, game);
+    printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(game, in.battingSide, in.striker));
     printAt(s, 22, 24, kYellow, "Press 'C' To Continue Game Or 'B' To View Bowling");
     if (readKeyOf(s, HelpScreen::ComputerBatsman) == KeyAction::Continue) break;
-    settleLastCompleteOver(t.innings);
-    showBowlingCard(s, t);
+    settleLastCompleteOver(game.innings());
+    showBowlingCard(s, game);
     waitForKey(s, KeyWait::AnyKey);
   }
   s.locate(22, 24);

@@ -12,7 +12,7 @@ using A = KeyAction;
 
 const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::AnyKey, "WAITING FOR A KEY",
-     {"This screen waits while you read it.", "Press any key to go on."}},
+     {"This screen waits while you read it; once this", "help is closed, a key goes on."}},
     {H::PressC, "PRESS C TO CONTINUE",
      {{{"C", A::Continue, "C goes on; every other key is ignored here."}}}},
     {H::NameEntry, "YOUR NAME",
@@ -125,6 +125,9 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "when the throw reached the stumps after the shot,", "how far the nearest fielder was, how long the",
       "throw, and by how many steps you made or missed", "your ground. A run takes 12 steps; set off 11 or",
       "more before the throw comes in and you are safe.", "Any key goes on with the next ball."}},
+    {H::CareerQuit, "QUIT THE GAME?",
+     {"Y  saves your career and ends the game: the next", "   start carries it on from this menu.",
+      "Any other key goes back to the main menu."}},
 }};
 
 }  // namespace

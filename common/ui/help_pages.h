@@ -41,8 +41,9 @@ enum class HelpScreen : int {
   Charts,
   TournamentQuit,
   Coach,
+  CareerQuit,
 };
-inline constexpr int kHelpScreenCount = 29;
+inline constexpr int kHelpScreenCount = 30;
 
 // What a key does on the screen that takes it. A screen that reads its keys through its page
 // (readKeyOf) switches on these; the keys that choose them are written once, in the page's rows.
@@ -101,7 +102,7 @@ inline constexpr std::string_view kHelpQuitLine = "F9 asks whether to quit the t
 inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the career: F9 can end it.";
 // The practice innings' line: what the mode is.
 inline constexpr std::string_view kNetsHelpLine = "A practice innings with a coach: F9 can end it.";
-inline constexpr std::string_view kHelpFooter = "Press any key to go back.";
+inline constexpr std::string_view kHelpFooter = "Press any key to close this help.";
 
 // The row of the screen's page that takes `key` (a single character, any case), or nothing.
 const KeyRow* keyRowOf(HelpScreen screen, std::string_view key);
