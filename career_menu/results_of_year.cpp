@@ -37,8 +37,7 @@ void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOn
     default:
       return;
   }
-  HelpScope help(s, HelpScreen::Results);
-  s.waitKey();
+  readKeyOf(s, HelpScreen::Results);
 }
 
 }  // namespace kav

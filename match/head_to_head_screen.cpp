@@ -66,7 +66,7 @@ void showHeadToHeadAndToss(ScreenServices& s, const UserMatch& t) {
 
   if (m.sideA == t.userTeam) {
     s.locate(9, 41);
-    s.printText("Do you wish to bat/field first (b/f)?");
+    s.printText(promptOf(HelpScreen::Toss));
     const bool fieldFirst = readKeyOf(s, HelpScreen::Toss) == KeyAction::FieldFirst;
     t.record.tossChoice = fieldFirst ? "field" : "bat";
     if (fieldFirst) std::swap(m.sideA, m.sideB);

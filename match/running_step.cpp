@@ -1,9 +1,9 @@
 // One step of the running batsmen: R at the crease starts a run, the batsmen cross half-way
 // and the run counts at the far crease twelve steps after the key.
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "common/ui/help_pages.h"
 #include "match/delivery.h"
 #include "match/field_picture.h"
 #include "match/fielding.h"
@@ -19,6 +19,12 @@ constexpr int kInsideFarCrease = 156;  // below this the batsman is in his groun
 constexpr int kHalfWay = 165;
 constexpr int kMostRunsRun = 4;
 
+// Whether the key read at the crease is the match screen's key for a run.
+bool runs(const std::string& key) {
+  const KeyRow* row = keyRowOf(HelpScreen::Delivery, key);
+  return row != nullptr && row->action == KeyAction::Run;
+}
+
 }  // namespace
 
 void runningStep(ScreenServices& s, const UserMatch& t) {
@@ -31,13 +37,12 @@ void runningStep(ScreenServices& s, const UserMatch& t) {
   }
   // The key is read only at the crease, and only until the throw is one step from the stumps.
   if (t.ball.batsmanY == kAtStrikersCrease && t.ball.throwStep < t.ball.throwSteps - 1) {
-    t.ball.runKey = s.pollKey();
-    for (char& c : t.ball.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (t.coach && t.ball.runKey == "R") noteRunKey(t.coach->ball);
+    t.ball.runKey = tableKey(s.pollKey());
+    if (t.coach && runs(t.ball.runKey)) noteRunKey(t.coach->ball);
   }
   if (t.coach && t.ball.throwStep < t.ball.throwSteps - 1) t.coach->ball.lastReadable = t.coach->ball.step;
   if (t.ball.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
-  if (t.ball.runKey != "R") return;
+  if (!runs(t.ball.runKey)) return;
 
   const int y = t.ball.batsmanY;
   if (t.ball.batsmanY == kAtFarCrease) {

@@ -65,13 +65,13 @@ void showInningsEnd(ScreenServices& s, const UserMatch& t, bool firstInnings) {
   InningsState& in = t.innings;
   in.inningsClosed = 1;
   showBattingCard(s, t);
-  printAt(s, 22, 24, kYellow, "End Of Innings.  Press 'B' To View Bowling Figures...");
+  printAt(s, 22, 24, kYellow, promptOf(HelpScreen::InningsEnd));
   readKeyOf(s, HelpScreen::InningsEnd);
   settleLastCompleteOver(t.innings);
   showBowlingCard(s, t);
   if (firstInnings) {
     s.locate(22, 23);
-    s.printText(" Press 'C' To Continue...");
+    s.printText(" " + promptOf(HelpScreen::PressC));
     readKeyOf(s, HelpScreen::PressC);
   }
   closeInnings(t.match, in);
@@ -108,7 +108,7 @@ void playUserInnings(ScreenServices& s, const UserMatch& t) {
   s.locate(21, 24);
   printResultLine(s, t);
   s.locate(22, 55);
-  s.printText("Press 'C' to continue...");
+  s.printText(promptOf(HelpScreen::MatchResult));
   waitAtResult(s, t);
   t.innings.pendingCatch = 0;
 }

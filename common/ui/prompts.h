@@ -25,15 +25,16 @@ inline constexpr std::string_view kQuitWarning = "The matches of this tournament
 void askQuit(ScreenServices& s);
 
 // The same prompt with its own warning row, and the answer in the caller's hands: `answer` takes
-// the key pressed, in lower case ("y", "s", ...), and either ends the program or returns false
-// to have the prompt taken away (the question cleared, the warning's row put back). While the
-// prompt waits, F1 shows the help page `help`.
+// the action of the key pressed, from the rows of the help page `help` (which names every key,
+// the rest as any other key), and either ends the program or returns false to have the prompt
+// taken away (the question cleared, the warning's row put back). While the prompt waits, F1
+// shows that page.
 void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
-                 const std::function<bool(const std::string& key)>& answer);
+                 const std::function<bool(KeyAction answer)>& answer);
 
 // How waitForKey waits once the keyboard has been emptied of keys typed before it.
 enum class KeyWait : int {
-  AnyKey = 0,    // waits for any key and drops it
+  AnyKey = 0,    // waits for a key its page takes (every key, on the pages of any key)
   PressC = 1,    // "Press 'C' To Continue..." at row 7, column 48; waits for C or c
   FlushOnly = 2  // nothing more
 };
