@@ -27,7 +27,7 @@ inline TournamentState shippedWorldCup(const RandomDraw& random) {
   t.year = 4;
   t.tournamentKind = kKindWorldCup;
   t.userTeam = -1;
-  prepareSquads(t, random);
+  prepareSquads(t.save, t.selection(), t.sides(), random);
   return t;
 }
 

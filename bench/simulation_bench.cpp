@@ -21,7 +21,8 @@ void BM_SimulateMatch50Overs(benchmark::State& state) {
     t.match.sideB = static_cast<kav::Int16>((fixture + 1 + fixture / kav::kTeamCount % 8) % kav::kTeamCount);
     if (t.match.sideB == t.match.sideA) t.match.sideB = static_cast<kav::Int16>((t.match.sideA + 1) % kav::kTeamCount);
     kav::computeMatchRatings(t, t.match, t.userTeam, t.level);
-    kav::simulateMatch(t.matchContext(), random);
+    kav::MatchContext game = t.matchContext();
+    kav::simulateMatch(game, random);
     benchmark::DoNotOptimize(t.match.score.data());
     ++fixture;
   }
@@ -49,7 +50,7 @@ void BM_CalibrationTable10000(benchmark::State& state) {
   const kav::TournamentState loaded = kav::bench::shippedWorldCup(kav::bench::fixedDraws(1));
   for (auto _ : state) {
     kav::TournamentState t = loaded;
-    kav::beginCalibration(t);
+    kav::beginCalibration(t.run());
     kav::RandomGenerator generator;
     generator.seed(1);
     const kav::RandomDraw random = kav::drawsOf(generator);

@@ -51,7 +51,7 @@ int main() {
   Tally firstTotal, firstWickets, secondTotal, secondWickets, firstOvers;
   int firstAllOut = 0, secondAllOut = 0, ties = 0, chasesWon = 0, decided = 0, strongerWins = 0;
   for (int match = 0; match < kMatches; ++match) {
-    if (match % kMatchesPerTournament == 0) kav::prepareSquads(t, random);
+    if (match % kMatchesPerTournament == 0) kav::prepareSquads(t.save, t.selection(), t.sides(), random);
     const int a = static_cast<int>(random() * kav::kTeamCount);
     int b = static_cast<int>(random() * (kav::kTeamCount - 1));
     if (b >= a) ++b;
@@ -59,7 +59,8 @@ int main() {
     t.match.sideA = static_cast<kav::Int16>(a);
     t.match.sideB = static_cast<kav::Int16>(b);
     kav::computeMatchRatings(t, t.match, t.userTeam, t.level);
-    kav::simulateMatch(t.matchContext(), random);
+    kav::MatchContext game = t.matchContext();
+    kav::simulateMatch(game, random);
 
     const kav::MatchState& m = t.match;
     const auto first = static_cast<std::size_t>(m.sideA);

@@ -30,14 +30,22 @@ MatchRecord resultOnly(const CareerState& state, int kind, const char* stage, in
 
 std::vector<MatchRecord> yearOneRecords(const CareerState& state, const YearOneResults& results) {
   std::vector<MatchRecord> records;
-  for (int m = 0; m < 2; ++m) {
-    records.push_back(resultOnly(state, kKindSouthAfrica, "Semi-Final", m, results.southAfricaSemiFinals[static_cast<std::size_t>(m)]));
+  for (int kind : kindsOfYear(1)) {
+    if (kind < 0) break;
+    const TournamentKindInfo& info = tournamentKindInfo(kind);
+    if (info.in(1).heldBy != HeldBy::CareerMenu) continue;
+    const QuickResults& quick = results.ofKind[static_cast<std::size_t>(kind)];
+    // Numbered in the order decided: the semi-finals or the league, then the final.
+    int fixture = 0;
+    if (info.semiFinals) {
+      for (const MatchOutcome& semi : quick.semiFinals) records.push_back(resultOnly(state, kind, "Semi-Final", fixture++, semi));
+    } else {
+      for (int m = 0; m < quick.leagueMatches; ++m) {
+        records.push_back(resultOnly(state, kind, "League", fixture++, quick.league[static_cast<std::size_t>(m)]));
+      }
+    }
+    records.push_back(resultOnly(state, kind, "Final", fixture, quick.final));
   }
-  records.push_back(resultOnly(state, kKindSouthAfrica, "Final", 2, results.southAfricaFinal));
-  for (int m = 0; m < 6; ++m) {
-    records.push_back(resultOnly(state, kKindAustralia, "League", m, results.australiaLeague[static_cast<std::size_t>(m)]));
-  }
-  records.push_back(resultOnly(state, kKindAustralia, "Final", 6, results.australiaFinal));
   return records;
 }
 

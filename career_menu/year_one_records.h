@@ -1,6 +1,6 @@
 #pragma once
-// The records of the year-1 quick results (South Africa and Australia, the tournaments the
-// user's team does not play): the result only, each in the order it was decided.
+// The records of the year-1 quick results (the tournaments the career menu decides at once, South
+// Africa and Australia): the result only, each in the order it was decided.
 #include <vector>
 
 #include "career_menu/rules/career_state.h"

@@ -24,57 +24,58 @@ constexpr int kLastFielder = 10;
 
 int cellOf(int pixel) { return toInt16(static_cast<Real>(pixel) / static_cast<Real>(kCell)); }
 
-void drawBatsmenAtCreases(ScreenServices& s, const UserMatch& t) {
-  if (t.ball.batsmanY != 195) return;
-  drawMatchFigure(s, t, 400, 195, kBatsmanColour, false);
-  drawMatchFigure(s, t, 390, 140, kBatsmanColour, false);
+void drawBatsmenAtCreases(ScreenServices& s, UserMatch& game) {
+  if (game.ball().batsmanY != 195) return;
+  drawMatchFigure(s, game, 400, 195, kBatsmanColour, false);
+  drawMatchFigure(s, game, 390, 140, kBatsmanColour, false);
 }
 
 }  // namespace
 
-void flyBall(ScreenServices& s, const UserMatch& t, FlightMode mode) {
-  InningsState& in = t.innings;
+void flyBall(ScreenServices& s, UserMatch& game, const RandomDraw& random, FlightMode mode) {
+  BallAnimation& ball = game.ball();
+  InningsState& in = game.innings();
   const bool field = mode == FlightMode::Field;
   in.catcher = 0;
   if (!field) {
-    in.shotAngle = drawShotAngle(t.random);
-    t.ball.flightStep = kBoundaryFlightStep;
-    t.ball.flightSteps = kBoundarySteps;
+    in.shotAngle = drawShotAngle(random);
+    ball.flightStep = kBoundaryFlightStep;
+    ball.flightSteps = kBoundarySteps;
   } else if (in.replayPass == FlightPass::First) {
-    in.shotAngle = drawShotAngle(t.random);
-    t.ball.flightSteps = static_cast<Int16>(drawFlightSteps(t.random));
+    in.shotAngle = drawShotAngle(random);
+    ball.flightSteps = static_cast<Int16>(drawFlightSteps(random));
   }
-  t.ball.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
-  t.ball.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
-  t.ball.ballX = 404;
-  t.ball.ballY = 195;
+  ball.stepX = toInt16(std::cos(in.shotAngle) * 10.5f);
+  ball.stepY = toInt16(std::sin(in.shotAngle) * 7.0f);
+  ball.ballX = 404;
+  ball.ballY = 195;
 
-  const auto& placing = t.data.fieldPlacings[in.fieldSetting];
-  const Real fitnessSum = static_cast<Real>(t.match.teamTotals[in.fieldingSide][kTotalFitness]);
+  const auto& placing = game.data().fieldPlacings[in.fieldSetting];
+  const Real fitnessSum = static_cast<Real>(game.match().teamTotals[in.fieldingSide][kTotalFitness]);
 
-  for (int q = 0; q <= t.ball.flightSteps; ++q) {
-    if (q % 3 == 0 && q > 4) runningStep(s, t);
-    if (field) t.ball.flightStep = static_cast<Int16>(q);
+  for (int q = 0; q <= ball.flightSteps; ++q) {
+    if (q % 3 == 0 && q > 4) runningStep(s, game);
+    if (field) ball.flightStep = static_cast<Int16>(q);
     s.delay(kFlightDelay);
-    if (q == 2 && (userBats(t) || in.replayPass == FlightPass::Replay)) {
+    if (q == 2 && (userBats(game) || in.replayPass == FlightPass::Replay)) {
       s.drawMacro("C15 BM403,202 R8");
-      drawBatsmenAtCreases(s, t);
+      drawBatsmenAtCreases(s, game);
     }
-    t.ball.ballX = static_cast<Int16>(t.ball.ballX + t.ball.stepX);
-    t.ball.ballY = static_cast<Int16>(t.ball.ballY - t.ball.stepY);
-    drawMatchFigure(s, t, t.ball.ballX, t.ball.ballY, kBallColour, true);
-    drawMatchFigure(s, t, t.ball.ballX - t.ball.stepX, t.ball.ballY + t.ball.stepY, kFieldColour, true);
+    ball.ballX = static_cast<Int16>(ball.ballX + ball.stepX);
+    ball.ballY = static_cast<Int16>(ball.ballY - ball.stepY);
+    drawMatchFigure(s, game, ball.ballX, ball.ballY, kBallColour, true);
+    drawMatchFigure(s, game, ball.ballX - ball.stepX, ball.ballY + ball.stepY, kFieldColour, true);
     if (!field) continue;
 
     // Catching: the first fielder (bowler, keeper, then the nine) standing in the ball's cell.
-    const int cellX = cellOf(t.ball.ballX);
-    const int cellY = cellOf(t.ball.ballY);
+    const int cellX = cellOf(ball.ballX);
+    const int cellY = cellOf(ball.ballY);
     for (int f = 0; f <= kLastFielder; ++f) {
       const ScreenPoint& at = placing.positions[f];
       const int fx = f == 0 ? 28 : cellOf(at.x);  // the bowler fields from his follow-through
       const int fy = f == 0 ? 10 : cellOf(at.y);
       if (fx != cellX || fy != cellY) continue;
-      const FielderReach reach = fielderReachesBall(in.battingQuality, in.replayPass, t.random);
+      const FielderReach reach = fielderReachesBall(in.battingQuality, in.replayPass, random);
       if (reach.stopped) q = kEndOfFlight;
       if (reach.caught) {
         in.catcher = static_cast<Int16>(f + 1);
@@ -84,11 +85,13 @@ void flyBall(ScreenServices& s, const UserMatch& t, FlightMode mode) {
     }
     // The chance goes down unless the side is fit enough; the keeper holds every catch, the
     // bowler drops at least half of his. Both draws are taken at every step of the flight.
-    if (catchGoesDown(in.ballEvent, in.catcher, fitnessSum, t.random)) in.ballEvent = kCatchDropped;
+    if (catchGoesDown(in.ballEvent, in.catcher, fitnessSum, random)) in.ballEvent = kCatchDropped;
   }
 
-  runningStep(s, t);
-  if (field && (userBats(t) || in.replayPass == FlightPass::Replay)) showCommentary(s, t, CommentaryMode::FieldShot);
+  runningStep(s, game);
+  if (field && (userBats(game) || in.replayPass == FlightPass::Replay)) {
+    showCommentary(s, game, random, CommentaryMode::FieldShot);
+  }
 }
 
 }  // namespace kav

@@ -10,9 +10,9 @@
 
 namespace kav {
 
-void showBattingCard(ScreenServices& s, const UserMatch& t) {
-  const InningsRecord r = inningsRecordOf(t, false);
-  drawCardHeading(s, t, r.team);
+void showBattingCard(ScreenServices& s, UserMatch& game) {
+  const InningsRecord r = inningsRecordOf(game, false);
+  drawCardHeading(s, game, r.team);
 
   for (int position = 1; position <= kElevenSize; ++position) {
     const BattingLine& line = r.batting[static_cast<std::size_t>(position - 1)];

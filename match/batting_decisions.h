@@ -6,10 +6,10 @@
 
 namespace kav {
 
-void changeStrategy(ScreenServices& s, const UserMatch& t);
-void chooseNewBatsman(ScreenServices& s, const UserMatch& t);
-void showComputerNewBatsman(ScreenServices& s, const UserMatch& t);
+void changeStrategy(ScreenServices& s, UserMatch& game);
+void chooseNewBatsman(ScreenServices& s, UserMatch& game);
+void showComputerNewBatsman(ScreenServices& s, UserMatch& game);
 // The risk list's highlight moved by delta (-1, 0, +1); the new level applies at once.
-void moveRiskHighlight(ScreenServices& s, const UserMatch& t, int delta);
+void moveRiskHighlight(ScreenServices& s, UserMatch& game, int delta);
 
 }  // namespace kav

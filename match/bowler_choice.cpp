@@ -15,50 +15,50 @@
 
 namespace kav {
 
-void chooseBowlerOrBatsman(ScreenServices& s, const UserMatch& t) {
-  const InningsState& in = t.innings;
+void chooseBowlerOrBatsman(ScreenServices& s, UserMatch& game) {
+  const InningsState& in = game.innings();
   // No new batsman after the last wicket or the last ball, no bowler after the last over.
-  if (in.inningsClosed == 0 && (in.inningsOver == 1 || (in.over == t.oversPerInnings() - 1 && in.ball > 4))) return;
-  if (userBats(t)) {
-    chooseNewBatsman(s, t);
+  if (in.inningsClosed == 0 && (in.inningsOver == 1 || (in.over == game.oversPerInnings() - 1 && in.ball > 4))) return;
+  if (userBats(game)) {
+    chooseNewBatsman(s, game);
   } else if (in.ballEvent == kBatsmanOut || in.ballEvent == kRunOut) {
-    showComputerNewBatsman(s, t);
+    showComputerNewBatsman(s, game);
   } else {
-    chooseBowler(s, t);
+    chooseBowler(s, game);
   }
 }
 
-void chooseBowler(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
+void chooseBowler(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
   const auto fld = static_cast<std::size_t>(in.fieldingSide);
   in.previousBowler = in.bowler;
   HelpScope help(s, HelpScreen::BowlerPrompt);
   int slot = 0;
   for (;;) {
-    settleLastCompleteOver(t.innings);
-    showBowlingCard(s, t);
+    settleLastCompleteOver(game.innings());
+    showBowlingCard(s, game);
     printAt(s, 21, 24, kYellow, promptOf(HelpScreen::BowlerPrompt, 0));
     s.locate(22, 24);
     s.printText(promptOf(HelpScreen::BowlerPrompt, 1));
     const KeyRead read = readKeyFrom(s, HelpScreen::BowlerPrompt);
     if (read.action == KeyAction::ShowBatting) {
-      showBattingCard(s, t);
+      showBattingCard(s, game);
       waitForKey(s, KeyWait::AnyKey);
       continue;
     }
     if (read.action == KeyAction::ChangeField) {
-      changeField(s, t);
+      changeField(s, game);
       continue;
     }
     if (read.action == KeyAction::ChangeStrategy) {
-      drawMatchScreen(s, t);
-      drawFieldersOfSetting(s, t);
-      changeStrategy(s, t);
+      drawMatchScreen(s, game);
+      drawFieldersOfSetting(s, game);
+      changeStrategy(s, game);
       continue;
     }
     slot = slotOfBowlerKey(read.key - '0');
-    const int overs = t.match.bowlerFigures[fld][slot][kFigureOvers];
-    if (bowlerMayBowl(slot, in.previousBowler, overs, t.oversPerInnings())) break;
+    const int overs = game.match().bowlerFigures[fld][slot][kFigureOvers];
+    if (bowlerMayBowl(slot, in.previousBowler, overs, game.oversPerInnings())) break;
   }
   in.bowler = static_cast<Int16>(slot);
   s.setColor(kYellow, kGreen);
@@ -68,8 +68,8 @@ void chooseBowler(ScreenServices& s, const UserMatch& t) {
   s.printText("Editing Highlights..." + std::string(35, ' '));
 }
 
-void computerChangesBowler(const UserMatch& t) {
-  InningsState& in = t.innings;
+void computerChangesBowler(UserMatch& game) {
+  InningsState& in = game.innings();
   in.previousBowler = in.bowler;
   in.bowler = static_cast<Int16>(nextComputerBowler(in.bowler));
 }

@@ -16,9 +16,9 @@ constexpr int kFirstBowlerRow = 8;
 
 }  // namespace
 
-void showBowlingCard(ScreenServices& s, const UserMatch& t) {
-  const InningsRecord r = inningsRecordOf(t, false);
-  drawCardHeading(s, t, r.fieldingTeam);
+void showBowlingCard(ScreenServices& s, UserMatch& game) {
+  const InningsRecord r = inningsRecordOf(game, false);
+  drawCardHeading(s, game, r.fieldingTeam);
 
   s.setColor(kYellow);
   s.locate(7, 25);

@@ -6,12 +6,12 @@
 
 namespace kav {
 
-void chooseBowlerOrBatsman(ScreenServices& s, const UserMatch& t);
-void chooseBowler(ScreenServices& s, const UserMatch& t);
-void changeField(ScreenServices& s, const UserMatch& t);
+void chooseBowlerOrBatsman(ScreenServices& s, UserMatch& game);
+void chooseBowler(ScreenServices& s, UserMatch& game);
+void changeField(ScreenServices& s, UserMatch& game);
 // The 13 figures of the current field setting and the two creases.
-void drawFieldersOfSetting(ScreenServices& s, const UserMatch& t);
+void drawFieldersOfSetting(ScreenServices& s, UserMatch& game);
 // The field list's highlight moved by delta (-1, 0, +1): names, description, field repainted.
-void moveFieldHighlight(ScreenServices& s, const UserMatch& t, int delta);
+void moveFieldHighlight(ScreenServices& s, UserMatch& game, int delta);
 
 }  // namespace kav

@@ -8,20 +8,20 @@
 
 namespace kav {
 
-void drawCardHeading(ScreenServices& s, const UserMatch& t, int cardTeam) {
-  drawMatchScreen(s, t);
+void drawCardHeading(ScreenServices& s, UserMatch& game, int cardTeam) {
+  drawMatchScreen(s, game);
   // An even length of the two names together gets one more blank, so the line centres on the
   // same column either way.
-  std::string heading = t.teamName(t.match.sideA) + "   v.  ";
-  const std::string& nameB = t.teamName(t.match.sideB);
+  std::string heading = game.teamName(game.match().sideA) + "   v.  ";
+  const std::string& nameB = game.teamName(game.match().sideB);
   if ((heading.size() + nameB.size()) % 2 == 0) heading += ' ';
   heading += nameB;
   s.setColor(kYellow, kGreen);
   s.locate(4, static_cast<int>(roundHalfEven(51.0 - double(heading.size()) / 2.0 + 0.5)));
   s.printText(heading);
   s.locate(5, 24);
-  s.printText(t.teamName(cardTeam));
-  printStageLabel(s, t, false);
+  s.printText(game.teamName(cardTeam));
+  printStageLabel(s, game, false);
 }
 
 }  // namespace kav

@@ -6,6 +6,6 @@
 
 namespace kav {
 
-void drawCardHeading(ScreenServices& s, const UserMatch& t, int cardTeam);
+void drawCardHeading(ScreenServices& s, UserMatch& game, int cardTeam);
 
 }  // namespace kav

@@ -21,11 +21,11 @@ constexpr int kCoachColumn = 24;
 
 }  // namespace
 
-void showCoach(ScreenServices& s, const UserMatch& t) {
-  BallRunning& ball = t.coach->ball;
-  ball.runs = t.innings.runsThisBall;
-  tallyBall(t.coach->tally, ball);
-  if (t.coach->ballDone) t.coach->ballDone(ball);
+void showCoach(ScreenServices& s, UserMatch& game) {
+  BallRunning& ball = game.coach()->ball;
+  ball.runs = game.innings().runsThisBall;
+  tallyBall(game.coach()->tally, ball);
+  if (game.coach()->ballDone) game.coach()->ballDone(ball);
   const auto lines = coachLines(ball);
   s.setColor(kYellow, kBlue);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -36,20 +36,20 @@ void showCoach(ScreenServices& s, const UserMatch& t) {
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Coach);
 }
 
-void showPracticeSummary(ScreenServices& s, const UserMatch& t) {
-  const NetsTally& tally = t.coach->tally;
-  const InningsState& in = t.innings;
+void showPracticeSummary(ScreenServices& s, UserMatch& game) {
+  const NetsTally& tally = game.coach()->tally;
+  const InningsState& in = game.innings();
   const auto bat = static_cast<std::size_t>(in.battingSide);
   int balls = 0;
   for (int p = 1; p <= kElevenSize; ++p) balls += in.ballsFaced[static_cast<std::size_t>(p)];
-  const int score = t.match.score[bat];
-  const int wickets = t.match.wickets[bat];
+  const int score = game.match().score[bat];
+  const int wickets = game.match().wickets[bat];
 
-  drawMatchScreen(s, t);
+  drawMatchScreen(s, game);
   s.setColor(kWhite, kBlue);
   printAt(s, 4, kCoachColumn, "THE PRACTICE INNINGS: WHAT THE COACH SAW");
   printAt(s, 6, kCoachColumn,
-          t.teamName(in.battingSide) + "  " + std::to_string(score) + (wickets == 10 ? " all out" : " for " + std::to_string(wickets)) +
+          game.teamName(in.battingSide) + "  " + std::to_string(score) + (wickets == 10 ? " all out" : " for " + std::to_string(wickets)) +
               " off " + std::to_string(balls) + " balls");
   s.setColor(kYellow, kBlue);
   const auto row = [&](int r, const std::string& label, int value) {

@@ -19,23 +19,23 @@ constexpr int kLineColumn = 2;
 
 }  // namespace
 
-void showCommentary(ScreenServices& s, const UserMatch& t, CommentaryMode mode) {
-  InningsState& in = t.innings;
-  t.ball.flightStep = static_cast<Int16>(std::min<int>(t.ball.flightStep, kMaxFlightStep));
+void showCommentary(ScreenServices& s, UserMatch& game, const RandomDraw& random, CommentaryMode mode) {
+  InningsState& in = game.innings();
+  game.ball().flightStep = static_cast<Int16>(std::min<int>(game.ball().flightStep, kMaxFlightStep));
 
   CommentaryCall call;
   call.mode = mode;
-  call.striker = placeName(t, in.battingSide, in.strikerAtBall);
+  call.striker = placeName(game, in.battingSide, in.strikerAtBall);
   call.shotAngle = in.shotAngle;
-  call.flightStep = t.ball.flightStep;
-  drawCommentaryChoices(call, t.random);
+  call.flightStep = game.ball().flightStep;
+  drawCommentaryChoices(call, random);
   if (mode == CommentaryMode::DroppedCatch) {
-    drawPanelPicture(s, PanelPicture::NotOut, 0, [&t] { markMatchScreenForRepaint(t); });
-    in.catchFielder = static_cast<Int16>(drawDroppingFielder(in.catcher, placeOfSlot(in.bowler), t.random));
-    call.fielder = placeName(t, in.fieldingSide, in.catchFielder);
+    drawPanelPicture(s, PanelPicture::NotOut, 0, [&game] { markMatchScreenForRepaint(game); });
+    in.catchFielder = static_cast<Int16>(drawDroppingFielder(in.catcher, placeOfSlot(in.bowler), random));
+    call.fielder = placeName(game, in.fieldingSide, in.catchFielder);
   }
 
-  std::string line = assembleCommentary(t.data, call);
+  std::string line = assembleCommentary(game.data(), call);
   const std::size_t width = kLastColumn - kLineColumn + 1;
   if (line.size() < width) line.append(width - line.size(), ' ');
   s.setColor(kWhite);

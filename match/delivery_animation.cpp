@@ -24,28 +24,28 @@ constexpr int kStripLastColumn = 79;
 
 }  // namespace
 
-void showDeliveryAnimation(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
+void showDeliveryAnimation(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
   printAt(s, 24, 2, kWhite,
-          placeName(t, in.battingSide, in.striker) + " takes strike to face " + bowlerName(t, in.fieldingSide, in.bowler));
+          placeName(game, in.battingSide, in.striker) + " takes strike to face " + bowlerName(game, in.fieldingSide, in.bowler));
   s.locate(24, kStrategyPromptColumn);
   s.printText(promptOf(HelpScreen::Delivery, 0));
 
   for (int i = 0; i < kRunUpSteps; ++i) {
-    drawMatchFigure(s, t, 416, 5 * i + 100, kBowlerColour, false);
-    drawMatchFigure(s, t, 416, 5 * i + 95, kFieldColour, false);
+    drawMatchFigure(s, game, 416, 5 * i + 100, kBowlerColour, false);
+    drawMatchFigure(s, game, 416, 5 * i + 95, kFieldColour, false);
     s.delay(kRunUpDelay);
     const KeyRow* key = keyRowOf(HelpScreen::Delivery, s.pollKey());
     if (key != nullptr && key->action == KeyAction::ChangeStrategy) {
       // The strategy screen leaves the list mode after it: the scoreboard repaints its text only and
       // the run-up goes on over the field as it stands.
-      changeStrategy(s, t);
-      drawScoreboard(s, t);
+      changeStrategy(s, game);
+      drawScoreboard(s, game);
     }
   }
 
   s.setColor(kWhite);
-  if (userBats(t)) {
+  if (userBats(game)) {
     // The strategy prompt at column 57 is longer: the row is blanked from there to the end of
     // the bottom strip (column 79; column 80 holds the frame) first, so that it reads
     // "Press 'R' To Run" alone.
@@ -58,10 +58,10 @@ void showDeliveryAnimation(ScreenServices& s, const UserMatch& t) {
 
   for (int i = 0; i < kRunUpSteps; ++i) {
     s.delay(kDeliveryDelay);
-    drawMatchFigure(s, t, 413, 5 * i + 150, kBallColour, true);
-    drawMatchFigure(s, t, 413, 5 * i + 145, kFieldColour, true);
+    drawMatchFigure(s, game, 413, 5 * i + 150, kBallColour, true);
+    drawMatchFigure(s, game, 413, 5 * i + 145, kFieldColour, true);
   }
-  drawMatchFigure(s, t, 413, 195, kFieldColour, true);
+  drawMatchFigure(s, game, 413, 195, kFieldColour, true);
 }
 
 }  // namespace kav

@@ -14,28 +14,29 @@
 
 namespace kav {
 
-void recordDismissal(ScreenServices& s, const UserMatch& t, DismissalKind kind) {
-  InningsState& in = t.innings;
-  MatchState& m = t.match;
+void recordDismissal(ScreenServices& s, UserMatch& game, const RandomDraw& random, DismissalKind kind) {
+  InningsState& in = game.innings();
+  MatchState& m = game.match();
   const auto bat = static_cast<std::size_t>(in.battingSide);
   HowOut how;
   switch (kind) {
     case DismissalKind::BowledOrLbw:
-      how = bowledOrLbw(bowlerName(t, in.fieldingSide, in.bowler), t.random);
+      how = bowledOrLbw(bowlerName(game, in.fieldingSide, in.bowler), random);
       if (how.first.empty()) break;
-      drawPanelPicture(s, PanelPicture::Appeal, 0, [&] { markMatchScreenForRepaint(t); });
+      drawPanelPicture(s, PanelPicture::Appeal, 0, [&] { markMatchScreenForRepaint(game); });
       s.locate(22, 12);
       s.printText("HOWZAT!");
-      s.delay(appealWait(t.random));
+      s.delay(appealWait(random));
       break;
     case DismissalKind::Caught:
-      how = caughtBy(t.sides.playerNames[static_cast<std::size_t>(in.fieldingSide)], in.bowler, in.catcher, t.random);
+      how = caughtBy(game.sides().playerNames[static_cast<std::size_t>(in.fieldingSide)], in.bowler, in.catcher,
+                     random);
       break;
     case DismissalKind::RunOut:
       how = runOut();
       break;
   }
-  bookDismissal(m, in, how, kind == DismissalKind::RunOut, t.ball.stepX, t.ball.stepY, t.random);
+  bookDismissal(m, in, how, kind == DismissalKind::RunOut, game.ball().stepX, game.ball().stepY, random);
   const std::string& first = how.first;
   const std::string& second = how.second;
   const auto out = static_cast<std::size_t>(in.dismissed);
@@ -43,7 +44,7 @@ void recordDismissal(ScreenServices& s, const UserMatch& t, DismissalKind kind) 
   // The line under the field: who, how, his runs and how he made them.
   const std::size_t who = in.dismissed >= 0 && in.dismissed <= kElevenSize ? out : 0;
   printAt(s, 24, 2, kLightRed,
-          placeName(t, in.battingSide, in.dismissed) + "  " + first + " " + second + "  " +
+          placeName(game, in.battingSide, in.dismissed) + "  " + first + " " + second + "  " +
               formatNumber(m.batsmanRuns[bat][who]));
   s.setColor(kLightCyan);
   s.printText("  (" + formatNumber(in.ballsFaced[who]) + "balls," + formatNumber(in.fours[who]) + "fours," +

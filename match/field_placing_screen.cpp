@@ -22,37 +22,37 @@ constexpr int kLastFielder = 10;  // figures 11 and 12 are drawn but never field
 constexpr int kDescriptionColumn = 2;
 constexpr std::size_t kDescriptionWidth = 78;
 
-const FieldPlacing& currentPlacing(const UserMatch& t) {
-  return t.data.fieldPlacings[t.innings.fieldSetting];
+const FieldPlacing& currentPlacing(const UserMatch& game) {
+  return game.data().fieldPlacings[game.innings().fieldSetting];
 }
 
 }  // namespace
 
-void drawFieldersOfSetting(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
-  if (in.pendingCatch == 1 && !userBats(t)) return;
-  const FieldPlacing& placing = currentPlacing(t);
+void drawFieldersOfSetting(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
+  if (in.pendingCatch == 1 && !userBats(game)) return;
+  const FieldPlacing& placing = currentPlacing(game);
   drawFielders(s, placing);
   // The last fielder drawn is where a throw is taken from if no fielder runs for the ball.
   for (int i = kLastFielder; i >= 0; --i) {
     const ScreenPoint& at = placing.positions[i];
     if (at.x > 630 || at.x < 180 || at.y < 40 || at.y > 310) continue;
-    t.ball.lastFielderX = at.x;
-    t.ball.lastFielderY = at.y;
+    game.ball().lastFielderX = at.x;
+    game.ball().lastFielderY = at.y;
     break;
   }
 }
 
-void moveFieldHighlight(ScreenServices& s, const UserMatch& t, int delta) {
-  InningsState& in = t.innings;
+void moveFieldHighlight(ScreenServices& s, UserMatch& game, int delta) {
+  InningsState& in = game.innings();
   int next = in.fieldSetting + delta;
   if (next < kFirstPlacing) next = kLastPlacing;
   if (next > kLastPlacing) next = kFirstPlacing;
-  const auto& placings = t.data.fieldPlacings;
+  const auto& placings = game.data().fieldPlacings;
   printAt(s, in.fieldSetting + 10, 3, kCyan, placings[in.fieldSetting].name);
   printAt(s, next + 10, 3, kLightCyan, placings[next].name);
   in.fieldSetting = static_cast<Int16>(next);
-  t.list.listRow = next;
+  game.list().listRow = next;
   // The descriptions differ in length: the rest of the row is blanked so that no tail of a
   // longer one is left behind this one.
   std::string description = placings[next].description;
@@ -60,17 +60,17 @@ void moveFieldHighlight(ScreenServices& s, const UserMatch& t, int delta) {
   printAt(s, 24, kDescriptionColumn, kRed, description);
   s.fillBox(175, 37, 634, 313, kGreen);
   s.drawEllipse(kFieldCentreX, kFieldCentreY, kBoundaryRadius, 1, std::nullopt, std::nullopt, kBoundaryAspect);
-  drawFieldersOfSetting(s, t);
+  drawFieldersOfSetting(s, game);
 }
 
-void changeField(ScreenServices& s, const UserMatch& t) {
+void changeField(ScreenServices& s, UserMatch& game) {
   HelpScope help(s, HelpScreen::FieldPlacings);
-  t.list.listKind = kListFieldPlacings;
-  t.list.listFirst = kFirstPlacing;
-  t.list.listLast = kLastPlacing;
-  t.list.listRow = t.innings.fieldSetting;
-  t.innings.listMode = ListMode::AfterFieldScreen;
-  drawMatchScreen(s, t);
+  game.list().listKind = kListFieldPlacings;
+  game.list().listFirst = kFirstPlacing;
+  game.list().listLast = kLastPlacing;
+  game.list().listRow = game.innings().fieldSetting;
+  game.innings().listMode = ListMode::AfterFieldScreen;
+  drawMatchScreen(s, game);
   s.setColor(kWhite, kBlue);
   s.locate(2, 28);
   s.printText("CHANGE YOUR FIELD PLACINGS");
@@ -79,9 +79,9 @@ void changeField(ScreenServices& s, const UserMatch& t) {
   s.locate(6, 2);
   s.printText(promptOf(HelpScreen::FieldPlacings, 1));
   for (int i = kFirstPlacing; i <= kLastPlacing; ++i) {
-    printAt(s, i + 10, 3, kCyan, t.data.fieldPlacings[i].name);
+    printAt(s, i + 10, 3, kCyan, game.data().fieldPlacings[i].name);
   }
-  moveFieldHighlight(s, t, 0);
+  moveFieldHighlight(s, game, 0);
   while (readKeyOf(s, HelpScreen::FieldPlacings) != KeyAction::TakeHighlighted) {
   }
 }

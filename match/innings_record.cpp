@@ -10,30 +10,30 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
 
-RecordSide recordSideOf(const MatchContext& t, int team) {
+RecordSide recordSideOf(const MatchContext& game, int team) {
   RecordSide side;
   if (!isTeamIndex(team)) return side;
   const auto ti = at(team);
-  side.teamName = t.teamName(team);
-  side.user = team == t.userTeam;
+  side.teamName = game.teamName(team);
+  side.user = team == game.userTeam();
   for (int place = 0; place < kPlaces; ++place) {
-    side.placeNames[at(place)] = placeName(t, team, place);
-    side.fitness[at(place)] = t.sides.placeAttributes[ti][at(place)].fitness;
-    side.bowlingAbility[at(place)] = t.sides.placeAttributes[ti][at(place)].bowling;
+    side.placeNames[at(place)] = placeName(game, team, place);
+    side.fitness[at(place)] = game.sides().placeAttributes[ti][at(place)].fitness;
+    side.bowlingAbility[at(place)] = game.sides().placeAttributes[ti][at(place)].bowling;
   }
-  side.battingOrder = t.sides.battingOrder[ti];
+  side.battingOrder = game.sides().battingOrder[ti];
   return side;
 }
 
-InningsRecord inningsRecordOf(const MatchContext& t, bool closed) {
-  const InningsState& in = t.innings;
-  return recordInnings(t.match, in, recordSideOf(t, in.battingSide), recordSideOf(t, in.fieldingSide),
-                       t.oversPerInnings(), MatchKind::BallByBall, closed);
+InningsRecord inningsRecordOf(const MatchContext& game, bool closed) {
+  const InningsState& in = game.innings();
+  return recordInnings(game.match(), in, recordSideOf(game, in.battingSide), recordSideOf(game, in.fieldingSide),
+                       game.oversPerInnings(), MatchKind::BallByBall, closed);
 }
 
-void takeInInnings(const MatchContext& t, int inningsIndex) {
+void takeInInnings(MatchContext& game, int inningsIndex) {
   if (inningsIndex < 0 || inningsIndex > 1) return;
-  t.record.innings[at(inningsIndex)] = inningsRecordOf(t, true);
+  game.record().innings[at(inningsIndex)] = inningsRecordOf(game, true);
 }
 
 }  // namespace kav

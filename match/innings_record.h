@@ -8,12 +8,12 @@
 namespace kav {
 
 // What the record needs of a side of the fixture: names, batting order, fitness and ability.
-RecordSide recordSideOf(const MatchContext& t, int team);
+RecordSide recordSideOf(const MatchContext& game, int team);
 
 // The user's innings being played as its cards show it (`closed` once its length is booked).
-InningsRecord inningsRecordOf(const MatchContext& t, bool closed);
+InningsRecord inningsRecordOf(const MatchContext& game, bool closed);
 
 // Takes in the innings just closed (0 the first, 1 the second).
-void takeInInnings(const MatchContext& t, int inningsIndex);
+void takeInInnings(MatchContext& game, int inningsIndex);
 
 }  // namespace kav

@@ -5,16 +5,16 @@
 
 namespace kav {
 
-void drawMatchFigure(ScreenServices& s, const UserMatch& t, int x, int y, int colour, bool filled) {
-  InningsState& in = t.innings;
+void drawMatchFigure(ScreenServices& s, UserMatch& game, int x, int y, int colour, bool filled) {
+  InningsState& in = game.innings();
   // While the computer bats, a shot into the field is decided out of sight first.
-  if (in.pendingCatch == 1 && !userBats(t)) return;
+  if (in.pendingCatch == 1 && !userBats(game)) return;
   if (!drawBallFigure(s, x, y, colour, filled)) return;
   // A fielder's figure (unfilled, in a colour above the batsmen's and the field's) is where the
   // throw comes from.
   if (colour > kFieldColour && !filled) {
-    t.ball.lastFielderX = static_cast<Int16>(x);
-    t.ball.lastFielderY = static_cast<Int16>(y);
+    game.ball().lastFielderX = static_cast<Int16>(x);
+    game.ball().lastFielderY = static_cast<Int16>(y);
   }
 }
 

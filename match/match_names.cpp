@@ -11,14 +11,14 @@ const std::string& none() {
 
 }  // namespace
 
-const std::string& placeName(const MatchContext& t, int team, int place) {
+const std::string& placeName(const MatchContext& game, int team, int place) {
   if (team < 0 || team >= kTeamCount || place < 0 || place >= kPlaces) return none();
-  return t.sides.playerNames[team][place];
+  return game.sides().playerNames[team][place];
 }
 
-const std::string& bowlerName(const MatchContext& t, int team, int slot) {
+const std::string& bowlerName(const MatchContext& game, int team, int slot) {
   if (slot < 1 || slot >= kBowlingSlots || slot == kWicketKeeperPlace) return none();
-  return placeName(t, team, placeOfSlot(slot));
+  return placeName(game, team, placeOfSlot(slot));
 }
 
 }  // namespace kav

@@ -7,7 +7,7 @@
 
 namespace kav {
 
-const std::string& placeName(const MatchContext& t, int team, int place);
-const std::string& bowlerName(const MatchContext& t, int team, int slot);
+const std::string& placeName(const MatchContext& game, int team, int place);
+const std::string& bowlerName(const MatchContext& game, int team, int slot);
 
 }  // namespace kav

@@ -5,14 +5,14 @@
 
 namespace kav {
 
-void markMatchScreenForRepaint(const UserMatch& t) { t.ball.matchScreenFlag = 0; }
+void markMatchScreenForRepaint(UserMatch& game) { game.ball().matchScreenFlag = 0; }
 
-void drawMatchScreen(ScreenServices& s, const UserMatch& t) {
-  if (t.ball.matchScreenFlag == 0) {
+void drawMatchScreen(ScreenServices& s, UserMatch& game) {
+  if (game.ball().matchScreenFlag == 0) {
     // The whole frame, once, and again after a panel picture may have painted over it.
     s.clearScreen();
     s.fillBox(0, 0, 640, 350, kRed);
-    t.ball.matchScreenFlag = 1;
+    game.ball().matchScreenFlag = 1;
   }
   s.fillBox(5, 6, 634, 32, kBlue);
   s.fillBox(175, 37, 634, 313, kGreen);

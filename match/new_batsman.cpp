@@ -20,14 +20,14 @@ namespace {
 
 }  // namespace
 
-void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
-  MatchState& m = t.match;
+void chooseNewBatsman(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
+  MatchState& m = game.match();
   const auto bat = static_cast<std::size_t>(in.battingSide);
   const int replaced = in.dismissed;  // the man out, or the opener's place holder -1 or -2
-  auto& order = t.sides.battingOrder[bat];
+  auto& order = game.sides().battingOrder[bat];
 
-  showBattingCard(s, t);
+  showBattingCard(s, game);
   HelpScope help(s, HelpScreen::BatsmanPrompt);
   int position = 0;
   const std::string prompt = promptOf(HelpScreen::BatsmanPrompt);
@@ -42,18 +42,18 @@ void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
     const KeyRow* answer = answerRowOf(HelpScreen::BatsmanPrompt, line);
     const KeyAction action = answer != nullptr ? answer->action : KeyAction::None;
     if (action == KeyAction::ChangeStrategy) {
-      drawMatchScreen(s, t);
-      drawFieldersOfSetting(s, t);
-      changeStrategy(s, t);
-      showBattingCard(s, t);
+      drawMatchScreen(s, game);
+      drawFieldersOfSetting(s, game);
+      changeStrategy(s, game);
+      showBattingCard(s, game);
       continue;
     }
     if (action == KeyAction::ShowBowling) {
-      drawMatchScreen(s, t);
-      settleLastCompleteOver(t.innings);
-      showBowlingCard(s, t);
+      drawMatchScreen(s, game);
+      settleLastCompleteOver(game.innings());
+      showBowlingCard(s, game);
       waitForKey(s, KeyWait::AnyKey);
-      showBattingCard(s, t);
+      showBattingCard(s, game);
       continue;
     }
     // Only a position on the card will do (0.4 and 11.6 round off it), and only a man who
@@ -66,18 +66,18 @@ void chooseNewBatsman(ScreenServices& s, const UserMatch& t) {
   bookNewBatsman(m, in, order, position, replaced);
 }
 
-void showComputerNewBatsman(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
+void showComputerNewBatsman(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
   in.ballEvent = kNothingSpecial;
-  sendInNextBatsman(t.match, in);
+  sendInNextBatsman(game.match(), in);
   HelpScope help(s, HelpScreen::ComputerBatsman);
   for (;;) {
-    showBattingCard(s, t);
-    printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(t, in.battingSide, in.striker));
+    showBattingCard(s, game);
+    printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(game, in.battingSide, in.striker));
     printAt(s, 22, 24, kYellow, promptOf(HelpScreen::ComputerBatsman));
     if (readKeyOf(s, HelpScreen::ComputerBatsman) == KeyAction::Continue) break;
-    settleLastCompleteOver(t.innings);
-    showBowlingCard(s, t);
+    settleLastCompleteOver(game.innings());
+    showBowlingCard(s, game);
     waitForKey(s, KeyWait::AnyKey);
   }
   s.locate(22, 24);

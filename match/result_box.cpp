@@ -13,12 +13,12 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int other, int f) {
-  const MatchState& m = t.match;
+void printSide(ScreenServices& s, const MatchContext& game, int row, int team, int other, int f) {
+  const MatchState& m = game.match();
   const auto ti = at(team);
   s.setColor(kWhite);
   s.locate(row, f + 5);
-  s.printText(t.teamName(team));
+  s.printText(game.teamName(team));
   s.locate(row, f + 18);
   s.printFormatted("###", {double(m.score[ti])});
   s.printText(resultBoxWickets(m.wickets[ti]));
@@ -38,7 +38,7 @@ void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int 
   for (int r = 0; r < 2; ++r) {
     const int batsman = bests.batsmen[at(r)];
     s.locate(row + r + 1, f + 6);
-    s.printText(placeName(t, team, batsman));
+    s.printText(placeName(game, team, batsman));
     s.locate(row + r + 1, f + 17);
     const bool notOut = batsman > 0 && m.howOut[ti][at(batsman)] == "not out";
     s.printText(resultBoxRuns(batsman > 0 ? m.batsmanRuns[ti][at(batsman)] : 0, notOut));
@@ -46,7 +46,7 @@ void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int 
     const int bowler = bests.bowlers[at(r)];
     if (bowler == 0) continue;
     s.locate(row + r + 1, f + 23);
-    s.printText(bowlerName(t, other, bowler));
+    s.printText(bowlerName(game, other, bowler));
     s.locate(row + r + 1, f + 35);
     const auto& figures = m.bowlerFigures[at(other)][at(bowler)];
     s.printFormatted("#/##", {double(figures[kFigureWickets]), double(figures[kFigureRuns])});
@@ -55,14 +55,14 @@ void printSide(ScreenServices& s, const MatchContext& t, int row, int team, int 
 
 }  // namespace
 
-void showResultBox(ScreenServices& s, const MatchContext& t, int row) {
+void showResultBox(ScreenServices& s, const MatchContext& game, int row) {
   s.fillBox(15, 14 * row - 25, 625, 14 * row + 67, kRed);
   s.fillBox(21, 14 * row - 21, 619, 14 * row + 63, kGreen);
-  printSide(s, t, row, t.match.sideA, t.match.sideB, 0);
-  printSide(s, t, row, t.match.sideB, t.match.sideA, 38);
+  printSide(s, game, row, game.match().sideA, game.match().sideB, 0);
+  printSide(s, game, row, game.match().sideB, game.match().sideA, 38);
   s.setColor(kWhite);
   s.locate(row + 4, 6);
-  printResultLine(s, t);
+  printResultLine(s, game);
 }
 
 }  // namespace kav

@@ -6,25 +6,25 @@
 
 namespace kav {
 
-void printResultLine(ScreenServices& s, const MatchContext& t) {
-  const MatchState& m = t.match;
+void printResultLine(ScreenServices& s, const MatchContext& game) {
+  const MatchState& m = game.match();
   const auto a = static_cast<std::size_t>(m.sideA);
   const auto b = static_cast<std::size_t>(m.sideB);
-  s.printText(resultLineText(t.teamName(m.sideA), t.teamName(m.sideB), m.score[a], m.score[b], m.wickets[b],
-                             !t.label.outsideCareer));
+  s.printText(resultLineText(game.teamName(m.sideA), game.teamName(m.sideB), m.score[a], m.score[b], m.wickets[b],
+                             !game.label().outsideCareer));
 }
 
-void printStageLabel(ScreenServices& s, const MatchContext& t, bool flag) {
+void printStageLabel(ScreenServices& s, const MatchContext& game, bool flag) {
   s.setColor(kWhite);
   s.locate(std::nullopt, 61);
-  if (t.innings.battingSide == t.match.sideB) {
-    s.printText("Target is" + formatNumber(t.match.score[t.match.sideA] + 1) + "runs");
+  if (game.innings().battingSide == game.match().sideB) {
+    s.printText("Target is" + formatNumber(game.match().score[game.match().sideA] + 1) + "runs");
     return;
   }
   if (!flag) return;
-  if (t.label.semiFinal) s.printText("Semi-Final ");
-  if (t.label.final) s.printText("FINAL ");
-  if (t.label.replay) s.printText("Replay", true);
+  if (game.label().semiFinal) s.printText("Semi-Final ");
+  if (game.label().final) s.printText("FINAL ");
+  if (game.label().replay) s.printText("Replay", true);
 }
 
 }  // namespace kav

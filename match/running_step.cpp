@@ -27,35 +27,37 @@ bool runs(const std::string& key) {
 
 }  // namespace
 
-void runningStep(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
-  if (t.coach) ++t.coach->ball.step;
-  if (t.ball.batsmanY < kInsideFarCrease || t.ball.batsmanY == kAtStrikersCrease) {
-    ++t.ball.stepsInGround;
+void runningStep(ScreenServices& s, UserMatch& game) {
+  BallAnimation& ball = game.ball();
+  NetsCoach* coach = game.coach();
+  InningsState& in = game.innings();
+  if (coach) ++coach->ball.step;
+  if (ball.batsmanY < kInsideFarCrease || ball.batsmanY == kAtStrikersCrease) {
+    ++ball.stepsInGround;
   } else {
-    t.ball.stepsInGround = 0;
+    ball.stepsInGround = 0;
   }
   // The key is read only at the crease, and only until the throw is one step from the stumps.
-  if (t.ball.batsmanY == kAtStrikersCrease && t.ball.throwStep < t.ball.throwSteps - 1) {
-    t.ball.runKey = tableKey(s.pollKey());
-    if (t.coach && runs(t.ball.runKey)) noteRunKey(t.coach->ball);
+  if (ball.batsmanY == kAtStrikersCrease && ball.throwStep < ball.throwSteps - 1) {
+    ball.runKey = tableKey(s.pollKey());
+    if (coach && runs(ball.runKey)) noteRunKey(coach->ball);
   }
-  if (t.coach && t.ball.throwStep < t.ball.throwSteps - 1) t.coach->ball.lastReadable = t.coach->ball.step;
-  if (t.ball.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
-  if (!runs(t.ball.runKey)) return;
+  if (coach && ball.throwStep < ball.throwSteps - 1) coach->ball.lastReadable = coach->ball.step;
+  if (ball.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
+  if (!runs(ball.runKey)) return;
 
-  const int y = t.ball.batsmanY;
-  if (t.ball.batsmanY == kAtFarCrease) {
+  const int y = ball.batsmanY;
+  if (ball.batsmanY == kAtFarCrease) {
     if (in.ballEvent != kBatsmanOut && in.ballEvent != kRunOut && in.runsThisBall < kMostRunsRun) ++in.runsThisBall;
-    t.ball.batsmanY = kAtStrikersCrease;
-    t.ball.runKey.clear();
+    ball.batsmanY = kAtStrikersCrease;
+    ball.runKey.clear();
   } else {
-    t.ball.batsmanY = static_cast<Int16>(t.ball.batsmanY - 5);
+    ball.batsmanY = static_cast<Int16>(ball.batsmanY - 5);
   }
-  drawMatchFigure(s, t, 400, t.ball.batsmanY, kBatsmanColour, false);
-  drawMatchFigure(s, t, 390, 335 - t.ball.batsmanY, kBatsmanColour, false);
-  drawMatchFigure(s, t, 400, y, kFieldColour, false);
-  drawMatchFigure(s, t, 390, 335 - y, kFieldColour, false);
+  drawMatchFigure(s, game, 400, ball.batsmanY, kBatsmanColour, false);
+  drawMatchFigure(s, game, 390, 335 - ball.batsmanY, kBatsmanColour, false);
+  drawMatchFigure(s, game, 400, y, kFieldColour, false);
+  drawMatchFigure(s, game, 390, 335 - y, kFieldColour, false);
 }
 
 }  // namespace kav

@@ -16,41 +16,41 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void printBatsman(ScreenServices& s, const UserMatch& t, int row, int place) {
-  const int team = t.innings.battingSide;
+void printBatsman(ScreenServices& s, const UserMatch& game, int row, int place) {
+  const int team = game.innings().battingSide;
   s.setColor(kRed);
   s.locate(row, 4);
-  s.printText(placeName(t, team, place));
+  s.printText(placeName(game, team, place));
   s.locate(std::nullopt, 18);
   s.setColor(kCyan);
-  const int runs = place >= 1 && place < kPlaces ? t.match.batsmanRuns[at(team)][at(place)] : 0;
+  const int runs = place >= 1 && place < kPlaces ? game.match().batsmanRuns[at(team)][at(place)] : 0;
   s.printFormatted("###", {double(runs)});
 }
 
 }  // namespace
 
-void drawScoreboard(ScreenServices& s, const UserMatch& t) {
-  const MatchState& m = t.match;
-  const InningsState& in = t.innings;
-  const int n = t.oversPerInnings();
+void drawScoreboard(ScreenServices& s, UserMatch& game) {
+  const MatchState& m = game.match();
+  const InningsState& in = game.innings();
+  const int n = game.oversPerInnings();
   const int batting = in.battingSide;
   const bool animate = in.listMode != ListMode::AfterStrategyScreen;
 
   if (animate) {
-    drawMatchScreen(s, t);
+    drawMatchScreen(s, game);
     if (in.fieldSetting >= 0 && in.fieldSetting < kFieldPlacingCount)
-      drawFielders(s, t.data.fieldPlacings[at(in.fieldSetting)]);
+      drawFielders(s, game.data().fieldPlacings[at(in.fieldSetting)]);
   }
 
   s.setColor(kWhite, kBlue);
   s.locate(2, 3);
-  s.printText(t.teamName(m.sideA) + "   v.  " + t.teamName(m.sideB));
+  s.printText(game.teamName(m.sideA) + "   v.  " + game.teamName(m.sideB));
   s.setColor(kLightCyan);
   // The overs as a number of their own: "(50 overs)", and "(5 overs)" for a short match.
-  s.printText("  (" + std::to_string(n) + " overs) at " + t.label.ground);
-  printStageLabel(s, t, true);
+  s.printText("  (" + std::to_string(n) + " overs) at " + game.label().ground);
+  printStageLabel(s, game, true);
 
-  const std::string& battingName = t.teamName(batting);
+  const std::string& battingName = game.teamName(batting);
   s.locate(4, static_cast<int>(roundHalfEven(11.0 - std::floor(double(battingName.size()) / 2.0))));
   s.printText(battingName);
   s.locate(9, 2);
@@ -61,8 +61,8 @@ void drawScoreboard(ScreenServices& s, const UserMatch& t) {
   s.locate(7, 5);
   s.printFormatted("after###.# overs", {double(scoreboardOvers(in.over, in.ball))});
 
-  printBatsman(s, t, 10, in.striker);
-  printBatsman(s, t, 11, in.nonStriker);
+  printBatsman(s, game, 10, in.striker);
+  printBatsman(s, game, 11, in.nonStriker);
 
   if (in.ball + in.over > 0) {
     s.setColor(kMagenta);
@@ -88,12 +88,12 @@ void drawScoreboard(ScreenServices& s, const UserMatch& t) {
   s.locate(13, 2);
   s.printText("Bowler   ");
   s.setColor(kGreen);
-  s.printText(bowlerName(t, in.fieldingSide, in.bowler));
+  s.printText(bowlerName(game, in.fieldingSide, in.bowler));
 
   if (in.lastManOut > 0) {
     s.setColor(kRed);
     s.locate(17, 4);
-    s.printText(placeName(t, batting, in.lastManOut));
+    s.printText(placeName(game, batting, in.lastManOut));
     s.locate(18, 12);
     s.printText("FOW   ");
     s.setColor(kCyan);
@@ -111,7 +111,7 @@ void drawScoreboard(ScreenServices& s, const UserMatch& t) {
   s.locate(22, 2);
   s.printText("Fielders:");
 
-  if (animate) showDeliveryAnimation(s, t);
+  if (animate) showDeliveryAnimation(s, game);
 }
 
 }  // namespace kav

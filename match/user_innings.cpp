@@ -23,94 +23,94 @@ namespace kav {
 
 namespace {
 
-void openInnings(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
-  if (userBats(t)) {
+void openInnings(ScreenServices& s, UserMatch& game) {
+  InningsState& in = game.innings();
+  if (userBats(game)) {
     awaitOpeners(in);
     in.bowler = 1;  // the computer opens with slot 1
     for (int opener = 0; opener < 2; ++opener) {
       in.ballEvent = kBatsmanOut;
       in.dismissed = in.striker;  // the place holder the opener takes
-      chooseNewBatsman(s, t);
+      chooseNewBatsman(s, game);
       crossAfterOpener(in);
     }
   } else {
     in.ballEvent = kNothingSpecial;
-    openBatting(t.match, in);
+    openBatting(game.match(), in);
     in.bowler = -1;
-    chooseBowler(s, t);
+    chooseBowler(s, game);
   }
 }
 
-void playOvers(ScreenServices& s, const UserMatch& t) {
-  InningsState& in = t.innings;
-  const int n = t.oversPerInnings();
+void playOvers(ScreenServices& s, UserMatch& game, const RandomDraw& random) {
+  InningsState& in = game.innings();
+  const int n = game.oversPerInnings();
   for (in.over = 0; in.over < n; ++in.over) {
     startOver(in);
-    if (userBats(t)) in.fieldSetting = static_cast<Int16>(computerFieldSetting(t.random));
+    if (userBats(game)) in.fieldSetting = static_cast<Int16>(computerFieldSetting(random));
     for (in.ball = 0; in.ball <= 5; ++in.ball) {
-      bowlDelivery(s, t);
+      bowlDelivery(s, game, random);
       if (in.inningsOver == 1) return;  // over and ball stay where the innings ended
     }
     closeOver(in);
-    if (userBats(t)) {
-      if (in.over < n - 1) computerChangesBowler(t);
+    if (userBats(game)) {
+      if (in.over < n - 1) computerChangesBowler(game);
     } else {
-      chooseBowlerOrBatsman(s, t);
+      chooseBowlerOrBatsman(s, game);
     }
   }
 }
 
-void showInningsEnd(ScreenServices& s, const UserMatch& t, bool firstInnings) {
-  InningsState& in = t.innings;
+void showInningsEnd(ScreenServices& s, UserMatch& game, bool firstInnings) {
+  InningsState& in = game.innings();
   in.inningsClosed = 1;
-  showBattingCard(s, t);
+  showBattingCard(s, game);
   printAt(s, 22, 24, kYellow, promptOf(HelpScreen::InningsEnd));
   readKeyOf(s, HelpScreen::InningsEnd);
-  settleLastCompleteOver(t.innings);
-  showBowlingCard(s, t);
+  settleLastCompleteOver(game.innings());
+  showBowlingCard(s, game);
   if (firstInnings) {
     s.locate(22, 23);
     s.printText(" " + promptOf(HelpScreen::PressC));
     readKeyOf(s, HelpScreen::PressC);
   }
-  closeInnings(t.match, in);
-  takeInInnings(t, firstInnings ? 0 : 1);
+  closeInnings(game.match(), in);
+  takeInInnings(game, firstInnings ? 0 : 1);
 }
 
 // The result waits for C. G first shows the match's charts from its record, both innings taken
 // in, and comes back to the result as it was.
-void waitAtResult(ScreenServices& s, const UserMatch& t) {
+void waitAtResult(ScreenServices& s, UserMatch& game) {
   while (readKeyOf(s, HelpScreen::MatchResult) == KeyAction::ShowCharts) {
-    viewMatchCharts(s, chartInputOf(t.record, t.oversPerInnings()));
+    viewMatchCharts(s, chartInputOf(game.record(), game.oversPerInnings()));
   }
 }
 
 }  // namespace
 
-void playPracticeInnings(ScreenServices& s, const UserMatch& t) {
-  markMatchScreenForRepaint(t);
-  startInnings(t.match, t.innings, t.match.sideA);
-  openInnings(s, t);
-  playOvers(s, t);
-  showInningsEnd(s, t, false);
-  showPracticeSummary(s, t);
+void playPracticeInnings(ScreenServices& s, UserMatch& game, const RandomDraw& random) {
+  markMatchScreenForRepaint(game);
+  startInnings(game.match(), game.innings(), game.match().sideA);
+  openInnings(s, game);
+  playOvers(s, game, random);
+  showInningsEnd(s, game, false);
+  showPracticeSummary(s, game);
 }
 
-void playUserInnings(ScreenServices& s, const UserMatch& t) {
-  markMatchScreenForRepaint(t);
+void playUserInnings(ScreenServices& s, UserMatch& game, const RandomDraw& random) {
+  markMatchScreenForRepaint(game);
   for (int innings = 0; innings < 2; ++innings) {
-    startInnings(t.match, t.innings, innings == 0 ? t.match.sideA : t.match.sideB);
-    openInnings(s, t);
-    playOvers(s, t);
-    showInningsEnd(s, t, innings == 0);
+    startInnings(game.match(), game.innings(), innings == 0 ? game.match().sideA : game.match().sideB);
+    openInnings(s, game);
+    playOvers(s, game, random);
+    showInningsEnd(s, game, innings == 0);
   }
   s.locate(21, 24);
-  printResultLine(s, t);
+  printResultLine(s, game);
   s.locate(22, 55);
   s.printText(promptOf(HelpScreen::MatchResult));
-  waitAtResult(s, t);
-  t.innings.pendingCatch = 0;
+  waitAtResult(s, game);
+  game.innings().pendingCatch = 0;
 }
 
 }  // namespace kav

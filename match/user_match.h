@@ -5,6 +5,7 @@
 // stands painted. No rule reads it; a screen hands a rule the values it needs (the direction of
 // the last flight, the steps a batsman has been in his ground).
 #include <string>
+#include <utility>
 
 #include "common/files/numbers.h"
 #include "match/rules/match_context.h"
@@ -36,9 +37,17 @@ struct BallAnimation {
 
 // The screens of the user's match take the context and the animation together. The animation
 // lasts as long as the program that plays the matches: the direction of the last flight carries
-// into the next ball, and into the next match.
-struct UserMatch : MatchContext {
-  BallAnimation& ball;
+// into the next ball, and into the next match. Like the context, it is changeable only through a
+// changeable user's match.
+class UserMatch : public MatchContext {
+ public:
+  UserMatch(MatchContext game, BallAnimation& ball) : MatchContext(std::move(game)), ball_(&ball) {}
+
+  BallAnimation& ball() { return *ball_; }
+  const BallAnimation& ball() const { return *ball_; }
+
+ private:
+  BallAnimation* ball_;
 };
 
 }  // namespace kav

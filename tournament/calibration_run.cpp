@@ -69,7 +69,7 @@ int runCalibration(const SimulateRequest& request, std::string_view dataDirector
   RandomGenerator generator;
   generator.seed(static_cast<double>(seed));
   const RandomDraw random = drawsOf(generator);
-  beginCalibration(t);
+  beginCalibration(t.run());
 
   const bool progress = host::errorOutputIsTerminal();
   const int step = request.matches >= 100 ? request.matches / 100 : 1;

@@ -42,7 +42,7 @@ void drawCurrentTable(ScreenServices& s, TournamentState& t) {
   s.fillBox(311, 146, 629, 324, 0);
   s.setColor(kLightMagenta, kBlack);
   printAt(s, 12, 47, "C U R R E N T   T A B L E", true);
-  rankTable(t);
+  rankTable(t.run(), t.save.teams, t.save.position);
 
   for (int group = 0; group < t.groupCount; ++group) {
     s.printText("", true);

@@ -40,7 +40,7 @@ void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& d
   r.tournament = trimmed(t.save.master.venueNames[at(t.tournamentKind)][0]);
   r.stage = stageText(t);
   r.fixture = static_cast<Int16>(t.currentMatch);
-  r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(t);
+  r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(t.run(), t.save);
   r.userTeam = static_cast<Int16>(t.userTeam);
   r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
   r.oversPerInnings = static_cast<Int16>(t.oversPerInnings());

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "common/rules/tournament_kinds.h"
 #include "common/ui/text_screen.h"
 #include "tournament/fixture_entry.h"
 #include "tournament/menu_panels.h"
@@ -33,7 +34,7 @@ void printFixtureLine(ScreenServices& s, const TournamentState& t, int fixture, 
 
 void drawKnockOutFixtures(ScreenServices& s, const TournamentState& t) {
   int finalRow = 15;
-  if (t.tournamentKind != kKindAustralia) {
+  if (tournamentKindInfo(t.tournamentKind).semiFinals) {
     s.setColor(kWhite);
     printAt(s, 14, 41, "Semi-Finals :");
     printFixtureLine(s, t, kFirstSemiFinal, 15);
@@ -48,34 +49,34 @@ void drawKnockOutFixtures(ScreenServices& s, const TournamentState& t) {
 }
 
 void drawLeagueFixtures(ScreenServices& s, const TournamentState& t) {
-  const int kind = t.tournamentKind;
+  const TournamentKindInfo& info = tournamentKindInfo(t.tournamentKind);
   int first = 0;
   int last = t.batchLast;
-  int row = kind == kKindWestIndies ? 13 : 14;
-  if (kind == kKindIndiaPakistan) {
-    // Only the current group's six fixtures.
-    const int group = t.currentMatch / 6;
+  int row = info.panelFirstRow;
+  if (info.shape() == TournamentShape::Groups) {
+    // Only the current group's fixtures.
+    const int perGroup = info.fixturesPerGroup();
+    const int group = t.currentMatch / perGroup;
     s.setColor(kWhite);
-    printAt(s, 13, 41, "Group" + formatNumber(group + 1) + ":");
-    first = 6 * group;
-    last = first + 5;
-  } else if (kind == kKindWorldCup) {
+    printAt(s, row - 1, 41, "Group" + formatNumber(group + 1) + ":");
+    first = perGroup * group;
+    last = first + perGroup - 1;
+  } else if (info.shape() == TournamentShape::WeeklyLeague) {
     // The rest of the current week.
     first = t.currentMatch;
     s.setColor(kLightCyan);
-    printAt(s, 14, 41, "WEEK" + formatNumber(t.week + 1), true);
+    printAt(s, row - 2, 41, "WEEK" + formatNumber(t.week + 1), true);
     s.printText("", true);
-    row = 16;
   }
   for (int fixture = first; fixture <= last && fixture < kLeagueFixtureCount; ++fixture) {
     printFixtureLine(s, t, fixture, row++);
   }
-  if (kind == kKindEngland) {
+  if (info.series) {
     // Before match m the second figure is the second team's wins so far; after the series it
     // is 3 less the first team's wins and the draws.
     s.setColor(kLightGreen);
     printAt(s, 18, 45,
-                t.teamName(t.drawnTeam(1, 0)) + "  " + formatNumber(t.seriesWins) + "    " + t.teamName(t.drawnTeam(1, 1)) +
+                t.teamName(entrantOf(t.save.position, t.tournamentKind, 0)) + "  " + formatNumber(t.seriesWins) + "    " + t.teamName(entrantOf(t.save.position, t.tournamentKind, 1)) +
                     "  " + formatNumber(t.currentMatch - t.seriesWins - t.seriesDraws));
   }
 }
@@ -90,19 +91,20 @@ void drawFixturesPanel(ScreenServices& s, const TournamentState& t) {
   else drawLeagueFixtures(s, t);
 
   s.setColor(kWhite);
-  s.locate(t.tournamentKind == kKindWestIndies ? 23 : 21, 45);
+  s.locate(tournamentKindInfo(t.tournamentKind).panelNextRow, 45);
   const int ground = t.save.position.groundOfMatch[t.currentMatch];
   if (t.menuMode == MenuMode::BeforeMatch && ground >= 1 && ground <= kGroundCount) {
     s.printText("Next fixture at " +
                 t.save.master.venueNames[t.venueSet][ground]);
   }
-  if (t.tournamentKind == kKindWorldCup && t.menuMode == MenuMode::AfterFinal && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
+  // The menu after the final names the champion.
+  if (t.menuMode == MenuMode::AfterFinal && t.currentMatch == kFinal && isTeamIndex(t.championTeam)) {
     if (t.championTeam == t.userTeam) {
       s.setColor(kLightMagenta, kBlack);
       printAt(s, 21, 45, "C O N G R A T U L A T I O N S");
     }
     s.setColor(kWhite);
-    printAt(s, 22, 41, t.teamName(t.championTeam) + " Win The" + t.save.master.venueNames[kKindWorldCup][0]);
+    printAt(s, 22, 41, t.teamName(t.championTeam) + " Win The" + t.save.master.venueNames[t.tournamentKind][0]);
   }
 }
 

@@ -102,7 +102,7 @@ void setUpMatchOutsideCareer(ScreenServices& s, TournamentState& t, const std::s
   t.save.position.groundOfMatch[0] = 1;
   t.fixtures()[0] = {static_cast<Int16>(userTeam), static_cast<Int16>(otherTeam)};
   t.outsideCareer = true;
-  buildConstantTables(t);
+  buildConstantTables(t.riskLevelNames, t.recordLabels);
 }
 
 void installKeysOutsideCareer(ScreenServices& s, TournamentState& t, std::string_view helpLine) {
@@ -124,7 +124,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   RandomGenerator generator;
   generator.seed(s.startingSeed());
   t.random = drawsOf(generator);
-  prepareSquads(t, t.random);
+  prepareSquads(t.save, t.selection(), t.sides(), t.random);
 
   installKeysOutsideCareer(s, t, kFriendlyHelpLine);
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.

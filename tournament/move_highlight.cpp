@@ -13,8 +13,16 @@ void moveHighlight(ScreenServices& s, TournamentState& t, int delta) {
   setArrowKeyEvents(s, false);
   switch (t.listKind) {
     case kListTeamSelection: moveTeamSelectionHighlight(s, t, delta); break;
-    case kListFieldPlacings: moveFieldHighlight(s, t.userMatch(), delta); break;
-    case kListRiskLevels: moveRiskHighlight(s, t.userMatch(), delta); break;
+    case kListFieldPlacings: {
+      UserMatch game = t.userMatch();
+      moveFieldHighlight(s, game, delta);
+      break;
+    }
+    case kListRiskLevels: {
+      UserMatch game = t.userMatch();
+      moveRiskHighlight(s, game, delta);
+      break;
+    }
     default: break;
   }
   setArrowKeyEvents(s, true);

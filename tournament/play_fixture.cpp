@@ -52,33 +52,35 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
     beginFixtureRecord(t, MatchKind::Quick, s.todayDate());
-    decideQuickly(t, random);
+    decideQuickly(t.match, t.run(), t.save.teams, random);
     fileFixtureRecord(t);
-    recordResult(t);
+    recordResult(t.run(), t.stage(), t.match, t.save);
     return;
   }
   if (!userPlays) {
     beginFixtureRecord(t, MatchKind::Simulated, s.todayDate());
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), random);
+    MatchContext game = t.matchContext();
+    simulateMatch(game, random);
     fileFixtureRecord(t);
     showResultBox(s, t.matchContext(), summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
     beginFixtureRecord(t, MatchKind::BallByBall, s.todayDate());
-    buildTeamSheet(t);
-    showHeadToHeadAndToss(s, t.userMatch());
+    buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
+    UserMatch game = t.userMatch();
+    showHeadToHeadAndToss(s, game, random);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    playUserInnings(s, t.userMatch());
+    playUserInnings(s, game, random);
     fileFixtureRecord(t);
-    updateCondition(t, random);
+    updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, random);
     if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
       drawOtherResultsHeader(s, t);
       showResultBox(s, t.matchContext(), summaryRow);
     }
   }
-  updateStatistics(t);
-  recordResult(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
+  recordResult(t.run(), t.stage(), t.match, t.save);
 }
 
 }  // namespace kav

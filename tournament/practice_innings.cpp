@@ -37,7 +37,7 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
   if (bowling >= batting) ++bowling;
   setUpMatchOutsideCareer(s, t, "kavstart --nets", request.squadFiles[static_cast<std::size_t>(batting)], batting,
                           bowling, request.overs);
-  prepareSquads(t, t.random);
+  prepareSquads(t.save, t.selection(), t.sides(), t.random);
   installKeysOutsideCareer(s, t, kNetsHelpLine);
   s.setScreenMode(ScreenMode::Graphics);
 
@@ -45,17 +45,17 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
   // fitness for its catches and throws) and the match ratings are made as for a match.
   t.match.sideA = static_cast<Int16>(batting);
   t.match.sideB = static_cast<Int16>(bowling);
-  buildTeamSheet(t);
+  buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
   for (int team : {batting, bowling}) {
     const auto ti = static_cast<std::size_t>(team);
     t.match.teamTotals[ti] = headToHeadTotals(t.placeAttributes[ti]);
   }
   computeMatchRatings(t, t.match, t.userTeam, t.level);
-  UserMatch context = t.userMatch();
+  UserMatch game = t.userMatch();
   coach.innings = &t.innings;
   coach.animation = &t.ballAnimation;
-  context.coach = &coach;
-  playPracticeInnings(s, context);
+  game.watchWith(coach);
+  playPracticeInnings(s, game, t.random);
   s.endProgram(kExitNormal);
 }
 

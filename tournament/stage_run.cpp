@@ -34,12 +34,14 @@ Int16 standing(const TournamentState& t, int place, int column) {
   return t.save.position.standingsOrder[place][column];
 }
 
-// The user's stage: the user's team stands at one of the year's draw positions of the second
-// stage (6..8 in year 2, 5..8 in year 3).
+// The user's stage: the stage of the year whose draw entries hold the user's team; the first
+// when none does.
 int stageOfUser(const TournamentState& t) {
-  const int firstPosition = t.year == 3 ? 5 : 6;
-  for (int p = firstPosition; p < kTeamCount; ++p) {
-    if (t.drawnTeam(t.year, p) == t.userTeam) return 1;
+  for (int stage = 0; kindOfStage(t.year, stage) >= 0; ++stage) {
+    const int kind = kindOfStage(t.year, stage);
+    for (int n = 0; n < tournamentKindInfo(kind).teams; ++n) {
+      if (entrantOf(t.save.position, kind, n) == t.userTeam) return stage;
+    }
   }
   return 0;
 }
@@ -54,9 +56,9 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.userStage = stageOfUser(t);
   }
   if (info.hasLeague() && !resumingInKnockouts(t)) {
-    if (!t.resuming) shuffleStageFixtures(t, t.random);
+    if (!t.resuming) shuffleStageFixtures(t.save.position, t.run(), t.random);
     playBatch(s, t);
-    rankTable(t);
+    rankTable(t.run(), t.save.teams, t.save.position);
   }
   if (!info.leaderIsChampion()) {
     finishStage(s, t);
@@ -78,10 +80,10 @@ void runStage(ScreenServices& s, TournamentState& t) {
     s.setColor(kWhite);
     const std::string title = t.save.master.venueNames[kind][0];
     printAt(s, 22, 41, teamNameOf(t.save.teams, t.championTeam) + " Win The" + title);
-    mergeRecords(t);
+    mergeRecords(t.run(), t.stage(), t.save.master);
     waitForKey(s, KeyWait::PressC);
   }
-  recordChampion(t);
+  recordChampion(t.run(), t.save);
 }
 
 void finishStage(ScreenServices& s, TournamentState& t) {
@@ -93,7 +95,8 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     t.menuMode = MenuMode::DrawOnly;
     showTournamentMenu(s, t);
     if (t.hasTableItem != 0) {
-      if (kind != kKindWorldCup) waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
+      // (A league played week by week has waited after its last week.)
+      if (info.weeks == 0) waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
       drawCurrentTable(s, t);
       s.setColor(kWhite);
       printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
@@ -115,7 +118,8 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     // The winners stand on side 0 of their semi-finals.
     fixtures[kFinal] = {fixtures[kFirstSemiFinal][0], fixtures[kSecondSemiFinal][0]};
     // (A run kept at the end of the semi-finals goes on to the final without this wait.)
-    if (kind == kKindWorldCup && played) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
+    // The other semi-final of a weekly league is shown on the other results; they stay for a key.
+    if (info.weeks > 0 && played) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   }
   if (!t.resuming) t.week = 8;
   playFixtures(s, t, kFinal, kFinal);

@@ -35,7 +35,7 @@ const std::string& playerName(const TournamentState& t, int team, int player) {
 }
 
 void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
-  const WorldCupFigures f = worldCupFigures(t, team, player);
+  const WorldCupFigures f = worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, team, player);
   const int row = position + 12;
   const bool top = position == 0;
   s.setColor(top ? kLightRed : kRed);
@@ -49,7 +49,7 @@ void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, i
 }
 
 void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
-  const WorldCupFigures f = worldCupFigures(t, team, player);
+  const WorldCupFigures f = worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, team, player);
   const int row = position + 12;
   const bool top = position == 0;
   s.setColor(top ? kLightCyan : kCyan);
@@ -77,12 +77,12 @@ void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
   s.drawMacro("C7 BM10,120 R620 BM310,120 D204");
 
   const auto& order = t.save.position.standingsOrder;
-  const int batsmen = rankStatisticsList(t, StatisticsList::Batting, allTeams);
+  const int batsmen = rankStatisticsList(t.save.position.standingsOrder, t.save.squad, t.otherTeamFigures, t.userTeam, StatisticsList::Batting, allTeams);
   for (int position = 0; position < batsmen; ++position) {
     const auto& entry = order[position];
     drawBattingRow(s, t, position, entry[1], entry[0]);
   }
-  const int bowlers = rankStatisticsList(t, StatisticsList::Bowling, allTeams);
+  const int bowlers = rankStatisticsList(t.save.position.standingsOrder, t.save.squad, t.otherTeamFigures, t.userTeam, StatisticsList::Bowling, allTeams);
   for (int position = 0; position < bowlers; ++position) {
     const auto& entry = order[position];
     drawBowlingRow(s, t, position, entry[1], entry[0]);

@@ -65,7 +65,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   t.level = t.save.user.level;
   t.nonQualifier = t.save.position.nonQualifier;
   t.tableLeader = t.save.position.tableLeader;
-  if (FileError e = checkPositionForRun(t)) endBeforeTheRun(s, e);
+  if (FileError e = checkPositionForRun(t.run(), t.save.position)) endBeforeTheRun(s, e);
 }
 
 // The year's results go to the save set as one save, then the career menu takes over.
@@ -116,7 +116,7 @@ void runTournamentProgram(ScreenServices& s) {
   s.setCloseHandler([&s] { s.endProgram(kExitNormal); });
   defineKeyTraps(s, t);
   installHelpKey(s, true);
-  buildConstantTables(t);
+  buildConstantTables(t.riskLevelNames, t.recordLabels);
   // The program's one generator, seeded once here; the rules and the match take its draws.
   RandomGenerator generator;
   generator.seed(s.startingSeed());
@@ -125,23 +125,22 @@ void runTournamentProgram(ScreenServices& s) {
   loadRun(s, t);
   // The save set as read now is the one a kept run must belong to.
   t.saveSetIdentity = saveSetIdentity(t.save);
-  prepareSquads(t, random);
+  prepareSquads(t.save, t.selection(), t.sides(), random);
   t.showTournamentMenu = [&s, &t] { showTournamentMenu(s, t); };
   t.keepRun = [&s, &t, &generator] { keepRun(s, t, generator); };
   // A tournament kept at an earlier start goes on where it was kept, with the generator's
   // draws where they stood.
   takeKeptRun(s, t, generator);
 
-  switch (t.year) {
-    case 1:
+  switch (tournamentKindInfo(kindOfStage(t.year, 0)).shape()) {
+    case TournamentShape::Series:
       playSeries(s, t);
       break;
-    case 2:
-    case 3:
-      playTwoStages(s, t);
+    case TournamentShape::WeeklyLeague:
+      playWorldCup(s, t);
       break;
     default:
-      playWorldCup(s, t);
+      playStages(s, t);
       break;
   }
   endRun(s, t);

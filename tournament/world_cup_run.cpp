@@ -8,40 +8,36 @@
 
 namespace kav {
 
-namespace {
-
-constexpr int kWeeks = 7;
-
-}  // namespace
-
 void playWorldCup(ScreenServices& s, TournamentState& t) {
+  const TournamentKindInfo& info = tournamentKindInfo(kindOfStage(t.year, 0));
+  const int perWeek = info.leagueFixtures / info.weeks;
   // A kept run carried on goes on in the week (or the knock-out batch) it was kept in.
   if (!t.resuming) {
-    setupStage(t, kKindWorldCup);
+    setupStage(t.run(), t.save.position, info.kind);
     // The World Cup is played on the grounds of the table leader's venues.
     t.venueSet = t.save.teams[t.tableLeader].worldCupVenues;
     t.week = 0;
   }
   if (!(t.resuming && t.batchFirst >= kFirstSemiFinal)) {
-    for (; t.week < kWeeks; ++t.week) {
+    for (; t.week < info.weeks; ++t.week) {
       // The user's match opens the week with the menu; the other three follow on the
       // other-results screen.
-      t.batchFirst = 4 * t.week;
-      t.batchLast = 4 * t.week + 3;
+      t.batchFirst = perWeek * t.week;
+      t.batchLast = perWeek * t.week + perWeek - 1;
       t.hasTableItem = 1;
       // A week kept at its end goes on to the next without waiting again.
       if (playBatch(s, t)) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
     }
-    // week is now 7: the semi-finals.
-    rankTable(t);
+    // week is now 7, the weeks' count: the semi-finals.
+    rankTable(t.run(), t.save.teams, t.save.position);
     pairWorldCupSemiFinals(t.save.position, t);
   }
   finishStage(s, t);
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   t.menuMode = MenuMode::AfterFinal;
   showTournamentMenu(s, t);
-  mergeRecords(t);
-  recordChampion(t);
+  mergeRecords(t.run(), t.stage(), t.save.master);
+  recordChampion(t.run(), t.save);
 }
 
 }  // namespace kav

@@ -11,23 +11,19 @@
 
 namespace kav {
 
-namespace {
-
-constexpr int kSeriesMatches = 3;
-
-}  // namespace
-
 void playSeries(ScreenServices& s, TournamentState& t) {
-  const int first = t.drawnTeam(1, 0);
-  const int second = t.drawnTeam(1, 1);
+  const int kind = kindOfStage(t.year, 0);
+  const int seriesMatches = tournamentKindInfo(kind).leagueFixtures;
+  const int first = entrantOf(t.save.position, kind, 0);
+  const int second = entrantOf(t.save.position, kind, 1);
   // A kept run carried on has its stage, score and fixtures as they stood.
   if (!t.resuming) {
-    setupStage(t, kKindEngland);
+    setupStage(t.run(), t.save.position, kind);
     t.seriesWins = 0;
     t.seriesDraws = 0;
     t.menuMode = MenuMode::BeforeMatch;
     t.hasTableItem = 0;
-    for (int m = 0; m < kSeriesMatches; ++m) t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
+    for (int m = 0; m < seriesMatches; ++m) t.fixtures()[m] = {static_cast<Int16>(first), static_cast<Int16>(second)};
   }
   // The three matches are one batch (0..2 from the stage table), so the fixtures panel lists
   // all three from the first menu on; the result of each match counts towards the series'
@@ -35,12 +31,12 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   playBatch(s, t);
   // After the series the panel's second figure, currentMatch - wins - draws, is the wins of
   // the team at position 1.
-  t.currentMatch = kSeriesMatches;
+  t.currentMatch = seriesMatches;
   t.menuMode = MenuMode::DrawOnly;
   showTournamentMenu(s, t);
 
-  const std::string& title = t.save.master.venueNames[kKindEngland][0];
-  const int secondWins = kSeriesMatches - t.seriesWins - t.seriesDraws;
+  const std::string& title = t.save.master.venueNames[kind][0];
+  const int secondWins = seriesMatches - t.seriesWins - t.seriesDraws;
   std::array<std::string, 2>& lines = t.save.position.resultLines;
   if (t.seriesWins == secondWins) {
     t.championTeam = kNoChampion;
@@ -54,7 +50,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
       s.setColor(kLightMagenta);
       printAt(s, 20, 45, "C O N G R A T U L A T I O N S");
     }
-    recordChampion(t);
+    recordChampion(t.run(), t.save);
     lines[0] = t.teamName(t.championTeam) + " Win The" + title;
     lines[1] = "Against " + t.teamName(runnerUp);
   }
@@ -62,7 +58,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   printAt(s, 21, 40, lines[0]);
   printAt(s, 22, 57, lines[1]);
   waitForKey(s, KeyWait::PressC);
-  mergeRecords(t);
+  mergeRecords(t.run(), t.stage(), t.save.master);
 }
 
 }  // namespace kav

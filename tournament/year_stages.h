@@ -1,6 +1,6 @@
 #pragma once
-// What each year of the cycle plays: the England series (year 1), two stages (years 2 and 3),
-// the World Cup (year 4).
+// What each year of the cycle plays, by the shape of its first tournament: a series (the England
+// series of year 1), stages (years 2 and 3), the weekly league (the World Cup of year 4).
 #include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
@@ -10,8 +10,9 @@ namespace kav {
 // the position file for the career menu.
 void playSeries(ScreenServices& s, TournamentState& t);
 
-// The two stages of year 2 (kinds 4, then 3) or year 3 (kinds 0, then 1).
-void playTwoStages(ScreenServices& s, TournamentState& t);
+// The stages of the year, each a tournament its descriptor holds in that year: year 2 India /
+// Pakistan, then Australia; year 3 the West Indies, then South Africa.
+void playStages(ScreenServices& s, TournamentState& t);
 
 // The seven weeks of the World Cup, its semi-finals and final, and the menu after it.
 void playWorldCup(ScreenServices& s, TournamentState& t);

@@ -1,6 +1,7 @@
-// The quick results of the year-1 tournaments that the user's team does not play: South Africa
-// (two semi-finals and a final) and Australia (a league of three, each pair meeting twice, and a
-// final), each match decided at once by the two teams' ratings.
+// The quick results of the year-1 tournaments that the user's team does not play, by their
+// shape: a knock-out (two semi-finals and a final, South Africa) or a league whose first two meet
+// in the final (each pair meeting twice, Australia), each match decided at once by the two
+// teams' ratings.
 #include <utility>
 
 #include "career_menu/rules/tournaments_of_year.h"
@@ -28,72 +29,90 @@ MatchOutcome bookInternational(CareerState& state, Int16 winner, Int16 loser) {
   return {winner, loser};
 }
 
-// The Australia league pairs as YearDraw entries of year 1.
-constexpr std::array<std::array<int, 2>, 3> kAustraliaPairs = {{{6, 7}, {6, 8}, {7, 8}}};
-constexpr std::array<int, 3> kAustraliaEntries = {6, 7, 8};
+// A knock-out of four: semi-finals in matches 0 and 1, the final between their two winners.
+void decideKnockOut(CareerState& state, int kind, int firstEntry, QuickResults& results, const RandomDraw& random) {
+  PositionData& position = state.position();
+  const auto& draw = position.yearDraw;
+  auto& fixtures = position.fixtureTable[static_cast<std::size_t>(kind)];
+  for (std::size_t m = 0; m < 2; ++m) {
+    fixtures[m] = {draw[static_cast<std::size_t>(firstEntry) + 2 * m], draw[static_cast<std::size_t>(firstEntry) + 2 * m + 1]};
+  }
+  for (std::size_t m = 0; m < 2; ++m) {
+    auto& match = fixtures[m];
+    decideByRatings(state.save.teams, match[0], match[1], random);
+    results.semiFinals[m] = bookInternational(state, match[0], match[1]);
+  }
+  decideByRatings(state.save.teams, fixtures[0][0], fixtures[1][0], random);
+  results.final = bookInternational(state, fixtures[0][0], fixtures[1][0]);
+  crownWinner(state.save, kind, results.final.winner);
+}
+
+// A league where each pair meets twice, home and away, and whose first two play the final.
+void decideLeagueAndFinal(CareerState& state, const TournamentKindInfo& info, int firstEntry, QuickResults& results,
+                          const RandomDraw& random) {
+  PositionData& position = state.position();
+  const auto& draw = position.yearDraw;
+  const int kind = info.kind;
+  const int column = info.standingsColumn(0);
+  const auto entry = [&draw, firstEntry](int n) { return draw[static_cast<std::size_t>(firstEntry + n)]; };
+  auto& fixtures = position.fixtureTable[static_cast<std::size_t>(kind)];
+  std::size_t m = 0;
+  for (int a = 0; a < info.teams; ++a) {
+    for (int b = a + 1; b < info.teams; ++b) {
+      fixtures[m++] = {entry(a), entry(b)};
+      fixtures[m++] = {entry(b), entry(a)};
+    }
+  }
+  results.leagueMatches = static_cast<int>(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    auto& match = fixtures[i];
+    decideByRatings(state.save.teams, match[0], match[1], random);
+    results.league[i] = bookInternational(state, match[0], match[1]);
+    countLeague(state, kind, match[0], 0);
+    countLeague(state, kind, match[1], 1);
+  }
+
+  // The standings: most league wins first; equal wins keep the draw order.
+  std::array<bool, kTeamCount> placed{};
+  for (int place = 0; place < info.teams; ++place) {
+    int chosen = -1;
+    int bestWins = 0;
+    for (int i = 0; i < info.teams; ++i) {
+      if (placed[static_cast<std::size_t>(i)]) continue;
+      Int16 team = entry(i);
+      int wins = isTeamIndex(team) ? state.team(team).leagueTable[static_cast<std::size_t>(kind)][0] : 0;
+      if (chosen < 0 || wins > bestWins) {
+        chosen = i;
+        bestWins = wins;
+      }
+    }
+    placed[static_cast<std::size_t>(chosen)] = true;
+    Int16 team = entry(chosen);
+    position.standingsOrder[static_cast<std::size_t>(place)][static_cast<std::size_t>(column)] = team;
+    results.order[static_cast<std::size_t>(place)] = team;
+  }
+
+  // The final between the top two, decided in the standings themselves.
+  Int16& top = position.standingsOrder[0][static_cast<std::size_t>(column)];
+  Int16& runnerUp = position.standingsOrder[1][static_cast<std::size_t>(column)];
+  decideByRatings(state.save.teams, top, runnerUp, random);
+  results.final = bookInternational(state, top, runnerUp);
+  crownWinner(state.save, kind, results.final.winner);
+}
 
 }  // namespace
 
 YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random) {
   YearOneResults results;
-  PositionData& position = state.position();
-  const auto& draw = position.yearDraw;
-
-  // South Africa: semi-finals in matches 0 and 1, the final between their two winners.
-  auto& southAfrica = position.fixtureTable[kKindSouthAfrica];
-  southAfrica[0] = {draw[2], draw[3]};
-  southAfrica[1] = {draw[4], draw[5]};
-  for (int m = 0; m < 2; ++m) {
-    auto& match = southAfrica[m];
-    decideByRatings(state.save.teams, match[0], match[1], random);
-    results.southAfricaSemiFinals[m] = bookInternational(state, match[0], match[1]);
+  for (int kind : kindsOfYear(1)) {
+    if (kind < 0) break;
+    const TournamentKindInfo& info = tournamentKindInfo(kind);
+    const KindYear held = info.in(1);
+    if (held.heldBy != HeldBy::CareerMenu) continue;
+    QuickResults& quick = results.ofKind[static_cast<std::size_t>(kind)];
+    if (info.shape() == TournamentShape::KnockOut) decideKnockOut(state, kind, held.firstEntry, quick, random);
+    else if (info.shape() == TournamentShape::LeagueAndFinal) decideLeagueAndFinal(state, info, held.firstEntry, quick, random);
   }
-  decideByRatings(state.save.teams, southAfrica[0][0], southAfrica[1][0], random);
-  results.southAfricaFinal = bookInternational(state, southAfrica[0][0], southAfrica[1][0]);
-  crownWinner(state.save, kKindSouthAfrica, results.southAfricaFinal.winner);
-
-  // Australia: each pair meets twice, home and away.
-  auto& australia = position.fixtureTable[kKindAustralia];
-  for (std::size_t i = 0; i < kAustraliaPairs.size(); ++i) {
-    Int16 a = draw[kAustraliaPairs[i][0]];
-    Int16 b = draw[kAustraliaPairs[i][1]];
-    australia[2 * i] = {a, b};
-    australia[2 * i + 1] = {b, a};
-  }
-  for (std::size_t m = 0; m < 6; ++m) {
-    auto& match = australia[m];
-    decideByRatings(state.save.teams, match[0], match[1], random);
-    results.australiaLeague[m] = bookInternational(state, match[0], match[1]);
-    countLeague(state, kKindAustralia, match[0], 0);
-    countLeague(state, kKindAustralia, match[1], 1);
-  }
-
-  // The standings: most league wins first; equal wins keep the draw order.
-  std::array<bool, 3> placed{};
-  for (std::size_t place = 0; place < 3; ++place) {
-    int chosen = -1;
-    int bestWins = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      if (placed[i]) continue;
-      Int16 team = draw[kAustraliaEntries[i]];
-      int wins = isTeamIndex(team) ? state.team(team).leagueTable[kKindAustralia][0] : 0;
-      if (chosen < 0 || wins > bestWins) {
-        chosen = static_cast<int>(i);
-        bestWins = wins;
-      }
-    }
-    placed[chosen] = true;
-    Int16 team = draw[kAustraliaEntries[static_cast<std::size_t>(chosen)]];
-    position.standingsOrder[place][kKindAustralia] = team;
-    results.australiaOrder[place] = team;
-  }
-
-  // The final between the top two, decided in the standings themselves.
-  Int16& top = position.standingsOrder[0][kKindAustralia];
-  Int16& runnerUp = position.standingsOrder[1][kKindAustralia];
-  decideByRatings(state.save.teams, top, runnerUp, random);
-  results.australiaFinal = bookInternational(state, top, runnerUp);
-  crownWinner(state.save, kKindAustralia, results.australiaFinal.winner);
   return results;
 }
 

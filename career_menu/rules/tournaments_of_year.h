@@ -40,19 +40,25 @@ void fitWorldCupFixtures(CareerState& state);
 // A ground 1..4 for each of the matches 0..30.
 void chooseGrounds(CareerState& state, const RandomDraw& random);
 
-// The year-1 tournaments the user does not play (South Africa, Australia), decided by ratings,
-// with their bookkeeping: FixtureTable, InternationalTable, the Australia LeagueTable and
-// standings (StandingsOrder column 3), and the two champions crowned.
+// The year-1 tournaments the user does not play (those the career menu holds in year 1: South
+// Africa, Australia), in their order, each match decided by ratings, with their bookkeeping:
+// FixtureTable, InternationalTable, a league's LeagueTable and standings (its StandingsOrder
+// column), and the champions crowned. A knock-out keeps its semi-finals in matches 0 and 1 and
+// plays its final between their side-0 entries; a league meets each pair twice, home and away,
+// and its first two play the final in the standings themselves.
 struct MatchOutcome {
   Int16 winner = 0;
   Int16 loser = 0;
 };
+struct QuickResults {
+  std::array<MatchOutcome, kLeagueFixtureCount> league{};
+  int leagueMatches = 0;
+  std::array<Int16, kTeamCount> order{};  // the league standings, first to last of its teams
+  std::array<MatchOutcome, 2> semiFinals{};
+  MatchOutcome final{};
+};
 struct YearOneResults {
-  std::array<MatchOutcome, 2> southAfricaSemiFinals{};
-  MatchOutcome southAfricaFinal{};
-  std::array<MatchOutcome, 6> australiaLeague{};
-  std::array<Int16, 3> australiaOrder{};  // the league standings, first to third
-  MatchOutcome australiaFinal{};
+  std::array<QuickResults, kKindCount> ofKind{};  // by kind; only the kinds decided at once
 };
 YearOneResults simulateYearOne(CareerState& state, const RandomDraw& random);
 

@@ -10,7 +10,6 @@
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
 #include "common/rules/highlight_list.h"
-#include "common/rules/random_draw.h"
 #include "match/rules/match_record.h"
 #include "match/rules/match_state.h"
 #include "match/rules/running_coach.h"
@@ -32,7 +31,7 @@ struct PlaceAttributes {
 };
 
 // The nine teams' sides. For the user's team a place holds a squad number 1..25; for the
-// others the place number itself. playerNames[t][0] is the team's name.
+// others the place number itself. playerNames[team][0] is the team's name.
 struct TeamSheets {
   std::array<std::array<Int16, kPlaces>, kTeamCount> teamSheet{};
   std::array<std::array<Int16, kPlaces>, kTeamCount> battingOrder{};  // position -> place
@@ -61,29 +60,64 @@ struct FixtureLabel {
   std::string ground;
 };
 
-// The match's view of the run it is played in. It holds references: a screen or rule that
-// takes the context changes the sides, the fixture and the list it views (the const is the
-// view's, not the state's). A context is made afresh wherever the tournament hands over, with
-// the overs, the sound flag, the user's side and the fixture's label as they stand then.
-struct MatchContext {
-  MatchState& match;
-  InningsState& innings;
-  MatchRecord& record;
-  TeamSheets& sides;
-  HighlightList& list;
+// What the match reads of the run it is played in and never changes: the teams' names, the
+// match data, the risk levels' names, and the fixture's label, overs, sound flag and user's side
+// as they stand at the hand-over.
+struct MatchSetting {
   const std::array<TeamRecord, kTeamCount>& teams;  // the teams' names
   const MatchData& data;                            // field placings, grounds maps, phrases
   const std::array<std::string, kRiskLevelCount>& riskLevelNames;
-  const RandomDraw& random;                         // the program's draws
   FixtureLabel label;
   int overs = 50;  // per innings
   bool sound = true;
   int userTeam = 0;
-  NetsCoach* coach = nullptr;  // the practice innings' coach, who watches every ball; none in a match
+};
 
-  int oversPerInnings() const { return overs; }
-  const std::string& teamName(int team) const { return teams[static_cast<std::size_t>(team)].teamName; }
-  bool soundOn() const { return sound; }
+// The match's view of the run it is played in: the parts the match changes (the fixture, the
+// sides, the highlight list and the practice's coach) and its setting, which it only reads. The
+// parts are handed out changeable only by a changeable context: a screen or rule that takes the
+// context const reads the match and changes nothing of it. A context is made afresh wherever the
+// tournament hands over and is never copied (a copy would be a changeable view of a context held
+// const); it can be moved on, which needs it changeable already.
+class MatchContext {
+ public:
+  MatchContext(FixtureInPlay& fixture, TeamSheets& sides, HighlightList& list, const MatchSetting& setting)
+      : fixture_(&fixture), sides_(&sides), list_(&list), setting_(setting) {}
+  MatchContext(const MatchContext&) = delete;
+  MatchContext& operator=(const MatchContext&) = delete;
+  MatchContext(MatchContext&&) = default;
+  MatchContext& operator=(MatchContext&&) = delete;
+  ~MatchContext() = default;
+
+  MatchState& match() { return fixture_->match; }
+  const MatchState& match() const { return fixture_->match; }
+  InningsState& innings() { return fixture_->innings; }
+  const InningsState& innings() const { return fixture_->innings; }
+  MatchRecord& record() { return fixture_->record; }
+  const MatchRecord& record() const { return fixture_->record; }
+  TeamSheets& sides() { return *sides_; }
+  const TeamSheets& sides() const { return *sides_; }
+  HighlightList& list() { return *list_; }
+  const HighlightList& list() const { return *list_; }
+  // The practice innings' coach, who watches every ball; none in a match.
+  NetsCoach* coach() { return coach_; }
+  const NetsCoach* coach() const { return coach_; }
+  void watchWith(NetsCoach& coach) { coach_ = &coach; }
+
+  const MatchData& data() const { return setting_.data; }
+  const std::array<std::string, kRiskLevelCount>& riskLevelNames() const { return setting_.riskLevelNames; }
+  const FixtureLabel& label() const { return setting_.label; }
+  int oversPerInnings() const { return setting_.overs; }
+  const std::string& teamName(int team) const { return setting_.teams[static_cast<std::size_t>(team)].teamName; }
+  bool soundOn() const { return setting_.sound; }
+  int userTeam() const { return setting_.userTeam; }
+
+ private:
+  FixtureInPlay* fixture_;
+  TeamSheets* sides_;
+  HighlightList* list_;
+  MatchSetting setting_;
+  NetsCoach* coach_ = nullptr;
 };
 
 }  // namespace kav

@@ -22,14 +22,14 @@ Int16 nextBowler(int slot) {
   return static_cast<Int16>(slot);
 }
 
-void playInnings(const MatchContext& t, const RandomDraw& random, int battingSide, int fieldingSide) {
-  MatchState& m = t.match;
-  InningsState& in = t.innings;
-  const int n = t.oversPerInnings();
+void playInnings(MatchContext& game, const RandomDraw& random, int battingSide, int fieldingSide) {
+  MatchState& m = game.match();
+  InningsState& in = game.innings();
+  const int n = game.oversPerInnings();
   const auto bat = at(battingSide);
   const auto field = at(fieldingSide);
-  const auto& batRating = t.sides.batRating[bat];
-  const auto& bowlRating = t.sides.bowlRating[field];
+  const auto& batRating = game.sides().batRating[bat];
+  const auto& bowlRating = game.sides().bowlRating[field];
 
   in.battingSide = static_cast<Int16>(battingSide);
   in.fieldingSide = static_cast<Int16>(fieldingSide);
@@ -126,11 +126,11 @@ void playInnings(const MatchContext& t, const RandomDraw& random, int battingSid
 
 }  // namespace
 
-void simulateMatch(const MatchContext& t, const RandomDraw& random) {
-  MatchState& m = t.match;
+void simulateMatch(MatchContext& game, const RandomDraw& random) {
+  MatchState& m = game.match();
   if (random() < Real{0.5}) std::swap(m.sideA, m.sideB);
-  playInnings(t, random, m.sideA, m.sideB);
-  playInnings(t, random, m.sideB, m.sideA);
+  playInnings(game, random, m.sideA, m.sideB);
+  playInnings(game, random, m.sideB, m.sideA);
 }
 
 }  // namespace kav

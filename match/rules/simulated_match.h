@@ -6,6 +6,6 @@
 
 namespace kav {
 
-void simulateMatch(const MatchContext& t, const RandomDraw& random);
+void simulateMatch(MatchContext& game, const RandomDraw& random);
 
 }  // namespace kav

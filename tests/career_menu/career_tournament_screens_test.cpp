@@ -203,7 +203,7 @@ TEST_F(CareerScreens, ResultsOfYearTwoFromTheTournamentProgram) {
   ip[29] = {7, 4};
   ip[30] = {7, 2};
   state.position().fixtureTable[kKindAustralia][30] = {5, 0};
-  showResultsOfYearTwo(*s_, state);
+  drawResultsOfYear(*s_, state, 2, YearOneResults{});
   ScreenText t = dump("results_year2");
   expectText(t, 2, 20, " INTERNATIONAL TOURNAMENT RESULTS : YEAR 2 ");
   expectText(t, 5, 7, " Group 1:       P  W  L  D Pts           Group 2:       P  W  L  D Pts");
@@ -235,7 +235,7 @@ TEST_F(CareerScreens, ResultsOfYearThreeFromTheTournamentProgram) {
   sa[28] = {5, 6};  // the user, team 5, in the first semi-final
   sa[29] = {2, 8};
   sa[30] = {2, 5};
-  showResultsOfYearThree(*s_, state);
+  drawResultsOfYear(*s_, state, 3, YearOneResults{});
   ScreenText t = dump("results_year3");
   expectText(t, 5, 5, " CARIBBEAN TROPHY ");
   expectText(t, 7, 10, "Final League Table:                P      W      L      D     Pts");

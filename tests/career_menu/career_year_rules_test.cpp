@@ -255,18 +255,18 @@ TEST(CareerQuickResults, YearOneBookkeeping) {
     const bool firstWins = c.draws[0] == keep;
     const int semi1 = firstWins ? d[2] : d[3];
     const int semi2 = (c.draws[1] == keep) ? d[4] : d[5];
-    EXPECT_EQ(r.southAfricaSemiFinals[0].winner, semi1);
-    EXPECT_EQ(r.southAfricaSemiFinals[1].winner, semi2);
+    EXPECT_EQ(r.ofKind[kKindSouthAfrica].semiFinals[0].winner, semi1);
+    EXPECT_EQ(r.ofKind[kKindSouthAfrica].semiFinals[1].winner, semi2);
     const int saChampion = c.draws[2] == keep ? semi1 : semi2;
-    EXPECT_EQ(r.southAfricaFinal.winner, saChampion);
+    EXPECT_EQ(r.ofKind[kKindSouthAfrica].final.winner, saChampion);
     EXPECT_EQ(state.position().fixtureTable[kKindSouthAfrica][0][0], saChampion);
     EXPECT_EQ(state.save.master.holderName[kKindSouthAfrica], "Side" + std::to_string(saChampion));
 
     for (int place = 0; place < 3; ++place) {
-      EXPECT_EQ(r.australiaOrder[static_cast<std::size_t>(place)], d[static_cast<std::size_t>(c.order[static_cast<std::size_t>(place)])]);
+      EXPECT_EQ(r.ofKind[kKindAustralia].order[static_cast<std::size_t>(place)], d[static_cast<std::size_t>(c.order[static_cast<std::size_t>(place)])]);
     }
     const int ausChampion = d[static_cast<std::size_t>(c.australiaChampion)];
-    EXPECT_EQ(r.australiaFinal.winner, ausChampion);
+    EXPECT_EQ(r.ofKind[kKindAustralia].final.winner, ausChampion);
     EXPECT_EQ(state.position().standingsOrder[0][kKindAustralia], ausChampion);
     EXPECT_EQ(state.save.master.holderName[kKindAustralia], "Side" + std::to_string(ausChampion));
 

@@ -191,8 +191,8 @@ class MatchScreens : public ::testing::Test {
     t.venueSet = kKindEngland;
     t.currentMatch = 0;
     t.random = test::generatorDraws(7);  // the draws of the commentary line
-    prepareSquads(t, steadyDraws());
-    buildTeamSheet(t);
+    prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
+    buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     const auto& sides = t.fixtures()[0];
     opponent = sides[0] == t.userTeam ? sides[1] : sides[0];
     user = t.userTeam;
@@ -246,11 +246,12 @@ class MatchScreens : public ::testing::Test {
   // The scoreboard as the strategy screen leaves it: text only, over the match screen and the
   // fielders drawn before it.
   void drawScoreboardText() {
-    markMatchScreenForRepaint(t.userMatch());
-    drawMatchScreen(*s, t.userMatch());
+    UserMatch game = t.userMatch();
+    markMatchScreenForRepaint(game);
+    drawMatchScreen(*s, game);
     drawFielders(*s, t.save.match.fieldPlacings[at(t.innings.fieldSetting)]);
     t.innings.listMode = ListMode::AfterStrategyScreen;
-    drawScoreboard(*s, t.userMatch());
+    drawScoreboard(*s, game);
   }
 
   TournamentState t;
@@ -280,9 +281,10 @@ TEST_F(MatchScreens, TheScoreboardBeforeADeliveryRepaintsTheScreenAndRunsTheBowl
   s = test::makeScriptedServices("<wait 60000> x");
   s->setScreenMode(ScreenMode::Graphics);
   t.innings.listMode = ListMode::None;
-  markMatchScreenForRepaint(t.userMatch());
+  UserMatch game = t.userMatch();
+  markMatchScreenForRepaint(game);
   const std::int64_t before = s->nowMicros();
-  drawScoreboard(*s, t.userMatch());
+  drawScoreboard(*s, game);
   EXPECT_EQ(t.ballAnimation.matchScreenFlag, 1);
   EXPECT_GT(s->nowMicros() - before, 900'000);  // ten steps of the run-up at 90
   EXPECT_NE(row(*s, 24).find(t.playerNames[at(user)][5] + " takes strike to face " + t.playerNames[at(opponent)][9]),
@@ -315,7 +317,8 @@ TEST_F(MatchScreens, WithNoBallLeftTheRequiredRateIsBlank) {
 }
 
 TEST_F(MatchScreens, TheBattingCardShowsWhoBattedInTheBattingOrder) {
-  showBattingCard(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  showBattingCard(*s, game);
   EXPECT_TRUE(test::matchesGoldenImage(s->page(), "match_batting_card"));
   const auto& names = t.playerNames[at(user)];
   // The user's team shows its positions; the third position is the fourth place.
@@ -340,7 +343,8 @@ TEST_F(MatchScreens, TheComputersBattingCardHasNoPositionsAndShowsAllOut) {
   t.match.wickets[at(opponent)] = 10;
   t.innings.ball = 7;
   t.innings.over = 0;
-  showBattingCard(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  showBattingCard(*s, game);
   const std::string& first = t.playerNames[at(opponent)][t.battingOrder[at(opponent)][1]];
   EXPECT_EQ(textAt(*s, 6, 24, first.size()), first);
   EXPECT_EQ(textAt(*s, 18, 25, 9), "Overs  0 ");
@@ -349,7 +353,8 @@ TEST_F(MatchScreens, TheComputersBattingCardHasNoPositionsAndShowsAllOut) {
 }
 
 TEST_F(MatchScreens, TheBowlingCardShowsThePartOverAndTheLastCompleteOver) {
-  showBowlingCard(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  showBowlingCard(*s, game);
   EXPECT_TRUE(test::matchesGoldenImage(s->page(), "match_bowling_card"));
   const auto& names = t.playerNames[at(opponent)];
   EXPECT_EQ(textAt(*s, 8, 24, names[11].size()), names[11]);  // the computer's bowlers have no numbers
@@ -369,7 +374,8 @@ TEST_F(MatchScreens, TheUsersBowlersAreNumberedAndACompleteOverBecomesTheLast) {
   t.innings.overRuns = 1;
   t.innings.overWickets = 0;
   settleLastCompleteOver(t.innings);
-  showBowlingCard(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  showBowlingCard(*s, game);
   const auto& names = t.playerNames[at(user)];
   EXPECT_EQ(textAt(*s, 8, 24, 2 + names[11].size()), "1." + names[11]);
   EXPECT_EQ(textAt(*s, 13, 24, 2 + names[5].size()), "6." + names[5]);  // slot 7 is typed as 6
@@ -382,7 +388,8 @@ TEST_F(MatchScreens, TheUsersBowlersAreNumberedAndACompleteOverBecomesTheLast) {
 TEST_F(MatchScreens, BeforeTheFirstBallTheBowlingCardHasNoLastCompleteOver) {
   t.innings.over = 0;
   t.innings.ball = 7;
-  showBowlingCard(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  showBowlingCard(*s, game);
   EXPECT_FALSE(shows(*s, "Last Complete Over"));
   EXPECT_TRUE(shows(*s, "Fall of Wickets"));
 }
@@ -422,9 +429,9 @@ TEST_F(MatchScreens, ADroppedCatchShowsNotOutAndNamesAFielderWhoIsNeitherKeeperN
   t.ballAnimation.flightStep = 20;
   t.innings.strikerAtBall = 5;
   t.ballAnimation.matchScreenFlag = 1;
+  UserMatch game = t.userMatch();
   for (int seed = 1; seed <= 40; ++seed) {
-    t.random = test::generatorDraws(seed);
-    showCommentary(*s, t.userMatch(), CommentaryMode::DroppedCatch);
+    showCommentary(*s, game, test::generatorDraws(seed), CommentaryMode::DroppedCatch);
     const int f = t.innings.catchFielder;
     EXPECT_TRUE(f >= 1 && f <= 11 && f != kWicketKeeperPlace && f != placeOfSlot(t.innings.bowler)) << f;
     EXPECT_NE(row(*s, 24).find(" by " + t.playerNames[at(opponent)][at(f)]), std::string::npos);
@@ -432,10 +439,10 @@ TEST_F(MatchScreens, ADroppedCatchShowsNotOutAndNamesAFielderWhoIsNeitherKeeperN
   }
   EXPECT_EQ(t.ballAnimation.flightStep, 15);
   t.innings.catcher = 2;
-  showCommentary(*s, t.userMatch(), CommentaryMode::DroppedCatch);
+  showCommentary(*s, game, t.random, CommentaryMode::DroppedCatch);
   EXPECT_EQ(t.innings.catchFielder, kWicketKeeperPlace);
   t.innings.catcher = 1;
-  showCommentary(*s, t.userMatch(), CommentaryMode::DroppedCatch);
+  showCommentary(*s, game, t.random, CommentaryMode::DroppedCatch);
   EXPECT_EQ(t.innings.catchFielder, placeOfSlot(t.innings.bowler));
 }
 
@@ -453,9 +460,10 @@ TEST_F(MatchScreens, TheShotCommentaryTakesItsDrawsInOrder) {
     t.ballAnimation.flightStep = static_cast<Int16>(c.flightStep);
     t.innings.shotAngle = 2.0f;
     t.innings.strikerAtBall = 6;
-    t.random = test::generatorDraws(5);
-    showCommentary(*s, t.userMatch(), CommentaryMode::FieldShot);
-    const float next = t.random();
+    const RandomDraw draws = test::generatorDraws(5);
+    UserMatch game = t.userMatch();
+    showCommentary(*s, game, draws, CommentaryMode::FieldShot);
+    const float next = draws();
     const RandomDraw replay = test::generatorDraws(5);
     for (int i = 0; i < c.draws; ++i) replay();
     EXPECT_EQ(next, replay()) << c.flightStep;
@@ -500,7 +508,7 @@ TEST_F(MatchScreens, AResultBoxShowsTotalsOversAndTheBestFigures) {
 TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
   TournamentState t = test::makeTournamentState({4, 1, 3});
   t.tournamentKind = kKindWorldCup;
-  prepareSquads(t, steadyDraws());
+  prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   auto s = test::makeScriptedServices("");
   t.week = 0;
   t.currentMatch = 1;
@@ -513,7 +521,8 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
     ASSERT_NE(t.match.sideA, t.userTeam);
     ASSERT_NE(t.match.sideB, t.userTeam);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), seededDraws(static_cast<std::uint32_t>(j)));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, seededDraws(static_cast<std::uint32_t>(j)));
     showResultBox(*s, t.matchContext(), 7 * j - 2);
     EXPECT_NE(row(*s, 7 * j - 2).find(t.teamName(t.match.sideA)), std::string::npos);
     EXPECT_TRUE(row(*s, 7 * j + 2).find("beat") != std::string::npos ||
@@ -528,7 +537,7 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
 TEST(OtherResults, TheBatchOfAWeeksOtherMatchesFillsTheScreenAndTheTournamentFigures) {
   TournamentState t = test::makeTournamentState({4, 1, 3});
   t.tournamentKind = kKindWorldCup;
-  prepareSquads(t, steadyDraws());
+  prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   auto s = test::makeScriptedServices("", 11);
   s->setScreenMode(ScreenMode::Graphics);
   t.random = test::generatorDraws(11);

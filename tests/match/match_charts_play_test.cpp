@@ -74,13 +74,14 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   TournamentState t = test::tournamentStateFromData({4, 1, 3});
   t.tournamentKind = kKindWorldCup;
   t.year = 4;
-  prepareSquads(t, test::seededDraws(99));
+  prepareSquads(t.save, t.selection(), t.sides(), test::seededDraws(99));
   t.currentMatch = 5;
   t.match.sideA = 3;
   t.match.sideB = 6;
   beginFixtureRecord(t, MatchKind::Simulated);
   computeMatchRatings(t, t.match, t.userTeam, t.level);
-  simulateMatch(t.matchContext(), test::seededDraws(17));
+  MatchContext game = t.matchContext();
+  simulateMatch(game, test::seededDraws(17));
   fileFixtureRecord(t);
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];

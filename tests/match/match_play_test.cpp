@@ -277,7 +277,7 @@ TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
   auto s = test::makeScriptedServices(test::standingAnswers(), kUserWinsToss);
   s->setScreenMode(ScreenMode::Graphics);
   test::prepareUserMatch(t, *s);
-  setupStage(t, kKindWorldCup);
+  setupStage(t.run(), t.save.position, kKindWorldCup);
   t.tournamentKind = kKindWorldCup;
   t.week = 7;
   t.currentMatch = kFirstSemiFinal;
@@ -444,9 +444,9 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     TournamentState t = makeTournamentState({1, 1, 3});
     auto s = test::makeScriptedServices("x", 1);
     s->setScreenMode(ScreenMode::Graphics);
-    buildConstantTables(t);
+    buildConstantTables(t.riskLevelNames, t.recordLabels);
     t.random = test::generatorDraws(1);
-    prepareSquads(t, t.random);
+    prepareSquads(t.save, t.selection(), t.sides(), t.random);
     t.tournamentKind = kKindEngland;
     t.match.sideA = static_cast<Int16>(t.userTeam);
     t.match.sideB = 3;
@@ -460,7 +460,10 @@ TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
     t.innings.striker = 4;
     t.innings.dismissed = 4;
     t.match.wickets[static_cast<std::size_t>(t.innings.battingSide)] = 3;
-    const int code = test::runScreen([&] { chooseBowlerOrBatsman(*s, t.userMatch()); });
+    const int code = test::runScreen([&] {
+      UserMatch game = t.userMatch();
+      chooseBowlerOrBatsman(*s, game);
+    });
     EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : test::kScreenReturned) << (userBatting ? "user batting" : "user fielding");
   }
 }
@@ -549,7 +552,8 @@ TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
   ball.runKey = "R";
   ball.stepsInGround = 0;
 
-  fieldAndRun(*s, t.userMatch());
+  UserMatch game = t.userMatch();
+  fieldAndRun(*s, game, t.random);
   EXPECT_EQ(ball.throwSteps, 20);
   EXPECT_EQ(ball.throwEnd, 0);
   EXPECT_NE(in.ballEvent, kRunOut);

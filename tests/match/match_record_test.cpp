@@ -216,7 +216,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
   TournamentState base = test::tournamentStateFromData({4, 1, 3});
   base.tournamentKind = kKindWorldCup;
   base.year = 4;
-  prepareSquads(base, test::seededDraws(99));
+  prepareSquads(base.save, base.selection(), base.sides(), test::seededDraws(99));
   for (std::uint32_t seed = 1; seed <= 400; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TournamentState t = base;
@@ -225,7 +225,8 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), test::seededDraws(seed));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, test::seededDraws(seed));
     fileFixtureRecord(t);
     ASSERT_EQ(t.playedMatches.size(), 1u);
     const MatchRecord& r = t.playedMatches[0];
@@ -261,7 +262,7 @@ std::string trimmedAt(const ScreenServices& s, int row, int column, std::size_t 
 TEST(SimulatedMatchRecord, EqualsItsResultBox) {
   TournamentState base = test::makeTournamentState({4, 1, 3});
   base.tournamentKind = kKindWorldCup;
-  prepareSquads(base, test::seededDraws(5));
+  prepareSquads(base.save, base.selection(), base.sides(), test::seededDraws(5));
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TournamentState t = base;
@@ -271,7 +272,8 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     ASSERT_NE(t.match.sideA, t.userTeam);
     beginFixtureRecord(t, MatchKind::Simulated);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
-    simulateMatch(t.matchContext(), test::seededDraws(seed));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, test::seededDraws(seed));
     fileFixtureRecord(t);
     auto s = test::makeScriptedServices("");
     showResultBox(*s, t.matchContext(), 12);

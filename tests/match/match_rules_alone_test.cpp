@@ -44,8 +44,8 @@ struct RulesOnlyMatch {
   }
 
   MatchContext context() {
-    return MatchContext{fixture.match, fixture.innings, fixture.record, sides, list, teams, data, riskLevelNames,
-                        random,        FixtureLabel{},  kOvers,         false, 0};
+    return MatchContext(fixture, sides, list,
+                        MatchSetting{teams, data, riskLevelNames, FixtureLabel{}, kOvers, false, 0});
   }
 
   RecordSide sideOf(int team) const {
@@ -60,7 +60,8 @@ struct RulesOnlyMatch {
 TEST(MatchRulesAlone, ASimulatedMatchKeepsItsRecordsBooks) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     RulesOnlyMatch game(seed);
-    simulateMatch(game.context(), game.random);
+    MatchContext context = game.context();
+    simulateMatch(context, game.random);
     const MatchState& m = game.fixture.match;
     ASSERT_TRUE((m.sideA == 2 && m.sideB == 7) || (m.sideA == 7 && m.sideB == 2)) << seed;
 

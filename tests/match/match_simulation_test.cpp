@@ -48,7 +48,8 @@ TEST(SimulatedMatch, TwoOversWorkedByHandEndInATie) {
       0.9f, 0.0f, 0.0f, 0.0f, 0.0f, 0.99f,       // B over 1: 1 > 1.8 fails; 0 - 4.95 + 1 -> -4: a maiden
   });
   TournamentState t = evenSides(2, 5, 5);
-  simulateMatch(t.matchContext(), draws.draw());
+  MatchContext game = t.matchContext();
+  simulateMatch(game, draws.draw());
   EXPECT_EQ(draws.taken(), draws.scripted());
 
   const MatchState& m = t.match;
@@ -77,7 +78,8 @@ TEST(SimulatedMatch, ATossBelowOneHalfExchangesTheSides) {
   draws[0] = 0.49f;
   ScriptedDraws scripted(draws);
   TournamentState t = evenSides(1, 5, 5);
-  simulateMatch(t.matchContext(), scripted.draw());
+  MatchContext game = t.matchContext();
+  simulateMatch(game, scripted.draw());
   EXPECT_EQ(t.match.sideA, 5);
   EXPECT_EQ(t.match.sideB, 3);
 }
@@ -87,7 +89,8 @@ TEST(SimulatedMatch, ATossBelowOneHalfExchangesTheSides) {
 // with no runs.
 TEST(SimulatedMatch, ASideBowledOutHasTenOutAndOneNotOut) {
   TournamentState t = evenSides(50, 1, 10);
-  simulateMatch(t.matchContext(), [] { return 0.0f; });
+  MatchContext game = t.matchContext();
+  simulateMatch(game, [] { return 0.0f; });
   const int first = t.match.sideA;
   EXPECT_EQ(t.match.wickets[at(first)], 10);
   int out = 0;
@@ -117,7 +120,7 @@ class SimulatedWorldCup : public ::testing::Test {
   void SetUp() override {
     base = test::tournamentStateFromData({4, 1, 3});
     base.tournamentKind = kKindWorldCup;
-    prepareSquads(base, seededDraws(99));
+    prepareSquads(base.save, base.selection(), base.sides(), seededDraws(99));
   }
   TournamentState fixture(int a, int b) const {
     TournamentState t = base;
@@ -138,7 +141,8 @@ TEST_F(SimulatedWorldCup, EveryMatchKeepsItsBooksAndStopsTheChaseInTheOverThatPa
     const int a = 2 + static_cast<int>(seed % 7);
     const int b = a == 8 ? 2 : a + 1;
     TournamentState t = fixture(a, b);
-    simulateMatch(t.matchContext(), seededDraws(seed));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, seededDraws(seed));
     const MatchState& m = t.match;
     SCOPED_TRACE("seed " + std::to_string(seed));
     for (int side : {int{m.sideA}, int{m.sideB}}) {
@@ -199,7 +203,8 @@ TEST_F(SimulatedWorldCup, NoWicketFallsInTheFirstOver) {
       t.batRating[at(team)].fill(1);   // as weak as a batsman gets
       t.bowlRating[at(team)].fill(10);  // as strong as a bowler gets
     }
-    simulateMatch(t.matchContext(), seededDraws(seed));
+    MatchContext game = t.matchContext();
+    simulateMatch(game, seededDraws(seed));
     ASSERT_EQ(t.match.wickets[2] + t.match.wickets[3], 0) << "seed " << seed;
   }
 }

@@ -37,11 +37,11 @@ std::string standingAnswers(const AnswerPolicy& p) {
 }
 
 void prepareUserMatch(TournamentState& t, ScreenServices& s) {
-  buildConstantTables(t);
+  buildConstantTables(t.riskLevelNames, t.recordLabels);
   // The run's generator, seeded as the program body seeds it.
   t.random = generatorDraws(s.startingSeed());
-  prepareSquads(t, t.random);
-  setupStage(t, kKindEngland);
+  prepareSquads(t.save, t.selection(), t.sides(), t.random);
+  setupStage(t.run(), t.save.position, kKindEngland);
   t.tournamentKind = kKindEngland;
   t.currentMatch = 0;
   t.match.sideA = t.fixtures()[0][0];

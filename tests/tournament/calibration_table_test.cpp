@@ -67,7 +67,7 @@ TEST(CalibrationTable, TalliesTheTotalsTheRatesByPhaseAndTheBetterRatedSide) {
 TEST(CalibrationTable, TheSameSeedPlaysTheSameMatches) {
   const auto run = [](double seed) {
     TournamentState t = test::tournamentStateFromData({4, 1, 3});
-    beginCalibration(t);
+    beginCalibration(t.run());
     RandomGenerator generator;
     generator.seed(seed);
     const RandomDraw random = drawsOf(generator);

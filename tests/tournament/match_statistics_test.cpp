@@ -71,7 +71,7 @@ class Statistics : public ::testing::Test {
 TEST_F(Statistics, TheUserPlayersFiguresGoToTheSquadMemberAtThatPlace) {
   batted(kUser, 5, 12, "", "b. Qadirov11");  // bowled: the first part is empty but he batted
   batted(kUser, 6, 0, "");                   // never batted: both parts empty
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   EXPECT_EQ(t.teamSheet[kUser][5], 21);
   for (int scope : {kRecentBlock, kCareerBlock}) {
     EXPECT_EQ(userStat(5, scope, kInnings), 1) << scope;
@@ -101,7 +101,7 @@ TEST_P(BattingFigures, AddTheInningsAndKeepTheHighScore) {
   const BattingCase& c = GetParam();
   batted(kUser, 7, c.runs, c.howOut, std::string(c.howOut) == "not out" ? "" : "b. Qadirov10");
   userPlayer(7).highScoreText = {c.oldHighScore, c.oldHighScore, c.oldHighScore};
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   for (int scope : {kRecentBlock, kCareerBlock}) {
     EXPECT_EQ(userStat(7, scope, kInnings), c.innings) << scope;
     EXPECT_EQ(userStat(7, scope, kTimesOut), c.timesOut) << scope;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Statistics, ABowlerWhoDidNotBowlAddsNothingAndKeepsNoBestBowling) {
   bowled(kUser, 4, 0, 0, 0, 0);  // place 8
   bowled(kUser, 1, 10, 1, 38, 5);  // place 11
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   for (int scope : {kRecentBlock, kCareerBlock}) {
     EXPECT_EQ(userStat(8, scope, kOvers), 0);
     EXPECT_EQ(userStat(8, scope, kBestW), 0);
@@ -154,7 +154,7 @@ TEST_P(BestBowling, TakesMoreWicketsOrTheSameForFewerRuns) {
   bowled(kUser, 2, 10, 0, c.runs, c.wickets);  // place 10
   userPlayer(10).playerStats[kBestW] = c.storedW;
   userPlayer(10).playerStats[kBestR] = c.storedR;
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   EXPECT_EQ(userStat(10, kRecentBlock, kBestW), c.bestW);
   EXPECT_EQ(userStat(10, kRecentBlock, kBestR), c.bestR);
 }
@@ -171,7 +171,7 @@ TEST_F(Statistics, TheFirstFiguresOfASeasonFillEmptyRecordsWhateverTheirSize) {
   batted(kUser, 2, 1, "not out");
   bowled(kUser, 1, 2, 0, 30, 1);
   total(kUser, 4, 1);
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   for (const RecordTexts* records : {&t.recordsTable[kRecentRecords][kKindEngland], &t.save.master.kindRecords[kKindEngland]}) {
     EXPECT_EQ((*records)[0], " 4 for 1 England");
     EXPECT_EQ((*records)[1], " 4 for 1 England");
@@ -208,7 +208,7 @@ TEST_P(Records, AreReplacedOnlyByBetterFigures) {
   bowled(kUser, 1, 10, 0, 44, 3);
   bowled(kUser, 3, 10, 0, 41, 3);
   bowled(kUser, 2, 10, 0, 30, 2);
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   EXPECT_EQ(t.save.master.kindRecords[kKindEngland], c.after);
 }
 
@@ -240,7 +240,7 @@ TEST_F(Statistics, InTheWorldCupEveryTeamCollectsTournamentFigures) {
   batted(kOther, 2, 101, "not out");
   batted(kUser, 2, 40, "OUT");
   bowled(kOther, 5, 10, 2, 25, 4);  // place 7
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
 
   const TournamentFigures& other = t.otherTeamFigures[kOther][2];
   EXPECT_EQ(other.stats[kInnings], 1);
@@ -272,7 +272,7 @@ TEST_F(Statistics, OtherTeamsOutsideTheWorldCupLeaveNoFigures) {
   t.save.teams[6].teamName = "Kenya";
   total(kOther, 200, 3);
   batted(kOther, 1, 77, "not out");
-  updateStatistics(t);
+  updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);
   EXPECT_EQ(t.otherTeamFigures[kOther][1].stats[kInnings], 0);
   EXPECT_EQ(t.recordsTable[kRecentRecords][kKindEngland], RecordTexts{});
   EXPECT_EQ(t.save.master.kindRecords[kKindEngland], RecordTexts{});

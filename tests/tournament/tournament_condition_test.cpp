@@ -47,7 +47,7 @@ TEST(PrepareSquads, DrawsInOrderChosenPlayersFirstThenEachTeamsBaseAndPlaces) {
   // Draw i is i / 1000, so every value shows which draw made it.
   DrawList draws;
   for (int i = 0; i < 400; ++i) draws.values.push_back(static_cast<float>(i) / 1000.0f);
-  prepareSquads(t, draws.draw());
+  prepareSquads(t.save, t.selection(), t.sides(), draws.draw());
   // 16 players x (fitness, form), then per team a base and 11 x (fitness, form).
   EXPECT_EQ(*draws.taken, 2 * kSquadListSize + kTeamCount * (1 + 2 * kElevenSize));
 
@@ -78,7 +78,7 @@ TEST(PrepareSquads, RangesOfTheDrawsAtBothEnds) {
   // 2 + 10 + 3 = 15.
   for (const Case& c : {Case{0.0f, 11, 10}, Case{0.999f, 20, 20}, Case{0.5f, 16, 15}}) {
     TournamentState t = tournamentStateFromData();
-    prepareSquads(t, constantDraw(c.draw));
+    prepareSquads(t.save, t.selection(), t.sides(), constantDraw(c.draw));
     for (int position = 1; position <= kSquadListSize; ++position) {
       const PlayerRecord& player = squadPlayer(t, t.save.position.squadList[static_cast<std::size_t>(position)]);
       EXPECT_EQ(player.fitness, c.squadCondition) << c.draw;
@@ -103,7 +103,7 @@ TEST(PrepareSquads, DefaultRolesSheetsAndNames) {
     squadPlayer(t, p).fitness = 9;
     squadPlayer(t, p).form = 9;
   }
-  prepareSquads(t, constantDraw(0.3f));
+  prepareSquads(t.save, t.selection(), t.sides(), constantDraw(0.3f));
   for (int p = 1; p <= kSquadSize; ++p) {
     if (chosen[static_cast<std::size_t>(p)]) continue;
     EXPECT_EQ(squadPlayer(t, p).fitness, 0) << p;
@@ -148,12 +148,12 @@ TEST(BuildTeamSheet, PlacesFollowTheRolesInSquadListOrder) {
   };
   for (const Case& c : cases) {
     TournamentState t = tournamentStateFromData();
-    prepareSquads(t, constantDraw(0.4f));
+    prepareSquads(t.save, t.selection(), t.sides(), constantDraw(0.4f));
     for (int position = 1; position <= kSquadListSize; ++position) {
       t.role[static_cast<std::size_t>(position)] = c.roles[static_cast<std::size_t>(position - 1)];
     }
     const auto user = static_cast<std::size_t>(t.userTeam);
-    buildTeamSheet(t);
+    buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     EXPECT_EQ(t.playerNames[user][0], t.teamName(t.userTeam)) << c.what;
     for (int place = 1; place <= kElevenSize; ++place) {
       const auto pi = static_cast<std::size_t>(place);
@@ -303,8 +303,8 @@ TEST(UpdateCondition, BowlingBattingRecoveryAndTheLimits) {
   };
   for (const ConditionCase& c : cases) {
     TournamentState t = tournamentStateFromData();
-    prepareSquads(t, constantDraw(0.5f));
-    buildTeamSheet(t);
+    prepareSquads(t.save, t.selection(), t.sides(), constantDraw(0.5f));
+    buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     const auto user = static_cast<std::size_t>(t.userTeam);
     const int q = t.teamSheet[user][7];  // bowling slot 5
     PlayerRecord& player = squadPlayer(t, q);
@@ -316,7 +316,7 @@ TEST(UpdateCondition, BowlingBattingRecoveryAndTheLimits) {
     t.match.howOut[user][7] = c.howOut;
     t.match.bowledBy[user][7] = c.bowledBy;
     t.match.batsmanRuns[user][7] = c.runs;
-    updateCondition(t, constantDraw(c.recovery));
+    updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, constantDraw(c.recovery));
     EXPECT_EQ(player.fitness, c.fitnessAfter) << c.what;
     EXPECT_EQ(player.form, c.formAfter) << c.what;
   }
@@ -324,8 +324,8 @@ TEST(UpdateCondition, BowlingBattingRecoveryAndTheLimits) {
 
 TEST(UpdateCondition, EveryPlayerRecoversInSquadOrderAndTheDroppedOnesToo) {
   TournamentState t = tournamentStateFromData();
-  prepareSquads(t, constantDraw(0.5f));
-  buildTeamSheet(t);
+  prepareSquads(t.save, t.selection(), t.sides(), constantDraw(0.5f));
+  buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
   // One draw per player 1..25, in number order.
   DrawList draws;
   for (int p = 1; p <= kSquadSize; ++p) draws.values.push_back(p % 2 == 0 ? 0.0f : 0.999f);
@@ -333,7 +333,7 @@ TEST(UpdateCondition, EveryPlayerRecoversInSquadOrderAndTheDroppedOnesToo) {
   for (int place = 1; place <= kElevenSize; ++place) onSheet[static_cast<std::size_t>(t.teamSheet[static_cast<std::size_t>(t.userTeam)][static_cast<std::size_t>(place)])] = true;
   std::vector<Int16> before(kSquadSize + 1, 0);
   for (int p = 1; p <= kSquadSize; ++p) before[static_cast<std::size_t>(p)] = squadPlayer(t, p).fitness;
-  updateCondition(t, draws.draw());
+  updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, draws.draw());
   EXPECT_EQ(*draws.taken, kSquadSize);
   for (int p = 1; p <= kSquadSize; ++p) {
     const int expected = before[static_cast<std::size_t>(p)] - (onSheet[static_cast<std::size_t>(p)] ? 1 : 0) + (p % 2 == 0 ? 2 : 4);

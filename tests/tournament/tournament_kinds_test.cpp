@@ -20,7 +20,7 @@ TEST(TournamentKinds, TheFixturesEachKindBuildsBringTogetherTheTeamsItsDescripto
     for (int year = 1; year <= 3; ++year) {
       for (int p = 0; p < kTeamCount; ++p) t.save.position.yearDraw[p + 9 * (year - 1)] = static_cast<Int16>(p + 1);
     }
-    setupStage(t, kind);
+    setupStage(t.run(), t.save.position, kind);
     std::set<int> teams;
     bool knockOut = false;
     for (int m = 0; m < kFixtureCount; ++m) {

@@ -39,9 +39,9 @@ bool shows(ScreenServices& s, const std::string& text) { return screenText(s).fi
 // A run of the given year at the start of the stage of the given kind, before a match.
 TournamentState stageState(int year, int kind, int userTeam = 1) {
   TournamentState t = makeTournamentState({year, userTeam, 3});
-  buildConstantTables(t);
-  prepareSquads(t, steadyDraws());
-  setupStage(t, kind);
+  buildConstantTables(t.riskLevelNames, t.recordLabels);
+  prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
+  setupStage(t.run(), t.save.position, kind);
   t.venueSet = kind == kKindWorldCup ? t.save.teams[static_cast<std::size_t>(t.tableLeader)].worldCupVenues : kind;
   t.menuMode = MenuMode::BeforeMatch;
   return t;
@@ -467,8 +467,8 @@ TEST(WorldCupGrid, SevenWeeksWithResultsTheCurrentWeekBright) {
 class TeamSelection : public ::testing::Test {
  protected:
   TeamSelection() : t(makeTournamentState()) {
-    buildConstantTables(t);
-    prepareSquads(t, steadyDraws());
+    buildConstantTables(t.riskLevelNames, t.recordLabels);
+    prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   }
   // Runs the screen with the arrow traps installed as the program installs them.
   int run(const std::string& script) {
@@ -628,7 +628,7 @@ TEST_F(TeamSelection, BowlingDetailsOfABowlerAndNoneForABatsman) {
 
 TEST(MoveHighlight, EachListKindMovesItsOwnList) {
   TournamentState t = makeTournamentState();
-  buildConstantTables(t);
+  buildConstantTables(t.riskLevelNames, t.recordLabels);
   auto s = makeScriptedServices("");
   s->setScreenMode(ScreenMode::Graphics);
   setArrowKeyEvents(*s, false);
@@ -644,7 +644,7 @@ TEST(MoveHighlight, EachListKindMovesItsOwnList) {
   EXPECT_EQ(t.innings.fieldSetting, kFieldPlacingCount - 1);
   EXPECT_EQ(t.innings.riskLevel, 0);
   // The team selection's list moves only its own row.
-  prepareSquads(t, steadyDraws());
+  prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   t.listKind = kListTeamSelection;
   t.listFirst = 1;
   t.listLast = kSquadListSize;

@@ -40,8 +40,8 @@ using Entry = std::pair<int, int>;  // team, player
 // A World Cup run with no figures yet for anybody; England (team 1) is the user's team.
 TournamentState worldCupState() {
   TournamentState t = makeTournamentState({4, 1, 3});
-  buildConstantTables(t);
-  prepareSquads(t, [] { return 0.5f; });
+  buildConstantTables(t.riskLevelNames, t.recordLabels);
+  prepareSquads(t.save, t.selection(), t.sides(), [] { return 0.5f; });
   for (auto& player : t.save.squad) {
     for (int j = 0; j < kStatsPerBlock; ++j) player.playerStats[static_cast<std::size_t>(kStatsPerBlock + j)] = 0;
     player.highScoreText[kTournamentBlock].clear();
@@ -65,7 +65,8 @@ void setFigures(TournamentState& t, int team, int player, std::vector<std::pair<
 }
 
 std::vector<Entry> ranked(TournamentState& t, StatisticsList list, bool allTeams) {
-  const int count = rankStatisticsList(t, list, allTeams);
+  const int count = rankStatisticsList(t.save.position.standingsOrder, t.save.squad, t.otherTeamFigures, t.userTeam,
+                                       list, allTeams);
   std::vector<Entry> out;
   for (int p = 0; p < count; ++p) {
     const auto& row = t.save.position.standingsOrder[static_cast<std::size_t>(p)];
@@ -129,11 +130,11 @@ TEST(StatisticsRanking, RankValues) {
   TournamentState t = worldCupState();
   battingFigures(t);
   bowlingFigures(t);
-  EXPECT_FLOAT_EQ(battingRankValue(worldCupFigures(t, 2, 3)), 50.0f);
-  EXPECT_FLOAT_EQ(battingRankValue(worldCupFigures(t, 4, 6)), -1.0f);
-  EXPECT_FLOAT_EQ(bowlingRankValue(worldCupFigures(t, 1, 16)), 15.0f);
-  EXPECT_FLOAT_EQ(bowlingRankValue(worldCupFigures(t, 2, 11)), 9997.0f);
-  EXPECT_FLOAT_EQ(bowlingRankValue(worldCupFigures(t, 0, 1)), 9998.0f);
+  EXPECT_FLOAT_EQ(battingRankValue(worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, 2, 3)), 50.0f);
+  EXPECT_FLOAT_EQ(battingRankValue(worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, 4, 6)), -1.0f);
+  EXPECT_FLOAT_EQ(bowlingRankValue(worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, 1, 16)), 15.0f);
+  EXPECT_FLOAT_EQ(bowlingRankValue(worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, 2, 11)), 9997.0f);
+  EXPECT_FLOAT_EQ(bowlingRankValue(worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, 0, 1)), 9998.0f);
   EXPECT_FLOAT_EQ(leadingTextValue(" 87 not out "), 87.0f);
   EXPECT_FLOAT_EQ(leadingTextValue(""), 0.0f);
   EXPECT_FLOAT_EQ(leadingTextValue(" for 23 X"), 0.0f);

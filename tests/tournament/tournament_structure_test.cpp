@@ -50,7 +50,7 @@ TEST(StageSetup, EveryKindHasItsStageSettings) {
     TournamentState t = smallState(2, 0);
     t.championsShown = 1;
     t.excludedCount = 1 - c.excludedCount;
-    setupStage(t, c.kind);
+    setupStage(t.run(), t.save.position, c.kind);
     SCOPED_TRACE("kind " + std::to_string(c.kind));
     EXPECT_EQ(t.tournamentKind, c.kind);
     EXPECT_EQ(t.stageIndex, c.stageIndex);
@@ -80,30 +80,30 @@ TEST(StageSetup, FixturesComeFromTheYearsDraw) {
   const auto y2 = [](int p) { return (p + 3) % 9; };
   const auto y3 = [](int p) { return (p + 5) % 9; };
 
-  setupStage(t, kKindEngland);
+  setupStage(t.run(), t.save.position, kKindEngland);
   for (int m = 0; m < 3; ++m) EXPECT_EQ(t.fixtures()[static_cast<std::size_t>(m)], sides(8, 7)) << m;
 
-  setupStage(t, kKindIndiaPakistan);
+  setupStage(t.run(), t.save.position, kKindIndiaPakistan);
   const std::array<std::array<int, 2>, 6> groupPairs = {{{0, 1}, {0, 2}, {1, 2}, {3, 4}, {3, 5}, {4, 5}}};
   for (std::size_t k = 0; k < groupPairs.size(); ++k) {
     EXPECT_EQ(t.fixtures()[2 * k], sides(y2(groupPairs[k][0]), y2(groupPairs[k][1]))) << k;
     EXPECT_EQ(t.fixtures()[2 * k + 1], sides(y2(groupPairs[k][1]), y2(groupPairs[k][0]))) << k;
   }
 
-  setupStage(t, kKindAustralia);
+  setupStage(t.run(), t.save.position, kKindAustralia);
   const std::array<std::array<int, 2>, 3> leaguePairs = {{{6, 7}, {6, 8}, {7, 8}}};
   for (std::size_t k = 0; k < leaguePairs.size(); ++k) {
     EXPECT_EQ(t.fixtures()[2 * k], sides(y2(leaguePairs[k][0]), y2(leaguePairs[k][1]))) << k;
     EXPECT_EQ(t.fixtures()[2 * k + 1], sides(y2(leaguePairs[k][1]), y2(leaguePairs[k][0]))) << k;
   }
 
-  setupStage(t, kKindWestIndies);
+  setupStage(t.run(), t.save.position, kKindWestIndies);
   int k = 0;
   for (int a = 0; a < 5; ++a) {
     for (int b = a + 1; b < 5; ++b) EXPECT_EQ(t.fixtures()[static_cast<std::size_t>(k++)], sides(y3(a), y3(b)));
   }
 
-  setupStage(t, kKindSouthAfrica);
+  setupStage(t.run(), t.save.position, kKindSouthAfrica);
   EXPECT_EQ(t.fixtures()[kFirstSemiFinal], sides(y3(5), y3(6)));
   EXPECT_EQ(t.fixtures()[kSecondSemiFinal], sides(y3(7), y3(8)));
 }
@@ -134,12 +134,12 @@ TEST(StageShuffle, OnlyTheUsersGroupMovesAndTheLastFixtureNever) {
     for (unsigned seed = 1; seed <= 300; ++seed) {
       TournamentState t = smallState(c.kind == kKindWestIndies ? 3 : 2, 0);
       t.userTeam = c.userPosition;  // the draw is team p at position p
-      setupStage(t, c.kind);
+      setupStage(t.run(), t.save.position, c.kind);
       const auto before = t.fixtures();
       std::mt19937 gen(seed);
       std::uniform_real_distribution<float> unit(0.0f, 1.0f);
       int draws = 0;
-      shuffleStageFixtures(t, [&] {
+      shuffleStageFixtures(t.save.position, t.run(), [&] {
         ++draws;
         return std::min(unit(gen), 0.99999994f);
       });
@@ -162,7 +162,7 @@ TEST(StageShuffle, OnlyTheUsersGroupMovesAndTheLastFixtureNever) {
 
 TEST(StageShuffle, DrawsNearOneStillStopShortOfTheLastFixture) {
   TournamentState t = smallState(2, 0);
-  setupStage(t, kKindAustralia);
+  setupStage(t.run(), t.save.position, kKindAustralia);
   const auto before = t.fixtures();
   // 0 and the largest draw below 1 pick fixtures 0 and 4 in the range 0..5.
   std::vector<float> draws;
@@ -171,7 +171,7 @@ TEST(StageShuffle, DrawsNearOneStillStopShortOfTheLastFixture) {
     draws.push_back(0.99999994f);
   }
   test::ScriptedDraws random(draws);
-  shuffleStageFixtures(t, random.draw());
+  shuffleStageFixtures(t.save.position, t.run(), random.draw());
   EXPECT_EQ(t.fixtures()[0], before[4]);
   EXPECT_EQ(t.fixtures()[4], before[0]);
   EXPECT_EQ(t.fixtures()[5], before[5]);
@@ -179,9 +179,9 @@ TEST(StageShuffle, DrawsNearOneStillStopShortOfTheLastFixture) {
 
 TEST(StageShuffle, TheSemiFinalStageTakesNoDraw) {
   TournamentState t = smallState(3, 0);
-  setupStage(t, kKindSouthAfrica);
+  setupStage(t.run(), t.save.position, kKindSouthAfrica);
   test::ScriptedDraws random({});
-  shuffleStageFixtures(t, random.draw());
+  shuffleStageFixtures(t.save.position, t.run(), random.draw());
   EXPECT_EQ(random.taken(), 0u);
 }
 
@@ -231,7 +231,7 @@ TEST(RecordResult, BooksEveryTable) {
       team.captainRecord = {5, 5, 5, 0, 0};
       team.leagueTable[kKindIndiaPakistan] = {1, 1, 1, 100, 90};
     }
-    recordResult(t);
+    recordResult(t.run(), t.stage(), t.match, t.save);
 
     EXPECT_EQ(t.matchResult[static_cast<std::size_t>(c.match)], c.expectedResult);
     EXPECT_EQ(t.fixtures()[static_cast<std::size_t>(c.match)], c.after);
@@ -309,9 +309,9 @@ TEST(RankTable, PointsThenRunRateThenDrawPosition) {
   for (const RankCase& c : cases) {
     SCOPED_TRACE(c.name);
     TournamentState t = smallState(c.kind == kKindWestIndies ? 3 : 2, 0);
-    setupStage(t, c.kind);
+    setupStage(t.run(), t.save.position, c.kind);
     for (const Standing& s : c.rows) t.save.teams[static_cast<std::size_t>(s.team)].leagueTable[static_cast<std::size_t>(c.kind)] = s.row;
-    rankTable(t);
+    rankTable(t.run(), t.save.teams, t.save.position);
     const auto columnOf = [&t](int column, std::size_t n) {
       std::vector<int> teams;
       for (std::size_t p = 0; p < n; ++p) teams.push_back(t.save.position.standingsOrder[p][static_cast<std::size_t>(column)]);
@@ -326,7 +326,7 @@ TEST(RankTable, PointsThenRunRateThenDrawPosition) {
 
 TEST(RankTable, WorldCupRanksTeamNumbersWithoutTheNonQualifier) {
   TournamentState t = smallState(4, 0);
-  setupStage(t, kKindWorldCup);
+  setupStage(t.run(), t.save.position, kKindWorldCup);
   t.nonQualifier = 6;
   // Team 6 would top the table if it were counted; 2 and 5 tie on points and rate.
   const std::array<LeagueRow, 9> rows = {{{3, 4, 0, 2100, 1500},
@@ -340,7 +340,7 @@ TEST(RankTable, WorldCupRanksTeamNumbersWithoutTheNonQualifier) {
                                           {3, 3, 1, 2100, 1400}}};
   for (int team = 0; team < 9; ++team) t.save.teams[static_cast<std::size_t>(team)].leagueTable[kKindWorldCup] = rows[static_cast<std::size_t>(team)];
   t.save.position.standingsOrder[8][kKindWorldCup] = 3;  // no team is left for place 8
-  rankTable(t);
+  rankTable(t.run(), t.save.teams, t.save.position);
   std::vector<int> column;
   for (std::size_t p = 0; p < 9; ++p) column.push_back(t.save.position.standingsOrder[p][kKindWorldCup]);
   EXPECT_EQ(column, (std::vector<int>{4, 1, 2, 5, 8, 0, 3, 7, 3}));
@@ -364,7 +364,7 @@ TEST(WorldCupSemiFinals, TheUsersSemiFinalIsAlwaysFixture28) {
   };
   for (const Case& c : cases) {
     TournamentState t = smallState(4, c.user);
-    setupStage(t, kKindWorldCup);
+    setupStage(t.run(), t.save.position, kKindWorldCup);
     for (std::size_t p = 0; p < 4; ++p) t.save.position.standingsOrder[p][kKindWorldCup] = static_cast<Int16>(table[p]);
     pairWorldCupSemiFinals(t.save.position, t);
     EXPECT_EQ(t.fixtures()[kFirstSemiFinal], c.first) << "user " << c.user;
@@ -381,7 +381,7 @@ TEST(RecordChampion, HolderAndTrophiesOfTheChampion) {
     t.tournamentKind = kind;
     t.championTeam = 7;
     t.save.teams[7].captainRecord = {10, 4, 1, 0, 2};
-    recordChampion(t);
+    recordChampion(t.run(), t.save);
     EXPECT_EQ(t.save.master.holderName[static_cast<std::size_t>(kind)], "Side7");
     const Int16 worldCups = kind == kKindWorldCup ? 1 : 0;
     EXPECT_EQ(t.save.teams[7].captainRecord, (CaptainRecord{10, 4, 1, worldCups, 3})) << kind;
@@ -391,7 +391,7 @@ TEST(RecordChampion, HolderAndTrophiesOfTheChampion) {
   t.save.master.holderName[kKindEngland] = "Side1";
   t.championTeam = kNoChampion;
   const Teams before = t.save.teams;
-  recordChampion(t);
+  recordChampion(t.run(), t.save);
   EXPECT_EQ(t.save.master.holderName[kKindEngland], "Side1");
   EXPECT_EQ(t.save.teams, before);
 }
@@ -432,7 +432,7 @@ TEST(MergeRecords, EachRecordByItsOwnRule) {
     t.save.master.allTimeRecords = c.allTime;
     t.recordsTable[kRecentRecords][kKindAustralia] = c.kind;
     t.recordsTable[kTournamentRecords][kKindAustralia] = {" 999 for 0 Nobody", " 1 for 10 Nobody", " 400  X", " 10", " for 0 X"};
-    mergeRecords(t);
+    mergeRecords(t.run(), t.stage(), t.save.master);
     EXPECT_EQ(t.save.master.allTimeRecords, c.expected);
   }
 }
@@ -459,7 +459,7 @@ TEST(DecideQuickly, ScoresBetweenTheRatingsBoundsRoundedHalfToEven) {
     t.save.teams[2].teamRating = static_cast<Int16>(c.rating);
     t.save.teams[6].teamRating = 2;
     test::ScriptedDraws random({c.draw, 0.5f});
-    decideQuickly(t, random.draw());
+    decideQuickly(t.match, t.run(), t.save.teams, random.draw());
     EXPECT_EQ(t.match.score[2], c.runs) << "rating " << c.rating << " draw " << c.draw;
     EXPECT_EQ(t.match.score[6], 240);  // side B takes the second draw
     EXPECT_GE(t.match.score[2], 300 - 40 * c.rating);
@@ -477,7 +477,7 @@ TEST(DecideQuickly, ScoresBetweenTheRatingsBoundsRoundedHalfToEven) {
 TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     TournamentState t = smallState(3, 0);
-    setupStage(t, kKindSouthAfrica);
+    setupStage(t.run(), t.save.position, kKindSouthAfrica);
     t.save.teams[5].teamRating = 0;
     t.save.teams[6].teamRating = 0;
     t.currentMatch = kFirstSemiFinal;
@@ -489,8 +489,8 @@ TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
       const auto& fixture = t.fixtures()[kFirstSemiFinal];
       t.match.sideA = fixture[0];
       t.match.sideB = fixture[1];
-      decideQuickly(t, random);
-      recordResult(t);
+      decideQuickly(t.match, t.run(), t.save.teams, random);
+      recordResult(t.run(), t.stage(), t.match, t.save);
       ++plays;
     } while (t.match.drawn != 0 && plays < 100);
     EXPECT_EQ(plays, 11) << "seed " << seed;
@@ -501,7 +501,7 @@ TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
 
   // A league match between them stays a draw.
   TournamentState t = smallState(3, 0);
-  setupStage(t, kKindWestIndies);
+  setupStage(t.run(), t.save.position, kKindWestIndies);
   t.save.teams[0].teamRating = 0;
   t.save.teams[1].teamRating = 0;
   t.currentMatch = 0;
@@ -509,7 +509,7 @@ TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
   t.match.sideA = 0;
   t.match.sideB = 1;
   test::ScriptedDraws random({0.3f, 0.7f});
-  decideQuickly(t, random.draw());
+  decideQuickly(t.match, t.run(), t.save.teams, random.draw());
   EXPECT_EQ(t.match.score[0], t.match.score[1]);
   EXPECT_EQ(random.taken(), 2u);
 }
@@ -518,39 +518,39 @@ TEST(DecideQuickly, AKnockOutOfTwoSidesThatCanOnlyDrawEnds) {
 
 TEST(PositionCheck, ARunNeedsAWholeDrawAndTheUserInEveryWorldCupWeek) {
   TournamentState ok = smallState(2, 3);
-  EXPECT_TRUE(checkPositionForRun(ok).ok());
+  EXPECT_TRUE(checkPositionForRun(ok.run(), ok.save.position).ok());
 
   TournamentState twice = smallState(2, 3);
   twice.save.position.yearDraw[9 + 7] = 2;  // team 2 at positions 2 and 7 of year 2
-  FileError e = checkPositionForRun(twice);
+  FileError e = checkPositionForRun(twice.run(), twice.save.position);
   EXPECT_EQ(e.kind, FileErrorKind::OutOfRange);
   EXPECT_EQ(e.file, "kavsaves\\kav.pos");
   EXPECT_EQ(e.field, "YearDraw 16");
   EXPECT_NE(e.message().find("team 2 stands at positions 2 and 7 of year 2's draw"), std::string::npos) << e.message();
   // Only the year being played counts.
   twice.year = 3;
-  EXPECT_TRUE(checkPositionForRun(twice).ok());
+  EXPECT_TRUE(checkPositionForRun(twice.run(), twice.save.position).ok());
 
   TournamentState worldCup = smallState(4, 3);
   worldCup.tableLeader = 1;
   auto& fixtures = worldCup.save.position.fixtureTable[kKindWorldCup];
   for (int m = 0; m < kLeagueFixtureCount; ++m) fixtures[static_cast<std::size_t>(m)] = sides(m % 4 == 0 ? 3 : 0, m % 4 == 0 ? 0 : 5);
   fixtures[8] = sides(5, 3);  // the user on side 1 still opens the week
-  EXPECT_TRUE(checkPositionForRun(worldCup).ok());
+  EXPECT_TRUE(checkPositionForRun(worldCup.run(), worldCup.save.position).ok());
 
   TournamentState userLate = worldCup;
   userLate.save.position.fixtureTable[kKindWorldCup][12] = sides(1, 2);
-  e = checkPositionForRun(userLate);
+  e = checkPositionForRun(userLate.run(), userLate.save.position);
   EXPECT_EQ(e.field, "FixtureTable kind 5 match 12");
   EXPECT_NE(e.what.find("does not play the first match of week 4"), std::string::npos) << e.what;
 
   TournamentState itself = worldCup;
   itself.save.position.fixtureTable[kKindWorldCup][5] = sides(4, 4);
-  EXPECT_EQ(checkPositionForRun(itself).field, "FixtureTable kind 5 match 5");
+  EXPECT_EQ(checkPositionForRun(itself.run(), itself.save.position).field, "FixtureTable kind 5 match 5");
 
   TournamentState noLeader = worldCup;
   noLeader.tableLeader = -1;
-  EXPECT_EQ(checkPositionForRun(noLeader).field, "tableLeader");
+  EXPECT_EQ(checkPositionForRun(noLeader.run(), noLeader.save.position).field, "tableLeader");
 }
 
 }  // namespace

@@ -40,22 +40,23 @@ double ratio(long long part, long long whole, double scale) {
 
 }  // namespace
 
-void beginCalibration(TournamentState& t) {
-  t.year = 4;
-  t.tournamentKind = kKindWorldCup;
-  t.userTeam = -1;  // no side is the user's: no level's bonus
+void beginCalibration(TournamentRun& run) {
+  run.year = 4;
+  run.tournamentKind = kKindWorldCup;
+  run.userTeam = -1;  // no side is the user's: no level's bonus
 }
 
 void playCalibrationMatch(TournamentState& t, const RandomDraw& random, CalibrationTally& tally) {
-  if (tally.matches % kMatchesPerWorldCup == 0) prepareSquads(t, random);
+  if (tally.matches % kMatchesPerWorldCup == 0) prepareSquads(t.save, t.selection(), t.sides(), random);
   const int a = static_cast<int>(random() * static_cast<float>(kTeamCount)) % kTeamCount;
   int b = static_cast<int>(random() * static_cast<float>(kTeamCount - 1)) % (kTeamCount - 1);
   if (b >= a) ++b;
   t.match = MatchState{};
   t.match.sideA = static_cast<Int16>(a);
   t.match.sideB = static_cast<Int16>(b);
-  computeMatchRatings(t, t.match, t.userTeam, t.level);
-  simulateMatch(t.matchContext(), random);
+  computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
+  MatchContext game = t.matchContext();
+  simulateMatch(game, random);
   tallyCalibrationMatch(tally, t.match, t.save.teams);
 }
 

@@ -23,7 +23,7 @@ struct CalibrationTally {
 };
 
 // A run of the table: the nine sides as the data files give them, in a World Cup.
-void beginCalibration(TournamentState& t);
+void beginCalibration(TournamentRun& run);
 
 // Plays the next match of the run: two different sides drawn at random, their squads' fitness
 // and form drawn afresh every 31 matches (a World Cup's worth), their match ratings, the

@@ -4,12 +4,12 @@
 
 namespace kav {
 
-void recordChampion(TournamentState& t) {
+void recordChampion(const TournamentRun& run, SaveSetContents& save) {
   // A drawn series has no champion.
-  if (!isTeamIndex(t.championTeam)) return;
-  crownWinner(t.save, t.tournamentKind, t.championTeam);
-  if (t.tournamentKind == kKindWorldCup) {
-    Int16& worldCups = t.save.teams[t.championTeam].captainRecord[kCaptainWorldCups];
+  if (!isTeamIndex(run.championTeam)) return;
+  crownWinner(save, run.tournamentKind, run.championTeam);
+  if (run.tournamentKind == kKindWorldCup) {
+    Int16& worldCups = save.teams[run.championTeam].captainRecord[kCaptainWorldCups];
     worldCups = toInt16(worldCups + 1.0);
   }
 }

@@ -15,13 +15,14 @@ constexpr Int16 kHighest = 20;
 
 }  // namespace
 
-void updateCondition(TournamentState& t, const RandomDraw& random) {
-  const auto team = static_cast<std::size_t>(t.userTeam);
-  const auto& sheet = t.teamSheet[team];
+void updateCondition(Squad& squad, const TeamSheets& sides, const MatchState& match, int userTeam,
+                     const RandomDraw& random) {
+  const auto team = static_cast<std::size_t>(userTeam);
+  const auto& sheet = sides.teamSheet[team];
   auto player = [&](int place) -> PlayerRecord* {
     const Int16 q = sheet[place];
     if (q < 1 || q > kSquadSize) return nullptr;
-    return &t.save.squad[q];
+    return &squad[q];
   };
 
   // Bowling: a third of a point of fitness for every over; a spell of more than three overs
@@ -29,7 +30,7 @@ void updateCondition(TournamentState& t, const RandomDraw& random) {
   for (int slot : kBowlingSlotOrder) {
     PlayerRecord* q = player(placeOfSlot(slot));
     if (!q) continue;
-    const auto& figures = t.match.bowlerFigures[team][slot];
+    const auto& figures = match.bowlerFigures[team][slot];
     const Real overs = static_cast<Real>(figures[kFigureOvers]);
     const Real wickets = static_cast<Real>(figures[kFigureWickets]);
     q->fitness = toInt16(static_cast<Real>(q->fitness) - overs / 3.0f);
@@ -43,10 +44,10 @@ void updateCondition(TournamentState& t, const RandomDraw& random) {
     if (!q) continue;
     const auto pi = static_cast<std::size_t>(place);
     q->fitness = static_cast<Int16>(q->fitness - 1);
-    const std::string& howOut = t.match.howOut[team][pi];
-    const bool batted = !howOut.empty() || !t.match.bowledBy[team][pi].empty();
+    const std::string& howOut = match.howOut[team][pi];
+    const bool batted = !howOut.empty() || !match.bowledBy[team][pi].empty();
     if (!batted) continue;
-    const Int16 runs = t.match.batsmanRuns[team][pi];
+    const Int16 runs = match.batsmanRuns[team][pi];
     q->fitness = toInt16(static_cast<Real>(q->fitness) - std::sqrt(static_cast<Real>(std::max<Int16>(runs, 0))) / 2.0f - 2.0f);
     Int16 formBonus = 0;
     if (howOut != "not out" && q->batting > 11) formBonus = runs < 20 ? 0 : 2;
@@ -55,7 +56,7 @@ void updateCondition(TournamentState& t, const RandomDraw& random) {
 
   // Recovery of the whole squad before the limits apply.
   for (int p = 1; p <= kSquadSize; ++p) {
-    PlayerRecord& q = t.save.squad[p];
+    PlayerRecord& q = squad[p];
     q.fitness = toInt16(static_cast<Real>(q.fitness) + random() * 2.0f + 2.0f);
     q.fitness = std::clamp(q.fitness, kLowest, kHighest);
     q.form = std::clamp(q.form, kLowest, kHighest);

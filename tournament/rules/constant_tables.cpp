@@ -3,9 +3,10 @@
 
 namespace kav {
 
-void buildConstantTables(TournamentState& t) {
-  for (std::size_t i = 0; i < t.riskLevelNames.size(); ++i) t.riskLevelNames[i] = kRiskLevelNameTexts[i];
-  for (std::size_t i = 0; i < t.recordLabels.size(); ++i) t.recordLabels[i] = kTournamentRecordLabels[i];
+void buildConstantTables(std::array<std::string, kRiskLevelCount>& riskLevelNames,
+                         std::array<std::string, 4>& recordLabels) {
+  for (std::size_t i = 0; i < riskLevelNames.size(); ++i) riskLevelNames[i] = kRiskLevelNameTexts[i];
+  for (std::size_t i = 0; i < recordLabels.size(); ++i) recordLabels[i] = kTournamentRecordLabels[i];
 }
 
 }  // namespace kav

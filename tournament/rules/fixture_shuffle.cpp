@@ -7,30 +7,34 @@ namespace kav {
 
 namespace {
 
-bool userInFirstGroup(const TournamentState& t) {
-  for (int p = 0; p < 3; ++p) {
-    if (t.drawnTeam(2, p) == t.userTeam) return true;
+// The group whose draw entries hold the user's team; the last group when none does.
+int groupOfUser(const PositionData& position, int userTeam, const TournamentKindInfo& info) {
+  const int firstEntry = info.playedIn().firstEntry;
+  const int perGroup = info.teamsPerGroup();
+  for (int g = 0; g < info.groups - 1; ++g) {
+    for (int p = 0; p < perGroup; ++p) {
+      if (position.yearDraw[firstEntry + perGroup * g + p] == userTeam) return g;
+    }
   }
-  return false;
+  return info.groups - 1;
 }
 
 }  // namespace
 
-void shuffleStageFixtures(TournamentState& t, const RandomDraw& random) {
-  if (t.tournamentKind == kKindSouthAfrica) return;
-  int low = t.batchFirst;
-  int high = t.batchLast;
-  if (t.tournamentKind == kKindIndiaPakistan) {
-    // Only the user's group is shuffled (the second group when the user plays in neither).
-    if (userInFirstGroup(t)) {
-      high = 5;
-    } else {
-      low = 6;
-    }
+void shuffleStageFixtures(PositionData& position, const TournamentRun& run, const RandomDraw& random) {
+  const TournamentKindInfo& info = tournamentKindInfo(run.tournamentKind);
+  if (!info.hasLeague()) return;
+  int low = run.batchFirst;
+  int high = run.batchLast;
+  if (info.groups > 1) {
+    // Only the user's group is shuffled (the last group when the user plays in none).
+    const int perGroup = info.fixturesPerGroup();
+    low = perGroup * groupOfUser(position, run.userTeam, info);
+    high = low + perGroup - 1;
   }
   // A draw low + INT(RND x (high - low)) never reaches `high`, so the range's last fixture
   // keeps its place.
-  auto& fixtures = t.fixtures();
+  auto& fixtures = stageFixtures(position, run);
   for (int exchange = 0; exchange < 10; ++exchange) {
     const int first = low + floorInt16(random() * static_cast<Real>(high - low));
     const int second = low + floorInt16(random() * static_cast<Real>(high - low));

@@ -13,28 +13,33 @@ const std::string& none() {
 
 }  // namespace
 
-const std::string& fixtureGroundName(const TournamentState& t) {
-  if (t.venueSet < 0 || t.venueSet >= kKindCount || t.currentMatch < 0 || t.currentMatch >= kFixtureCount) return none();
-  const int ground = t.save.position.groundOfMatch[t.currentMatch];
+const std::string& fixtureGroundName(const TournamentRun& run, const SaveSetContents& save) {
+  if (run.venueSet < 0 || run.venueSet >= kKindCount || run.currentMatch < 0 || run.currentMatch >= kFixtureCount) {
+    return none();
+  }
+  const int ground = save.position.groundOfMatch[run.currentMatch];
   if (ground < 1 || ground > kGroundCount) return none();
-  return t.save.master.venueNames[t.venueSet][ground];
+  return save.master.venueNames[run.venueSet][ground];
 }
 
-FixtureLabel fixtureLabelOf(const TournamentState& t) {
+FixtureLabel fixtureLabelOf(const TournamentRun& run, const SaveSetContents& save, bool outsideCareer) {
   FixtureLabel label;
-  label.semiFinal = t.currentMatch == kFirstSemiFinal || t.currentMatch == kSecondSemiFinal;
-  label.final = t.currentMatch == kFinal;
-  label.replay = t.replayFlag != 0;
-  label.worldCup = t.year == 4;
-  label.outsideCareer = t.outsideCareer;
-  label.ground = fixtureGroundName(t);
+  label.semiFinal = run.currentMatch == kFirstSemiFinal || run.currentMatch == kSecondSemiFinal;
+  label.final = run.currentMatch == kFinal;
+  label.replay = run.replayFlag != 0;
+  label.worldCup = run.year == 4;
+  label.outsideCareer = outsideCareer;
+  label.ground = fixtureGroundName(run, save);
   return label;
 }
 
 MatchContext TournamentState::matchContext() {
-  return MatchContext{match,          innings,        record, *this, *this, save.teams, save.match,
-                      riskLevelNames, random,         fixtureLabelOf(*this), oversPerInnings(),
-                      soundOn(),      userTeam};
+  FixtureInPlay& fixture = *this;
+  TeamSheets& sides = *this;
+  HighlightList& list = *this;
+  return MatchContext(fixture, sides, list,
+                      MatchSetting{save.teams, save.match, riskLevelNames, fixtureLabelOf(run(), save, outsideCareer),
+                                   oversPerInnings(), soundOn(), userTeam});
 }
 
 }  // namespace kav

@@ -12,12 +12,11 @@ void add(Int16& count, int amount) { count = toInt16(static_cast<double>(count) 
 
 }  // namespace
 
-void recordResult(TournamentState& t) {
-  MatchState& match = t.match;
-  const int m = t.currentMatch;
+void recordResult(TournamentRun& run, StageTables& stage, MatchState& match, SaveSetContents& save) {
+  const int m = run.currentMatch;
   const auto ms = static_cast<std::size_t>(m);
-  const auto kind = static_cast<std::size_t>(t.tournamentKind);
-  auto& fixture = t.fixtures()[ms];
+  const auto kind = static_cast<std::size_t>(run.tournamentKind);
+  auto& fixture = stageFixtures(save.position, run)[ms];
 
   // A batted first; a quickly decided match has side 0 as A.
   int winner = match.sideA;
@@ -27,12 +26,12 @@ void recordResult(TournamentState& t) {
   // After a knock-out match the winner stands on side 0, so the next round reads the winners
   // off side 0. With equal totals this exchange happens too, and the replay keeps it.
   if (m > kLeagueFixtureCount - 1 && fixture[0] == loser) std::swap(fixture[0], fixture[1]);
-  t.matchResult[ms] = static_cast<Int16>(fixture[0] == winner ? kSideZeroWon : kSideZeroLost);
+  stage.matchResult[ms] = static_cast<Int16>(fixture[0] == winner ? kSideZeroWon : kSideZeroLost);
   const bool drawn = runsOf(match.sideA) == runsOf(match.sideB);
   if (drawn) {
     winner = -1;
     loser = -1;
-    t.matchResult[ms] = kMatchDrawn;
+    stage.matchResult[ms] = kMatchDrawn;
   }
   match.winner = static_cast<Int16>(winner);
   match.loser = static_cast<Int16>(loser);
@@ -40,11 +39,11 @@ void recordResult(TournamentState& t) {
 
   for (int s = 0; s < 2; ++s) {
     const int team = fixture[s];
-    TeamRecord& record = t.save.teams[team];
+    TeamRecord& record = save.teams[team];
     // Won, lost and drawn stand first in all three tables.
     const int counted = drawn ? 2 : (s == 0 ? 0 : 1);
     const int creditedTeam = drawn ? team : (s == 0 ? winner : loser);
-    TeamRecord& credited = t.save.teams[creditedTeam];
+    TeamRecord& credited = save.teams[creditedTeam];
     add(credited.internationalTable[counted], 1);
     add(credited.captainRecord[counted], 1);
     if (m < kLeagueFixtureCount) {
@@ -58,13 +57,13 @@ void recordResult(TournamentState& t) {
 
   // A match of the three-match series counts for the series at once: a draw, or a win of the
   // team at draw position 0 (always on side 0).
-  if (t.tournamentKind == kKindEngland && m < kLeagueFixtureCount) {
-    if (drawn) ++t.seriesDraws;
-    else if (t.matchResult[ms] == kSideZeroWon) ++t.seriesWins;
+  if (tournamentKindInfo(run.tournamentKind).series && m < kLeagueFixtureCount) {
+    if (drawn) ++run.seriesDraws;
+    else if (stage.matchResult[ms] == kSideZeroWon) ++run.seriesWins;
   }
 
   // A drawn knock-out match is replayed at once; the count lets a run of draws be settled.
-  if (m > kLeagueFixtureCount - 1) t.drawnReplays = drawn ? t.drawnReplays + 1 : 0;
+  if (m > kLeagueFixtureCount - 1) run.drawnReplays = drawn ? run.drawnReplays + 1 : 0;
 }
 
 }  // namespace kav

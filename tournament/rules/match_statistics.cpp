@@ -31,9 +31,20 @@ struct FiguresOf {
   std::string* highScore = nullptr;
 };
 
+// What a finished match's figures are read from and written to.
+struct FiguresBook {
+  int userTeam;
+  const TeamSheets& sides;
+  const MatchState& match;
+  const Teams& teams;
+  Squad& squad;
+  OtherTeamFigures& otherTeamFigures;
+};
+
 class ScopeUpdate {
  public:
-  ScopeUpdate(TournamentState& t, int scope, RecordTexts& records) : t_(t), scope_(scope), records_(records) {}
+  ScopeUpdate(const FiguresBook& book, int scope, RecordTexts& records)
+      : book_(book), scope_(scope), records_(records) {}
 
   void side(int team) {
     batting(team);
@@ -43,20 +54,20 @@ class ScopeUpdate {
 
  private:
   FiguresOf figuresOf(int team, int place) {
-    if (team == t_.userTeam) {
+    if (team == book_.userTeam) {
       // The user's players keep their figures in their own records, by squad number.
-      const int member = t_.teamSheet[at(team)][at(place)];
+      const int member = book_.sides.teamSheet[at(team)][at(place)];
       if (member < 1 || member > kSquadSize) return {};
-      PlayerRecord& player = t_.save.squad[at(member)];
+      PlayerRecord& player = book_.squad[at(member)];
       return {&player.playerStats[at(scope_ * kStatsPerBlock)], &player.highScoreText[at(scope_)]};
     }
     if (scope_ != kTournamentBlock) return {};
-    TournamentFigures& f = t_.otherTeamFigures[at(team)][at(place)];
+    TournamentFigures& f = book_.otherTeamFigures[at(team)][at(place)];
     return {f.stats.data(), &f.highScoreText};
   }
 
   void batting(int team) {
-    const MatchState& m = t_.match;
+    const MatchState& m = book_.match;
     for (int place = 1; place <= kElevenSize; ++place) {
       const std::string& howOut = m.howOut[at(team)][at(place)];
       if (howOut.empty() && m.bowledBy[at(team)][at(place)].empty()) continue;  // did not bat
@@ -74,12 +85,12 @@ class ScopeUpdate {
       if (runs > leadingNumber(*f.highScore)) *f.highScore = numberText(runs) + suffix;
       std::string& record = records_[kRecordHighestScore];
       if (isEmptyRecord(record) || runs > leadingNumber(record))
-        record = numberText(runs) + suffix + t_.playerNames[at(team)][at(place)];
+        record = numberText(runs) + suffix + book_.sides.playerNames[at(team)][at(place)];
     }
   }
 
   void bowling(int team) {
-    const MatchState& m = t_.match;
+    const MatchState& m = book_.match;
     for (int slot : kBowlingSlotOrder) {
       const int place = placeOfSlot(slot);
       const auto& figures = m.bowlerFigures[at(team)][at(slot)];
@@ -105,40 +116,42 @@ class ScopeUpdate {
       if (isEmptyRecord(recordRest) || wickets > storedWickets ||
           (wickets == storedWickets && runs < runsOfBestBowling(recordRest))) {
         recordWickets = numberText(wickets);
-        recordRest = " for" + numberText(runs) + " " + t_.playerNames[at(team)][at(place)];
+        recordRest = " for" + numberText(runs) + " " + book_.sides.playerNames[at(team)][at(place)];
       }
     }
   }
 
   void teamScore(int team) {
-    const int score = t_.match.score[at(team)];
-    const std::string text = numberText(score) + " for" + numberText(t_.match.wickets[at(team)]) + " " +
-                             t_.teamName(team);
+    const int score = book_.match.score[at(team)];
+    const std::string text = numberText(score) + " for" + numberText(book_.match.wickets[at(team)]) + " " +
+                             book_.teams[at(team)].teamName;
     std::string& highest = records_[kRecordHighestTeamScore];
     if (isEmptyRecord(highest) || score > leadingNumber(highest)) highest = text;
     std::string& lowest = records_[kRecordLowestTeamScore];
     if (isEmptyRecord(lowest) || score < leadingNumber(lowest)) lowest = text;
   }
 
-  TournamentState& t_;
+  const FiguresBook& book_;
   int scope_;
   RecordTexts& records_;
 };
 
 }  // namespace
 
-void updateStatistics(TournamentState& t) {
-  const int kind = t.tournamentKind;
+void updateStatistics(const TournamentRun& run, const TeamSheets& sides, const MatchState& match, StageTables& stage,
+                      SaveSetContents& save, OtherTeamFigures& otherTeamFigures) {
+  const int kind = run.tournamentKind;
+  const FiguresBook book{run.userTeam, sides, match, save.teams, save.squad, otherTeamFigures};
   if (kind < 0 || kind >= kKindCount) return;
   for (int scope = kRecentBlock; scope <= kCareerBlock; ++scope) {
     if (scope == kTournamentBlock && kind != kKindWorldCup) continue;
-    RecordTexts& records = scope == kRecentBlock       ? t.recordsTable[kRecentRecords][at(kind)]
-                           : scope == kTournamentBlock ? t.recordsTable[kTournamentRecords][at(kind)]
-                                                       : t.save.master.kindRecords[at(kind)];
-    ScopeUpdate update(t, scope, records);
-    for (int team : {int{t.match.sideA}, int{t.match.sideB}}) {
+    RecordTexts& records = scope == kRecentBlock       ? stage.recordsTable[kRecentRecords][at(kind)]
+                           : scope == kTournamentBlock ? stage.recordsTable[kTournamentRecords][at(kind)]
+                                                       : save.master.kindRecords[at(kind)];
+    ScopeUpdate update(book, scope, records);
+    for (int team : {int{match.sideA}, int{match.sideB}}) {
       if (team < 0 || team >= kTeamCount) continue;
-      if (scope == kTournamentBlock || team == t.userTeam) update.side(team);
+      if (scope == kTournamentBlock || team == run.userTeam) update.side(team);
     }
   }
 }

@@ -5,6 +5,9 @@
 
 namespace kav {
 
-void updateStatistics(TournamentState& t);
+// The figures of the match just played (the fixture's sides) booked in every scope of the
+// run's kind: the players' statistics, the other teams' World Cup figures and the record texts.
+void updateStatistics(const TournamentRun& run, const TeamSheets& sides, const MatchState& match, StageTables& stage,
+                      SaveSetContents& save, OtherTeamFigures& otherTeamFigures);
 
 }  // namespace kav

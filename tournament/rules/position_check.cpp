@@ -22,25 +22,25 @@ std::string number(int value) { return std::to_string(value); }
 
 // The stages of the year look teams up by draw position: every team must stand there once, or a
 // table keeps a place no team fills and a knock-out can pair a team with itself.
-FileError checkYearDraw(const TournamentState& t) {
+FileError checkYearDraw(int year, const PositionData& position) {
   for (int p = 0; p < kTeamCount; ++p) {
     for (int q = 0; q < p; ++q) {
-      if (t.drawnTeam(t.year, q) == t.drawnTeam(t.year, p)) {
-        return outOfRange("YearDraw " + number(p + kTeamCount * (t.year - 1)),
-                          "team " + number(t.drawnTeam(t.year, p)) + " stands at positions " + number(q) + " and " +
-                              number(p) + " of year " + number(t.year) + "'s draw");
+      if (drawnTeam(position, year, q) == drawnTeam(position, year, p)) {
+        return outOfRange("YearDraw " + number(p + kTeamCount * (year - 1)),
+                          "team " + number(drawnTeam(position, year, p)) + " stands at positions " + number(q) + " and " +
+                              number(p) + " of year " + number(year) + "'s draw");
       }
     }
   }
   return {};
 }
 
-FileError checkWorldCup(const TournamentState& t) {
+FileError checkWorldCup(const TournamentRun& run, const PositionData& position) {
   // Its grounds are those of the table leader's venues.
-  if (!isTeamIndex(t.tableLeader)) {
-    return outOfRange("tableLeader", "value " + number(t.tableLeader) + " names no team in the World Cup year");
+  if (!isTeamIndex(run.tableLeader)) {
+    return outOfRange("tableLeader", "value " + number(run.tableLeader) + " names no team in the World Cup year");
   }
-  const auto& fixtures = t.save.position.fixtureTable[kKindWorldCup];
+  const auto& fixtures = position.fixtureTable[kKindWorldCup];
   for (int m = 0; m < kLeagueFixtureCount; ++m) {
     const auto& fixture = fixtures[m];
     if (fixture[0] == fixture[1]) {
@@ -52,9 +52,9 @@ FileError checkWorldCup(const TournamentState& t) {
   // other-results screen, which has no row for a fourth.
   for (int w = 0; w < kLeagueFixtureCount / 4; ++w) {
     const auto& fixture = fixtures[4 * w];
-    if (fixture[0] != t.userTeam && fixture[1] != t.userTeam) {
+    if (fixture[0] != run.userTeam && fixture[1] != run.userTeam) {
       return outOfRange("FixtureTable kind 5 match " + number(4 * w),
-                        "the user's team " + number(t.userTeam) + " does not play the first match of week " +
+                        "the user's team " + number(run.userTeam) + " does not play the first match of week " +
                             number(w + 1));
     }
   }
@@ -63,9 +63,9 @@ FileError checkWorldCup(const TournamentState& t) {
 
 }  // namespace
 
-FileError checkPositionForRun(const TournamentState& t) {
-  if (t.year >= 1 && t.year <= 3) return checkYearDraw(t);
-  if (t.year == 4) return checkWorldCup(t);
+FileError checkPositionForRun(const TournamentRun& run, const PositionData& position) {
+  if (run.year >= 1 && run.year <= 3) return checkYearDraw(run.year, position);
+  if (run.year == 4) return checkWorldCup(run, position);
   return {};
 }
 

@@ -11,6 +11,6 @@ namespace kav {
 
 // The first broken rule as an out-of-range error of "kavsaves\kav.pos"; no error when the run
 // can be played.
-FileError checkPositionForRun(const TournamentState& t);
+FileError checkPositionForRun(const TournamentRun& run, const PositionData& position);
 
 }  // namespace kav

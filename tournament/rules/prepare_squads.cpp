@@ -30,40 +30,40 @@ Int16 placeCondition(Real base, const RandomDraw& random) {
 
 }  // namespace
 
-void prepareSquads(TournamentState& t, const RandomDraw& random) {
+void prepareSquads(SaveSetContents& save, TeamSelectionList& selection, TeamSheets& sides, const RandomDraw& random) {
   // Only the chosen 16 play; the others have no condition until their first recovery.
   for (int p = 1; p <= kSquadSize; ++p) {
-    PlayerRecord& player = t.save.squad[p];
+    PlayerRecord& player = save.squad[p];
     player.fitness = 0;
     player.form = 0;
   }
   for (int position = 1; position <= kSquadListSize; ++position) {
-    const int p = t.save.position.squadList[position];
+    const int p = save.position.squadList[position];
     if (p < 1 || p > kSquadSize) continue;
-    PlayerRecord& player = t.save.squad[p];
+    PlayerRecord& player = save.squad[p];
     player.fitness = drawnCondition(random);
     player.form = drawnCondition(random);
   }
   for (int position = 1; position <= kSquadListSize; ++position) {
-    t.role[position] = defaultRole(position);
+    selection.role[position] = defaultRole(position);
   }
 
   // Every team bats in the order of its list; a team's base lifts all its players alike.
   for (int team = 0; team < kTeamCount; ++team) {
     const auto ti = static_cast<std::size_t>(team);
-    const TeamRecord& record = t.save.teams[ti];
+    const TeamRecord& record = save.teams[ti];
     const Real base = static_cast<Real>(toInt16(random() * 5.0f));
-    t.playerNames[ti][0] = record.teamName;
+    sides.playerNames[ti][0] = record.teamName;
     for (int place = 1; place <= kElevenSize; ++place) {
       const auto pi = static_cast<std::size_t>(place);
-      t.battingOrder[ti][pi] = static_cast<Int16>(place);
-      t.teamSheet[ti][pi] = static_cast<Int16>(place);
-      PlaceAttributes& attributes = t.placeAttributes[ti][pi];
+      sides.battingOrder[ti][pi] = static_cast<Int16>(place);
+      sides.teamSheet[ti][pi] = static_cast<Int16>(place);
+      PlaceAttributes& attributes = sides.placeAttributes[ti][pi];
       attributes.batting = record.eleven[pi].batting;
       attributes.bowling = record.eleven[pi].bowling;
       attributes.fitness = placeCondition(base, random);
       attributes.form = placeCondition(base, random);
-      t.playerNames[ti][pi] = record.eleven[pi].name;
+      sides.playerNames[ti][pi] = record.eleven[pi].name;
     }
   }
 }

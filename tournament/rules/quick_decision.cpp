@@ -12,12 +12,11 @@ constexpr int kDrawnReplaysBeforeCoin = 10;
 
 }  // namespace
 
-void decideQuickly(TournamentState& t, const RandomDraw& random) {
-  MatchState& match = t.match;
+void decideQuickly(MatchState& match, const TournamentRun& run, const Teams& teams, const RandomDraw& random) {
   // Side A is side 0 of the fixture and takes its draw first.
   for (const Int16 side : {match.sideA, match.sideB}) {
     const auto team = static_cast<std::size_t>(side);
-    const Real rating = static_cast<Real>(t.save.teams[team].teamRating);
+    const Real rating = static_cast<Real>(teams[team].teamRating);
     match.oversDone[team] = 50;
     match.ballsDone[team] = 0;
     // Between 300 - 40r and 300 - 20r; lower ratings are stronger.
@@ -25,7 +24,7 @@ void decideQuickly(TournamentState& t, const RandomDraw& random) {
   }
   const auto a = static_cast<std::size_t>(match.sideA);
   const auto b = static_cast<std::size_t>(match.sideB);
-  if (t.currentMatch > kLeagueFixtureCount - 1 && t.drawnReplays >= kDrawnReplaysBeforeCoin && a != b &&
+  if (run.currentMatch > kLeagueFixtureCount - 1 && run.drawnReplays >= kDrawnReplaysBeforeCoin && a != b &&
       match.score[a] == match.score[b]) {
     // The coin gives one run more to the side it falls for.
     const auto lucky = random() < 0.5f ? a : b;

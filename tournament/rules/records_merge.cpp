@@ -19,9 +19,9 @@ bool isSet(const std::string& text) { return text.size() > 3; }
 
 }  // namespace
 
-void mergeRecords(TournamentState& t) {
-  const RecordTexts& kind = t.recordsTable[kRecentRecords][t.tournamentKind];
-  RecordTexts& allTime = t.save.master.allTimeRecords;
+void mergeRecords(const TournamentRun& run, const StageTables& stage, MasterStats& master) {
+  const RecordTexts& kind = stage.recordsTable[kRecentRecords][run.tournamentKind];
+  RecordTexts& allTime = master.allTimeRecords;
   const auto value = [](const std::string& text) { return leadingNumber(text); };
 
   // A kind's record that was never set (the user's team did not bat or bowl in it) replaces

@@ -10,17 +10,18 @@ namespace kav {
 
 // At start-up: the 16 chosen players' fitness and form, the default roles, and every team's
 // batting order, team sheet and place attributes (the other teams' fitness and form drawn).
-void prepareSquads(TournamentState& t, const RandomDraw& random);
+void prepareSquads(SaveSetContents& save, TeamSelectionList& selection, TeamSheets& sides, const RandomDraw& random);
 
 // The user's team sheet from the roles: others at places 1..4, the keeper at 6, the bowlers at
 // 5 and 7..11; the names, batting order and place attributes follow.
-void buildTeamSheet(TournamentState& t);
+void buildTeamSheet(TeamSheets& sides, const TeamSelectionList& selection, const SaveSetContents& save, int userTeam);
 
 // BatRating and BowlRating of both sides of the fixture (match.sideA, match.sideB) from their
 // place attributes, with the level's bonus for the user's team.
 void computeMatchRatings(TeamSheets& sides, const MatchState& match, int userTeam, int level);
 
 // Fitness and form of the user's players after a match of the user's team.
-void updateCondition(TournamentState& t, const RandomDraw& random);
+void updateCondition(Squad& squad, const TeamSheets& sides, const MatchState& match, int userTeam,
+                     const RandomDraw& random);
 
 }  // namespace kav

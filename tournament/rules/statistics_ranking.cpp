@@ -13,17 +13,17 @@ namespace {
 constexpr Real kBowledWithoutWicket = 9997;
 constexpr Real kNotBowled = 9998;
 
-int playersOf(const TournamentState& t, int team) { return team == t.userTeam ? kSquadSize : kElevenSize; }
+int playersOf(int userTeam, int team) { return team == userTeam ? kSquadSize : kElevenSize; }
 
 }  // namespace
 
-WorldCupFigures worldCupFigures(const TournamentState& t, int team, int player) {
-  if (team == t.userTeam) {
-    const PlayerRecord& record = t.save.squad[player];
+WorldCupFigures worldCupFigures(const Squad& squad, const OtherTeamFigures& otherTeamFigures, int userTeam, int team,
+                                int player) {
+  if (team == userTeam) {
+    const PlayerRecord& record = squad[player];
     return {record.playerStats.data() + kTournamentBlock * kStatsPerBlock, &record.highScoreText[kTournamentBlock]};
   }
-  const TournamentFigures& figures =
-      t.otherTeamFigures[team][player];
+  const TournamentFigures& figures = otherTeamFigures[team][player];
   return {figures.stats.data(), &figures.highScoreText};
 }
 
@@ -39,25 +39,28 @@ Real bowlingRankValue(const WorldCupFigures& f) {
   return f.stat(kStatOversBowled) > 0 ? kBowledWithoutWicket : kNotBowled;
 }
 
-int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
-  auto& order = t.save.position.standingsOrder;
+int rankStatisticsList(StandingsOrder& order, const Squad& squad, const OtherTeamFigures& otherTeamFigures,
+                       int userTeam, StatisticsList list, bool allTeams) {
+  const auto figuresOf = [&](int team, int player) {
+    return worldCupFigures(squad, otherTeamFigures, userTeam, team, player);
+  };
   const bool batting = list == StatisticsList::Batting;
   for (int position = 0; position < kStatisticsListLength; ++position) {
     Real best = batting ? -2.0f : 9999.0f;
     Real tie = -1;
     int chosenTeam = -1;
     int chosenPlayer = 0;
-    const int firstTeam = allTeams ? 0 : t.userTeam;
-    const int lastTeam = allTeams ? kTeamCount - 1 : t.userTeam;
+    const int firstTeam = allTeams ? 0 : userTeam;
+    const int lastTeam = allTeams ? kTeamCount - 1 : userTeam;
     for (int team = firstTeam; team <= lastTeam; ++team) {
-      for (int player = 1; player <= playersOf(t, team); ++player) {
+      for (int player = 1; player <= playersOf(userTeam, team); ++player) {
         bool placed = false;
         for (int earlier = 0; earlier < position && !placed; ++earlier) {
           const auto& row = order[earlier];
           placed = row[0] == player && row[1] == team;
         }
         if (placed) continue;
-        const WorldCupFigures f = worldCupFigures(t, team, player);
+        const WorldCupFigures f = figuresOf(team, player);
         bool takes = false;
         if (batting) {
           const Real value = battingRankValue(f);
@@ -77,7 +80,7 @@ int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams) {
       }
     }
     if (chosenTeam < 0) return position;
-    const WorldCupFigures chosen = worldCupFigures(t, chosenTeam, chosenPlayer);
+    const WorldCupFigures chosen = figuresOf(chosenTeam, chosenPlayer);
     if (!allTeams && chosen.stat(batting ? kStatInnings : kStatOversBowled) <= 0) return position;
     auto& row = order[position];
     row[0] = static_cast<Int16>(chosenPlayer);

@@ -20,7 +20,8 @@ struct WorldCupFigures {
   const std::string* highScoreText = nullptr;
   Real stat(int j) const { return stats[j]; }
 };
-WorldCupFigures worldCupFigures(const TournamentState& t, int team, int player);
+WorldCupFigures worldCupFigures(const Squad& squad, const OtherTeamFigures& otherTeamFigures, int userTeam, int team,
+                                int player);
 
 // The number at the start of a score or record text after any blanks (" 87 not out " is 87);
 // 0 when the text starts with no number.
@@ -31,9 +32,10 @@ Real leadingTextValue(const std::string& text);
 Real battingRankValue(const WorldCupFigures& f);
 Real bowlingRankValue(const WorldCupFigures& f);
 
-// Ranks positions 0..11 of the list into StandingsOrder columns 0 and 1 and returns how many are
+// Ranks positions 0..11 of the list into the order's columns 0 and 1 and returns how many are
 // shown: all twelve over all teams; over the user's team the list ends at the first position
 // whose player has no innings (batting) or no overs (bowling).
-int rankStatisticsList(TournamentState& t, StatisticsList list, bool allTeams);
+int rankStatisticsList(StandingsOrder& order, const Squad& squad, const OtherTeamFigures& otherTeamFigures,
+                       int userTeam, StatisticsList list, bool allTeams);
 
 }  // namespace kav

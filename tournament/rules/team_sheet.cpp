@@ -12,11 +12,11 @@ constexpr std::array<int, 6> kBowlerPlaces = {5, 7, 8, 9, 10, 11};
 
 }  // namespace
 
-void buildTeamSheet(TournamentState& t) {
-  const auto team = static_cast<std::size_t>(t.userTeam);
-  auto& sheet = t.teamSheet[team];
-  auto& names = t.playerNames[team];
-  names[0] = t.teamName(t.userTeam);
+void buildTeamSheet(TeamSheets& sides, const TeamSelectionList& selection, const SaveSetContents& save, int userTeam) {
+  const auto team = static_cast<std::size_t>(userTeam);
+  auto& sheet = sides.teamSheet[team];
+  auto& names = sides.playerNames[team];
+  names[0] = save.teams[team].teamName;
 
   // Through the squad list in order: the other players open, the keeper bats at 6, the first
   // bowler at 5 and the others from 7 down. A selection the screen would refuse (more players
@@ -25,9 +25,9 @@ void buildTeamSheet(TournamentState& t) {
   int bowlers = 0;
   bool keeperPlaced = false;
   for (int position = 1; position <= kSquadListSize; ++position) {
-    const Int16 player = t.save.position.squadList[position];
+    const Int16 player = save.position.squadList[position];
     int place = 0;
-    switch (t.role[position]) {
+    switch (selection.role[position]) {
       case kRoleOther:
         if (others < kOtherPlaces) place = ++others;
         break;
@@ -43,16 +43,16 @@ void buildTeamSheet(TournamentState& t) {
     }
     if (place == 0 || player < 1 || player > kSquadSize) continue;
     sheet[place] = player;
-    names[place] = t.save.squad[player].name;
+    names[place] = save.squad[player].name;
   }
 
   for (int place = 1; place <= kElevenSize; ++place) {
     const auto pi = static_cast<std::size_t>(place);
-    t.battingOrder[team][pi] = static_cast<Int16>(place);
+    sides.battingOrder[team][pi] = static_cast<Int16>(place);
     const Int16 player = sheet[pi];
     if (player < 1 || player > kSquadSize) continue;
-    const PlayerRecord& record = t.save.squad[player];
-    t.placeAttributes[team][pi] = PlaceAttributes{record.fitness, record.batting, record.bowling, record.form};
+    const PlayerRecord& record = save.squad[player];
+    sides.placeAttributes[team][pi] = PlaceAttributes{record.fitness, record.batting, record.bowling, record.form};
   }
 }
 

@@ -32,9 +32,6 @@
 
 namespace kav {
 
-constexpr int kFirstSemiFinal = 28;
-constexpr int kSecondSemiFinal = 29;
-constexpr int kFinal = 30;
 constexpr int kNoChampion = 10;  // a drawn series
 
 // Results of `MatchResult`.
@@ -69,6 +66,8 @@ struct TournamentFigures {
   std::array<Real, kStatsPerBlock> stats{};
   std::string highScoreText;
 };
+// By team and place 1..11 (the user's team's places are unused).
+using OtherTeamFigures = std::array<std::array<TournamentFigures, kPlaces>, kTeamCount>;
 
 // The run: where the year's tournaments stand (all zero at start-up unless stated).
 struct TournamentRun {
@@ -124,6 +123,20 @@ struct TeamSelectionList : HighlightList {
   std::array<Int16, kSquadListSize + 1> roleBackup{};
 };
 
+// The team at draw position p of the given year 1..3.
+inline int drawnTeam(const PositionData& position, int drawYear, int p) {
+  return position.yearDraw[p + 9 * (drawYear - 1)];
+}
+
+// The fixtures of the kind being played.
+using StageFixtures = std::array<std::array<Int16, 2>, kFixtureCount>;
+inline StageFixtures& stageFixtures(PositionData& position, const TournamentRun& run) {
+  return position.fixtureTable[run.tournamentKind];
+}
+inline const StageFixtures& stageFixtures(const PositionData& position, const TournamentRun& run) {
+  return position.fixtureTable[run.tournamentKind];
+}
+
 // The tournament program's state for the run, in parts named for what they hold: the run, the
 // stage, the team-selection list, the nine teams' sheets and ratings (TeamSheets) and the
 // fixture being played (FixtureInPlay), beside the save set and the constant tables. Each part
@@ -137,7 +150,7 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   std::array<std::string, 4> recordLabels{};
 
   // World Cup figures of the other teams' players by place 1..11.
-  std::array<std::array<TournamentFigures, kPlaces>, kTeamCount> otherTeamFigures{};
+  OtherTeamFigures otherTeamFigures{};
 
   // The records of the run's matches in playing order, which the save at the end of the year
   // writes into the scorebook (a run that ends without that save keeps none of them).
@@ -168,30 +181,35 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // points.
   bool outsideCareer = false;
 
+  // The parts by name, for handing one on to a rule or a screen that takes only it.
+  TournamentRun& run() { return *this; }
+  const TournamentRun& run() const { return *this; }
+  StageTables& stage() { return *this; }
+  const StageTables& stage() const { return *this; }
+  TeamSelectionList& selection() { return *this; }
+  const TeamSelectionList& selection() const { return *this; }
+  TeamSheets& sides() { return *this; }
+  const TeamSheets& sides() const { return *this; }
+
   // Shorthands.
   int oversPerInnings() const { return save.master.oversOfKind[tournamentKind]; }
   const std::string& teamName(int team) const { return save.teams[team].teamName; }
   // The team at draw position p of the given year 1..3.
-  int drawnTeam(int drawYear, int p) const {
-    return save.position.yearDraw[p + 9 * (drawYear - 1)];
-  }
-  std::array<std::array<Int16, 2>, kFixtureCount>& fixtures() {
-    return save.position.fixtureTable[tournamentKind];
-  }
-  const std::array<std::array<Int16, 2>, kFixtureCount>& fixtures() const {
-    return save.position.fixtureTable[tournamentKind];
-  }
+  int drawnTeam(int drawYear, int p) const { return kav::drawnTeam(save.position, drawYear, p); }
+  StageFixtures& fixtures() { return stageFixtures(save.position, run()); }
+  const StageFixtures& fixtures() const { return stageFixtures(save.position, run()); }
   bool soundOn() const { return save.user.soundOn != 0; }
 
   // The match's narrow context over this run: its sides, its fixture, its list, and the
   // fixture's overs, label and ground as they stand now.
   MatchContext matchContext();
   // The same for the screens of the user's match, with the ball's animation the run keeps.
-  UserMatch userMatch() { return UserMatch{matchContext(), ballAnimation}; }
+  UserMatch userMatch() { return UserMatch(matchContext(), ballAnimation); }
 };
 
-// The ground of the fixture being played (empty outside the tables), and the fixture's label.
-const std::string& fixtureGroundName(const TournamentState& t);
-FixtureLabel fixtureLabelOf(const TournamentState& t);
+// The ground of the fixture being played (empty outside the tables), and the fixture's label
+// (a friendly outside the career names no tournament).
+const std::string& fixtureGroundName(const TournamentRun& run, const SaveSetContents& save);
+FixtureLabel fixtureLabelOf(const TournamentRun& run, const SaveSetContents& save, bool outsideCareer);
 
 }  // namespace kav
