@@ -1,6 +1,7 @@
 // Menu item 6, the CAREER PAGE: the trophy, the holders of every tournament, the user's record
 // line, the all-time records and the table of the nine captains.
 #include "career_menu/career_page.h"
+#include "common/rules/tournament_kinds.h"
 #include "common/ui/help_pages.h"
 
 namespace kav {
@@ -24,14 +25,15 @@ void drawTrophy(ScreenServices& s) {
   }
 }
 
-// The World Cup first, then the tournaments of kinds 0 to 4, each with its holder.
+// Every tournament with its holder, each on its own line of the holders (the World Cup first).
 void drawHolders(ScreenServices& s, const CareerState& state) {
   s.setColor(kLightCyan);
   s.locate(3, 46);
   s.printText("H O L D E R S");
-  constexpr std::array<int, kKindCount> kKinds = {kKindWorldCup, 0, 1, 2, 3, 4};
+  std::array<int, kKindCount> kinds{};
+  for (const TournamentKindInfo& info : kTournamentKinds) kinds[static_cast<std::size_t>(info.holdersLine)] = info.kind;
   int row = 4;
-  for (int kind : kKinds) {
+  for (int kind : kinds) {
     s.setColor(kWhite);
     s.locate(row, 30);
     s.printText(state.save.master.venueNames[kind][0]);

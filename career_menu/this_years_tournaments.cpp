@@ -17,16 +17,12 @@ constexpr int kUserColour = kWhite;
 constexpr int kGroundColour = kLightGreen;
 constexpr int kTitleColour = kLightCyan;
 
-// The venue text printed after each kind's title.
-constexpr std::array<const char*, kVenueKindCount> kVenueText = {" -  West Indies", " -  South Africa", " -  England",
-                                                                  " -  Australia", " -  India / Pakistan"};
-
 class Description {
  public:
   Description(ScreenServices& s, const CareerState& state, int kind, bool userPlays)
       : s_(s), state_(state), kind_(kind), colour_(userPlays ? kUserColour : kPlainColour) {
     s_.setColor(kTitleColour);
-    s_.printText("  " + kindTitle(state_, kind_) + kVenueText[kind_], true);
+    s_.printText("  " + kindTitle(state_, kind_) + std::string(tournamentKindInfo(kind_).venue), true);
     s_.setColor(colour_);
   }
 
@@ -65,15 +61,18 @@ bool userInEntries(const CareerState& state, int first, int last) {
   return false;
 }
 
-void describeWestIndies(ScreenServices& s, const CareerState& state) {
-  Description d(s, state, kKindWestIndies, userInEntries(state, 18, 22));
+// A league whose leader wins (the West Indies): its teams, three to the first line.
+void describeLeague(ScreenServices& s, const CareerState& state, int kind, const KindYear& held) {
+  const int first = held.firstEntry;
+  const int last = first + tournamentKindInfo(kind).teams - 1;
+  Description d(s, state, kind, userInEntries(state, first, last));
   d.newLine();
   d.newLine();
   d.text("    League between    ");
-  for (int e = 18; e <= 22; ++e) {
+  for (int e = first; e <= last; ++e) {
     d.team(e);
-    if (e < 22) d.text(", ");
-    if (e == 20) {
+    if (e < last) d.text(", ");
+    if (e == first + 2) {
       d.newLine();
       d.column(23);
     }
@@ -82,8 +81,11 @@ void describeWestIndies(ScreenServices& s, const CareerState& state) {
   d.newLine();
 }
 
-void describeSouthAfrica(ScreenServices& s, const CareerState& state, int firstSlot, bool userMayPlay) {
-  Description d(s, state, kKindSouthAfrica, userMayPlay && userInEntries(state, firstSlot, firstSlot + 3));
+// Two semi-finals and a final (South Africa); the user's colour only where the program plays it.
+void describeKnockOut(ScreenServices& s, const CareerState& state, int kind, const KindYear& held) {
+  const int firstSlot = held.firstEntry;
+  const bool userMayPlay = held.heldBy == HeldBy::TournamentProgram;
+  Description d(s, state, kind, userMayPlay && userInEntries(state, firstSlot, firstSlot + 3));
   d.newLine();
   d.text("    Semi-Finals:      ");
   d.team(firstSlot);
@@ -91,7 +93,7 @@ void describeSouthAfrica(ScreenServices& s, const CareerState& state, int firstS
   d.text("v.    ");
   d.team(firstSlot + 1);
   d.oversTag();
-  d.ground(28);
+  d.ground(kFirstSemiFinal);
   d.newLine();
   d.text(std::string(22, ' '));
   d.team(firstSlot + 2);
@@ -99,29 +101,34 @@ void describeSouthAfrica(ScreenServices& s, const CareerState& state, int firstS
   d.text("v.    ");
   d.team(firstSlot + 3);
   d.oversTag();
-  d.ground(29);
+  d.ground(kSecondSemiFinal);
   d.newLine();
   d.newLine();
   d.text("    Final To Be Played Over" + formatNumber(d.overs()) + "Overs At ");
-  d.ground(30);
+  d.ground(kFinal);
   d.newLine();
 }
 
-void describeEngland(ScreenServices& s, const CareerState& state) {
-  Description d(s, state, kKindEngland, false);
+// The series (England): each match against the visitor, always in the user's colour.
+void describeSeries(ScreenServices& s, const CareerState& state, int kind, const KindYear& held) {
+  const TournamentKindInfo& info = tournamentKindInfo(kind);
+  Description d(s, state, kind, false);
   d.newLine();
   d.setColour(kUserColour);
-  for (int i = 1; i <= 3; ++i) {
-    d.text(std::string(17, ' ') + formatNumber(i) + "  England      v.    ");
-    d.team(1);
+  for (int i = 1; i <= info.leagueFixtures; ++i) {
+    d.text(std::string(17, ' ') + formatNumber(i) + "  " + std::string(info.host) + "      v.    ");
+    d.team(held.firstEntry + 1);
     d.oversTag();
     d.ground(i - 1);
     d.newLine();
   }
 }
 
-void describeAustralia(ScreenServices& s, const CareerState& state, int firstSlot, bool userMayPlay) {
-  Description d(s, state, kKindAustralia, userMayPlay && userInEntries(state, firstSlot, firstSlot + 2));
+// A league whose first two meet in the final (Australia).
+void describeLeagueAndFinal(ScreenServices& s, const CareerState& state, int kind, const KindYear& held) {
+  const int firstSlot = held.firstEntry;
+  const bool userMayPlay = held.heldBy == HeldBy::TournamentProgram;
+  Description d(s, state, kind, userMayPlay && userInEntries(state, firstSlot, firstSlot + 2));
   d.newLine();
   d.text("    League With ");
   d.team(firstSlot);
@@ -133,42 +140,68 @@ void describeAustralia(ScreenServices& s, const CareerState& state, int firstSlo
   d.newLine();
   d.newLine();
   d.text("    Top Two In League Play In The Final At ");
-  d.ground(30);
+  d.ground(kFinal);
   d.text(" Over" + formatNumber(d.overs()) + "Overs");
 }
 
-void describeIndiaPakistan(ScreenServices& s, const CareerState& state) {
-  Description d(s, state, kKindIndiaPakistan, userInEntries(state, 9, 14));
+// Two groups of three, the semi-finals across them and the final (India / Pakistan).
+void describeGroups(ScreenServices& s, const CareerState& state, int kind, const KindYear& held) {
+  const int first = held.firstEntry;
+  Description d(s, state, kind, userInEntries(state, first, first + 5));
   d.newLine();
   d.column(5);
   d.text("Leagues: Group 1: ");
-  for (int e = 9; e <= 11; ++e) {
+  for (int e = first; e <= first + 2; ++e) {
     d.team(e);
-    if (e < 11) d.text(", ");
+    if (e < first + 2) d.text(", ");
   }
   d.oversTag();
   d.newLine();
   d.column(14);
   d.text("Group 2: ");
-  for (int e = 12; e <= 14; ++e) {
+  for (int e = first + 3; e <= first + 5; ++e) {
     d.team(e);
-    if (e < 14) d.text(", ");
+    if (e < first + 5) d.text(", ");
   }
   d.column(58);
   d.text("(40 Overs)", true);
   d.newLine();
   d.text("    Semi's:  Winner Group 1   v.  Runner-Up Group 2");
   d.oversTag();
-  d.ground(28);
+  d.ground(kFirstSemiFinal);
   d.newLine();
   d.text(std::string(13, ' ') + "Winner Group 2   v.  Runner-Up Group 1");
   d.oversTag();
-  d.ground(29);
+  d.ground(kSecondSemiFinal);
   d.newLine();
   d.newLine();
   d.text("    Final To Be Played At ");
-  d.ground(30);
+  d.ground(kFinal);
   d.text(", Over" + formatNumber(d.overs()) + "Overs", true);
+}
+
+// The one place that chooses a tournament's description.
+void describe(ScreenServices& s, const CareerState& state, int kind, const KindYear& held) {
+  switch (tournamentKindInfo(kind).shape()) {
+    case TournamentShape::League:
+      describeLeague(s, state, kind, held);
+      break;
+    case TournamentShape::KnockOut:
+      describeKnockOut(s, state, kind, held);
+      break;
+    case TournamentShape::Series:
+      describeSeries(s, state, kind, held);
+      break;
+    case TournamentShape::LeagueAndFinal:
+      describeLeagueAndFinal(s, state, kind, held);
+      break;
+    case TournamentShape::Groups:
+      describeGroups(s, state, kind, held);
+      break;
+    case TournamentShape::WeeklyLeague:
+      showWorldCupFixtures(s, state);
+      break;
+  }
 }
 
 void betweenDescriptions(ScreenServices& s) {
@@ -182,29 +215,10 @@ void showThisYearsTournaments(ScreenServices& s, const CareerState& state) {
   openTitledTextScreen(s, {7, 1}, 30, " FIXTURE LIST: YEAR" + formatNumber(state.year()), true);
   s.printText("", true);
   s.setColor(kLightCyan, kBlue);
-  switch (state.year()) {
-    case 1:
-      describeEngland(s, state);
-      betweenDescriptions(s);
-      describeSouthAfrica(s, state, 2, false);
-      betweenDescriptions(s);
-      describeAustralia(s, state, 6, false);
-      break;
-    case 2:
-      describeIndiaPakistan(s, state);
-      betweenDescriptions(s);
-      describeAustralia(s, state, 15, true);
-      break;
-    case 3:
-      describeWestIndies(s, state);
-      betweenDescriptions(s);
-      describeSouthAfrica(s, state, 23, true);
-      break;
-    case 4:
-      showWorldCupFixtures(s, state);
-      break;
-    default:
-      break;
+  const auto kinds = kindsOfYear(state.year());
+  for (std::size_t i = 0; i < kinds.size() && kinds[i] >= 0; ++i) {
+    if (i > 0) betweenDescriptions(s);
+    describe(s, state, kinds[i], tournamentKindInfo(kinds[i]).in(state.year()));
   }
 }
 

@@ -50,7 +50,7 @@ void showPracticeSummary(ScreenServices& s, UserMatch& game) {
   printAt(s, 4, kCoachColumn, "THE PRACTICE INNINGS: WHAT THE COACH SAW");
   printAt(s, 6, kCoachColumn,
           game.teamName(in.battingSide) + "  " + std::to_string(score) + (wickets == 10 ? " all out" : " for " + std::to_string(wickets)) +
-              " off " + std::to_string(balls) + " balls");
+              " off " + std::to_string(balls) + (balls == 1 ? " ball" : " balls"));
   s.setColor(kYellow, kBlue);
   const auto row = [&](int r, const std::string& label, int value) {
     std::string line = label;

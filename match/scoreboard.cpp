@@ -46,8 +46,9 @@ void drawScoreboard(ScreenServices& s, UserMatch& game) {
   s.locate(2, 3);
   s.printText(game.teamName(m.sideA) + "   v.  " + game.teamName(m.sideB));
   s.setColor(kLightCyan);
-  // The overs as a number of their own: "(50 overs)", and "(5 overs)" for a short match.
-  s.printText("  (" + std::to_string(n) + " overs) at " + game.label().ground);
+  // The overs as a number of their own: "(50 overs)", "(5 overs)" for a short match and
+  // "(1 over)" for the shortest friendly or practice innings.
+  s.printText("  (" + std::to_string(n) + (n == 1 ? " over) at " : " overs) at ") + game.label().ground);
   printStageLabel(s, game, true);
 
   const std::string& battingName = game.teamName(batting);

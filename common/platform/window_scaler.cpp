@@ -64,12 +64,38 @@ AxisMap mapAxis(int pageSize, int multiple, int boxSize) {
   return m;
 }
 
-void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out, const Palette& palette) {
+namespace {
+
+// The readable palette cell by cell: each cell the rectangle touches is read whole, and its
+// pixels inside the rectangle are written.
+void renderReadableArea(const Page& page, int x0, int y0, int x1, int y1, RgbPage& out) {
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0 / kCellHeight; row <= (y1 - 1) / kCellHeight; ++row) {
+    for (int col = x0 / kCellWidth; col <= (x1 - 1) / kCellWidth; ++col) {
+      const CellRgb shown = readableCell(cellColoursOf(page, row, col));
+      for (int y = std::max(y0, row * kCellHeight); y < std::min(y1, (row + 1) * kCellHeight); ++y) {
+        for (int x = std::max(x0, col * kCellWidth); x < std::min(x1, (col + 1) * kCellWidth); ++x) {
+          out[static_cast<std::size_t>(y * kPageWidth + x)] =
+              shown[static_cast<std::size_t>((y - row * kCellHeight) * kCellWidth + (x - col * kCellWidth))];
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out, PaletteChoice choice) {
   out.resize(static_cast<std::size_t>(kPageWidth * kPageHeight));
   const int x0 = std::max(area.x, 0);
   const int y0 = std::max(area.y, 0);
   const int x1 = std::min(area.x + area.w, kPageWidth);
   const int y1 = std::min(area.y + area.h, kPageHeight);
+  if (choice == PaletteChoice::Readable) {
+    renderReadableArea(page, x0, y0, x1, y1, out);
+    return;
+  }
+  const Palette& palette = kPalette;
   if (page.mode == ScreenMode::Graphics) {
     const std::uint32_t zero = palette[page.background & 15];
     for (int y = y0; y < y1; ++y) {

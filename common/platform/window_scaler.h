@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/screen/readable_palette.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen_types.h"
 
@@ -39,8 +40,9 @@ struct PixelLayout {
 };
 
 // The colours of a rectangle of the page (as renderPage gives them) into a 640 x 350 array.
-// In the window's palette: the design's, or the readable one the player may switch to.
-void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out, const Palette& palette = kPalette);
+// In the window's palette: the game's, or the readable one the player may switch to (which
+// reads the whole cells the rectangle touches to tell the characters in them).
+void renderPageArea(const Page& page, const PixelRect& area, RgbPage& out, PaletteChoice palette = PaletteChoice::Game);
 
 class PageScaler {
  public:

@@ -42,8 +42,9 @@ struct KindYear {
 
 struct TournamentKindInfo {
   int kind = 0;
-  std::string_view code;   // "wi", "sa", "eng", "aus", "ip", "wc"
-  std::string_view venue;  // printed after the title on the career menu's fixture list
+  std::string_view code{};   // "wi", "sa", "eng", "aus", "ip", "wc"
+  std::string_view venue{};  // printed after the title on the career menu's fixture list
+  std::string_view host{};   // a series: the name its descriptions print for the first team
   int teams = 0;           // the teams it takes
   bool series = false;     // a series of matches between two teams, no table
   int groups = 0;          // leagues (groups) played before any knock-out; 0 for none
@@ -103,7 +104,7 @@ inline constexpr std::array<TournamentKindInfo, kKindCount> kRows = {{
     {.kind = kKindSouthAfrica, .code = "sa", .venue = " -  South Africa", .teams = 4,
      .semiFinals = true, .final = true, .years = {{{1, kMenu, 1, 2, 8}, {3, kProgram, 1, 23, 16}}}, .holdersLine = 2,
      .panelFirstRow = 14, .panelNextRow = 21},
-    {.kind = kKindEngland, .code = "eng", .venue = " -  England", .teams = 2, .series = true,
+    {.kind = kKindEngland, .code = "eng", .venue = " -  England", .host = "England", .teams = 2, .series = true,
      .leagueFixtures = 3, .years = {{{1, kProgram, 0, 0, 4}}}, .holdersLine = 3, .panelFirstRow = 14,
      .panelNextRow = 21},
     {.kind = kKindAustralia, .code = "aus", .venue = " -  Australia", .teams = 3, .groups = 1,

@@ -1,9 +1,10 @@
 #include "common/screen/screen_dump.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "common/platform/host/i_files.h"
 #include "common/platform/host/i_image.h"
+#include "common/screen/cell_character.h"
 #include "common/screen/font_8x14.h"
 
 namespace kav {
@@ -56,43 +57,12 @@ void renderPage(const Page& page, RgbPage& out, const Palette& palette) {
 
 namespace {
 
-struct GlyphKey {
-  std::uint64_t lo = 0;
-  std::uint64_t hi = 0;
-  bool operator==(const GlyphKey&) const = default;
-};
-struct GlyphKeyHash {
-  std::size_t operator()(const GlyphKey& k) const { return std::hash<std::uint64_t>()(k.lo * 31 + k.hi); }
-};
-
-GlyphKey keyOf(const Glyph& g) {
-  GlyphKey k;
-  for (int i = 0; i < 8; ++i) k.lo |= static_cast<std::uint64_t>(g[i]) << (8 * i);
-  for (int i = 8; i < 14; ++i) k.hi |= static_cast<std::uint64_t>(g[i]) << (8 * (i - 8));
-  return k;
-}
-
-const std::unordered_map<GlyphKey, std::uint8_t, GlyphKeyHash>& glyphIndex() {
-  static const auto index = [] {
-    std::unordered_map<GlyphKey, std::uint8_t, GlyphKeyHash> m;
-    const auto& font = font8x14();
-    for (int ch = 255; ch >= 0; --ch) {
-      GlyphKey k = keyOf(font[ch]);
-      if (k.lo == 0 && k.hi == 0) continue;
-      m[k] = static_cast<std::uint8_t>(ch);  // lower codes win when glyphs coincide
-    }
-    return m;
-  }();
-  return index;
-}
-
 char hexDigit(int v) { return "0123456789abcdef"[v & 15]; }
 
 }  // namespace
 
 ScreenText readScreenText(const Page& page) {
   ScreenText text;
-  const auto& index = glyphIndex();
   const auto& font = font8x14();
   for (int row = 0; row < kTextRows; ++row) {
     std::string& line = text.lines[row];
@@ -102,48 +72,17 @@ ScreenText readScreenText(const Page& page) {
       int colour = -1;
       if (page.mode == ScreenMode::Text) {
         const TextCell& cell = page.cells[row * kTextCols + col];
-        GlyphKey k = keyOf(font[cell.ch]);
-        bool blankGlyph = k.lo == 0 && k.hi == 0;
+        const Glyph& g = font[cell.ch];
+        bool blankGlyph = std::all_of(g.begin(), g.end(), [](std::uint8_t bits) { return bits == 0; });
         if (!blankGlyph && (cell.fg & 15) != (cell.bg & 15)) {
           ch = cell.ch;
           colour = cell.fg & 15;
         }
-      } else {
-        // Exactly two colours in the cell as shown (pixel value 0 shows the background), one
-        // of them forming a glyph: text in the colour that the background shows is not visible.
-        const int shownZero = page.background & 15;
-        int first = -1;
-        int second = -1;
-        bool more = false;
-        Glyph maskFirst{};
-        for (int r = 0; r < kCellHeight && !more; ++r) {
-          const std::uint8_t* px = &page.pixels[(row * kCellHeight + r) * kPageWidth + col * kCellWidth];
-          std::uint8_t bits = 0;
-          for (int b = 0; b < kCellWidth; ++b) {
-            int v = px[b] == 0 ? shownZero : px[b];
-            if (first < 0) first = v;
-            if (v == first) {
-              bits = static_cast<std::uint8_t>(bits | (0x80 >> b));
-            } else if (second < 0) {
-              second = v;
-            } else if (v != second) {
-              more = true;
-              break;
-            }
-          }
-          maskFirst[r] = bits;
-        }
-        if (!more && second >= 0) {
-          Glyph maskSecond{};
-          for (std::size_t r = 0; r < maskFirst.size(); ++r) maskSecond[r] = static_cast<std::uint8_t>(~maskFirst[r]);
-          if (auto it = index.find(keyOf(maskFirst)); it != index.end()) {
-            ch = it->second;
-            colour = first;
-          } else if (auto it2 = index.find(keyOf(maskSecond)); it2 != index.end()) {
-            ch = it2->second;
-            colour = second;
-          }
-        }
+      } else if (CellCharacter shown; characterOfCell(cellColoursOf(page, row, col), shown)) {
+        // Two colours as shown, one of them forming a glyph: text in the colour that the
+        // background shows is not visible, so it is not read.
+        ch = shown.ch;
+        colour = shown.fg;
       }
       line += characterToUtf8(ch);
       colours += colour < 0 ? '.' : hexDigit(colour);

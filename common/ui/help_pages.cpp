@@ -18,7 +18,7 @@ constexpr std::string_view kTyped = rowkeys::kTypedAndEnter;
 
 const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::AnyKey, "WAITING FOR A KEY",
-     {"This screen waits while you read it.", {kAny, A::Continue, "Press any key to go on."}}},
+     {"This screen waits while you read it; once this", {kAny, A::Continue, "help is closed, a key goes on."}}},
     {H::PressC, "PRESS C TO CONTINUE",
      {{{"C", A::Continue, "C goes on; every other key is ignored here.", "Press 'C' To Continue..."}}}},
     {H::NameEntry, "YOUR NAME",
@@ -153,6 +153,9 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
       "throw, and by how many steps you made or missed", "your ground. A run takes 12 steps; set off 11 or",
       "more before the throw comes in and you are safe.",
       {kAny, A::Continue, "Any key goes on with the next ball."}}},
+    {H::CareerQuit, "QUIT THE GAME?",
+     {{{"Y", A::Quit, "Y  saves your career and ends the game: the next", "QUIT(Y/N)?"},
+       "   start carries it on from this menu.", {kAny, A::Back, "Any other key goes back to the main menu."}}}},
 }};
 
 }  // namespace

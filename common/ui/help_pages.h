@@ -42,8 +42,9 @@ enum class HelpScreen : int {
   Charts,
   TournamentQuit,
   Coach,
+  CareerQuit,
 };
-inline constexpr int kHelpScreenCount = 29;
+inline constexpr int kHelpScreenCount = 30;
 
 inline constexpr std::size_t kHelpLineCount = 9;
 // A screen's key table: its page's title and rows, one line of the help page each (unused rows
@@ -64,7 +65,7 @@ inline constexpr std::string_view kHelpQuitLine = "F9 asks whether to quit the t
 inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the career: F9 can end it.";
 // The practice innings' line: what the mode is.
 inline constexpr std::string_view kNetsHelpLine = "A practice innings with a coach: F9 can end it.";
-inline constexpr std::string_view kHelpFooter = "Press any key to go back.";
+inline constexpr std::string_view kHelpFooter = "Press any key to close this help.";
 
 // The row of the screen's page that takes `key` (as the keyboard gives it, any case), or nothing.
 const KeyRow* keyRowOf(HelpScreen screen, std::string_view key);

@@ -11,13 +11,11 @@
 
 namespace kav {
 
-bool askQuitQuestion(ScreenServices& s, int row) {
+bool askQuitQuestion(ScreenServices& s, int row, HelpScreen page) {
   s.setColor(kWhite);
   s.locate(row, 70);
-  s.printText(promptOf(HelpScreen::QuitQuestion));
-  // The question's keys are the quit question's; the help on F1 stays the screen's own.
-  const KeyRow* answer = keyRowOf(HelpScreen::QuitQuestion, s.waitKey());
-  if (answer != nullptr && answer->action == KeyAction::Quit) return true;
+  s.printText(promptOf(page));
+  if (readKeyOf(s, page) == KeyAction::Quit) return true;
   s.locate(row, 70);
   s.printText(std::string(10, ' '));
   return false;

@@ -13,9 +13,10 @@
 
 namespace kav {
 
-// "QUIT(Y/N)?" at the row, column 70, in colour 15; waits for a key. True on "y" or "Y"; any
-// other key clears the question (10 blanks) and gives false.
-bool askQuitQuestion(ScreenServices& s, int row);
+// "QUIT(Y/N)?" at the row, column 70, in colour 15; waits for a key of the page (its quit
+// question's, which takes every key). True on its Y row; any other key clears the question (10
+// blanks) and gives false.
+bool askQuitQuestion(ScreenServices& s, int row, HelpScreen page);
 
 // The tournament program's quit: the question at row 24, and under it, ending at column 80,
 // the warning that the tournament's matches so far are not kept. On yes the program ends at

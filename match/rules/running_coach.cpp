@@ -183,8 +183,8 @@ std::array<std::string, 2> oneThingToDo(const NetsTally& tally) {
     return {"8 to 10 steps before the throw is a close call:", "set off at the shot, or stay."};
   }
   if (tally.runsByRunning * 4 < tally.runsThere * 3) {
-    return {"Run more: " + std::to_string(tally.runsThere) + " runs were there, you ran " +
-                std::to_string(tally.runsByRunning) + ".",
+    return {"Run more: " + plural(tally.runsThere, "run") + (tally.runsThere == 1 ? " was" : " were") +
+                " there, you ran " + std::to_string(tally.runsByRunning) + ".",
             "Set off at the shot when the fielder is far."};
   }
   return {"Keep it up: you took the runs that were there", "and gave no run-out away."};

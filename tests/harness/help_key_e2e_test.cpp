@@ -32,7 +32,9 @@ struct ProgramScreen {
 const std::vector<ProgramScreen> kScreens = {
     {"name", "Enter Your Name", HelpScreen::NameEntry, false, false, "\"Kit Marlowe\" <Enter>"},
     {"teams", "Select The Team", HelpScreen::TeamChoice, false, false, "<Down> <Space>"},
-    {"main_menu", "MAIN MENU", HelpScreen::CareerMainMenu, false, true, "5"},
+    {"main_menu", "MAIN MENU", HelpScreen::CareerMainMenu, false, true, "Q"},
+    // The menu's own quit question has the career's page, not the menu's nor a tournament's.
+    {"career_quit", "QUIT(Y/N)?", HelpScreen::CareerQuit, false, false, "n <when \"MAIN MENU\"> 5"},
     {"averages", "C - Continue", HelpScreen::CareerAverages, false, false, "C <when \"MAIN MENU\"> 6"},
     {"career_page", "CAPTAIN", HelpScreen::CareerPage, false, false, "x <when \"MAIN MENU\"> 3"},
     {"tournaments", "FIXTURE LIST", HelpScreen::Tables, false, false, "x <when \"MAIN MENU\"> 4"},

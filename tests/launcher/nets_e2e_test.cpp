@@ -64,6 +64,14 @@ TEST(PracticeInnings, TheCoachAndTheSummaryLookAsTheirGoldenImagesAndNoSaveIsTou
   EXPECT_FALSE(fs::exists(dir / "scorebook")) << "a practice keeps no scorecard";
 }
 
+TEST(PracticeInnings, OfOneOverSaysOneOver) {
+  const fs::path dir = test::makeGameDirectory("nets-one-over");
+  const test::Run run = nets(dir, {"1"}, answersUntil("Coach:") + "<shot one_over>\n");
+  ASSERT_EQ(run.exitCode, kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
+  EXPECT_NE(test::parseDump(run.readDump("one_over.txt")).line(2).find("  (1 over) at "), std::string::npos)
+      << run.readDump("one_over.txt");
+}
+
 TEST(PracticeInnings, OversItCannotPlayAreRefusedBeforeAnyWindow) {
   const fs::path dir = test::makeGameDirectory("nets-refused");
   struct Case {

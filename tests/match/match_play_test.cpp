@@ -27,6 +27,7 @@
 #include "tests/support/page_text.h"
 #include "tests/support/saved_career.h"
 #include "tests/support/scripted_services.h"
+#include "tests/support/small_match.h"
 #include "tests/support/tournament_fixture.h"
 #include "tournament/rules/squad_condition.h"
 #include "tournament/rules/tournament_structure.h"
@@ -441,27 +442,27 @@ class Dispatcher : public ::testing::TestWithParam<DispatchCase> {};
 TEST_P(Dispatcher, AsksOnlyWhileTheInningsGoesOn) {
   const auto& c = GetParam();
   for (bool userBatting : {true, false}) {
-    TournamentState t = makeTournamentState({1, 1, 3});
+    test::SmallMatch match = test::matchOnGameData();
     auto s = test::makeScriptedServices("x", 1);
     s->setScreenMode(ScreenMode::Graphics);
-    buildConstantTables(t.riskLevelNames, t.recordLabels);
-    t.random = test::generatorDraws(1);
-    prepareSquads(t.save, t.selection(), t.sides(), t.random);
-    t.tournamentKind = kKindEngland;
-    t.match.sideA = static_cast<Int16>(t.userTeam);
-    t.match.sideB = 3;
-    t.innings.battingSide = userBatting ? t.match.sideA : t.match.sideB;
-    t.innings.fieldingSide = userBatting ? t.match.sideB : t.match.sideA;
-    t.innings.inningsOver = static_cast<Int16>(c.inningsOver);
-    t.innings.inningsClosed = static_cast<Int16>(c.inningsClosed);
-    t.innings.over = static_cast<Int16>(c.over);
-    t.innings.ball = static_cast<Int16>(c.ball);
-    t.innings.ballEvent = kBatsmanOut;
-    t.innings.striker = 4;
-    t.innings.dismissed = 4;
-    t.match.wickets[static_cast<std::size_t>(t.innings.battingSide)] = 3;
+    match.userTeam = 1;
+    match.overs = 50;
+    MatchState& m = match.fixture.match;
+    InningsState& in = match.fixture.innings;
+    m.sideA = static_cast<Int16>(match.userTeam);
+    m.sideB = 3;
+    in.battingSide = userBatting ? m.sideA : m.sideB;
+    in.fieldingSide = userBatting ? m.sideB : m.sideA;
+    in.inningsOver = static_cast<Int16>(c.inningsOver);
+    in.inningsClosed = static_cast<Int16>(c.inningsClosed);
+    in.over = static_cast<Int16>(c.over);
+    in.ball = static_cast<Int16>(c.ball);
+    in.ballEvent = kBatsmanOut;
+    in.striker = 4;
+    in.dismissed = 4;
+    m.wickets[static_cast<std::size_t>(in.battingSide)] = 3;
     const int code = test::runScreen([&] {
-      UserMatch game = t.userMatch();
+      UserMatch game = match.userMatch();
       chooseBowlerOrBatsman(*s, game);
     });
     EXPECT_EQ(code, c.asks ? kav::kExitScriptRanOut : test::kScreenReturned) << (userBatting ? "user batting" : "user fielding");
@@ -521,22 +522,23 @@ TEST(Batch, DrawnSemiFinalIsReplayedAtOnceAfterAKey) {
 // The run is complete after 12 of them, in the far crease from the ninth, so he has been in his
 // ground for 13 + g steps at the end and the throw at the 19th step found him safe.
 TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
-  TournamentState t = makeTournamentState({1, 1, 3});
+  test::SmallMatch match = test::matchOnGameData();
+  match.userTeam = 1;
   auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), HarnessSettings{});
   s->setScreenMode(ScreenMode::Graphics);
   constexpr double kSeed = 11;
-  t.random = test::generatorDraws(kSeed);
+  const RandomDraw random = test::generatorDraws(kSeed);
   const RandomDraw twin = test::generatorDraws(kSeed);
   const int g = toInt16(3.0f * twin() + 0.5f);
 
-  InningsState& in = t.innings;
-  BallAnimation& ball = t.ballAnimation;
-  in.battingSide = static_cast<Int16>(t.userTeam);
-  in.fieldingSide = static_cast<Int16>(t.userTeam == 0 ? 2 : 0);
-  t.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness] = 170;
+  InningsState& in = match.fixture.innings;
+  BallAnimation& ball = match.ball;
+  in.battingSide = static_cast<Int16>(match.userTeam);
+  in.fieldingSide = 0;
+  match.fixture.match.teamTotals[static_cast<std::size_t>(in.fieldingSide)][kTotalFitness] = 170;
   in.fieldSetting = 0;
-  ASSERT_EQ(t.save.match.fieldPlacings[0].positions[3].x, 474);
-  ASSERT_EQ(t.save.match.fieldPlacings[0].positions[3].y, 192);
+  ASSERT_EQ(match.data.fieldPlacings[0].positions[3].x, 474);
+  ASSERT_EQ(match.data.fieldPlacings[0].positions[3].y, 192);
   ball.ballX = 504;
   ball.ballY = 225;
   ball.stepX = 10;  // not fine behind the wicket
@@ -552,8 +554,8 @@ TEST(UserRunning, ALongShotRunsOneRunHomeBeforeTheThrow) {
   ball.runKey = "R";
   ball.stepsInGround = 0;
 
-  UserMatch game = t.userMatch();
-  fieldAndRun(*s, game, t.random);
+  UserMatch game = match.userMatch();
+  fieldAndRun(*s, game, random);
   EXPECT_EQ(ball.throwSteps, 20);
   EXPECT_EQ(ball.throwEnd, 0);
   EXPECT_NE(in.ballEvent, kRunOut);

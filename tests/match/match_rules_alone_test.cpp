@@ -11,57 +11,38 @@
 #include "match/rules/match_record.h"
 #include "match/rules/simulated_match.h"
 #include "tests/support/scripted_draws.h"
+#include "tests/support/small_match.h"
 
 namespace kav {
 namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// Two sides of the nine with graded ratings (the first batsmen best, the last bowlers best) and
-// the rest of the run left empty: everything a simulated match reads.
-struct RulesOnlyMatch {
-  TeamSheets sides;
-  FixtureInPlay fixture;
-  HighlightList list;
-  std::array<TeamRecord, kTeamCount> teams{};
-  MatchData data;
-  std::array<std::string, kRiskLevelCount> riskLevelNames{};
-  RandomDraw random;
-  static constexpr int kOvers = 50;
+// Two of the nine graded sides (test::gradedSides) and the rest of the run left empty: everything
+// a simulated match reads.
+constexpr int kOvers = 50;
 
-  explicit RulesOnlyMatch(std::uint32_t seed) : random(test::seededDraws(seed)) {
-    for (int team = 0; team < kTeamCount; ++team) {
-      teams[at(team)].teamName = "Side " + std::to_string(team);
-      for (int place = 1; place <= kElevenSize; ++place) {
-        sides.playerNames[at(team)][at(place)] = "Player " + std::to_string(team) + "-" + std::to_string(place);
-        sides.battingOrder[at(team)][at(place)] = static_cast<Int16>(place);
-        sides.batRating[at(team)][at(place)] = static_cast<Int16>(14 - place + team % 3);
-      }
-      for (int slot : kBowlingSlotOrder) sides.bowlRating[at(team)][at(slot)] = static_cast<Int16>(6 + slot + team % 2);
-    }
-    fixture.match.sideA = 2;
-    fixture.match.sideB = 7;
-  }
+test::SmallMatch twoGradedSides() {
+  test::SmallMatch game = test::gradedSides();
+  game.overs = kOvers;
+  game.fixture.match.sideA = 2;
+  game.fixture.match.sideB = 7;
+  return game;
+}
 
-  MatchContext context() {
-    return MatchContext(fixture, sides, list,
-                        MatchSetting{teams, data, riskLevelNames, FixtureLabel{}, kOvers, false, 0});
-  }
-
-  RecordSide sideOf(int team) const {
-    RecordSide side;
-    side.teamName = teams[at(team)].teamName;
-    side.placeNames = sides.playerNames[at(team)];
-    side.battingOrder = sides.battingOrder[at(team)];
-    return side;
-  }
-};
+RecordSide sideOf(const test::SmallMatch& game, int team) {
+  RecordSide side;
+  side.teamName = game.teams[at(team)].teamName;
+  side.placeNames = game.sides.playerNames[at(team)];
+  side.battingOrder = game.sides.battingOrder[at(team)];
+  return side;
+}
 
 TEST(MatchRulesAlone, ASimulatedMatchKeepsItsRecordsBooks) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    RulesOnlyMatch game(seed);
+    test::SmallMatch game = twoGradedSides();
     MatchContext context = game.context();
-    simulateMatch(context, game.random);
+    simulateMatch(context, test::seededDraws(seed));
     const MatchState& m = game.fixture.match;
     ASSERT_TRUE((m.sideA == 2 && m.sideB == 7) || (m.sideA == 7 && m.sideB == 2)) << seed;
 
@@ -71,8 +52,8 @@ TEST(MatchRulesAlone, ASimulatedMatchKeepsItsRecordsBooks) {
       InningsState in;
       in.battingSide = k == 0 ? m.sideA : m.sideB;
       in.fieldingSide = k == 0 ? m.sideB : m.sideA;
-      const InningsRecord r = recordInnings(m, in, game.sideOf(in.battingSide), game.sideOf(in.fieldingSide),
-                                            RulesOnlyMatch::kOvers, MatchKind::Simulated, true);
+      const InningsRecord r = recordInnings(m, in, sideOf(game, in.battingSide), sideOf(game, in.fieldingSide),
+                                            kOvers, MatchKind::Simulated, true);
       const std::string what = "seed " + std::to_string(seed) + ", innings " + std::to_string(k + 1);
       int batsmen = 0;
       int dismissals = 0;
@@ -96,8 +77,8 @@ TEST(MatchRulesAlone, ASimulatedMatchKeepsItsRecordsBooks) {
       // Every ball bowled is its bowler's: an innings that ended early (all out, or the chase
       // past the target) in the middle of an over leaves its bowler that part-over.
       EXPECT_EQ(bowlersBalls, ballsOf(r.overs, r.balls)) << what;
-      EXPECT_LE(r.overs, RulesOnlyMatch::kOvers) << what;
-      EXPECT_TRUE(r.overs == RulesOnlyMatch::kOvers || r.wickets == 10 || k == 1) << what;
+      EXPECT_LE(r.overs, kOvers) << what;
+      EXPECT_TRUE(r.overs == kOvers || r.wickets == 10 || k == 1) << what;
       record.innings[at(k)] = r;
     }
     recordResultOf(record, m);

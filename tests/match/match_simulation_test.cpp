@@ -12,6 +12,7 @@
 #include "match/rules/card_figures.h"
 #include "match/rules/simulated_match.h"
 #include "tests/support/scripted_draws.h"
+#include "tests/support/small_match.h"
 #include "tests/support/tournament_data.h"
 #include "tournament/rules/squad_condition.h"
 
@@ -23,18 +24,17 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 using test::ScriptedDraws;
 using test::seededDraws;
 
-// Two teams of the World Cup with every place rated alike, for the matches worked by hand.
-TournamentState evenSides(int overs, int batting, int bowling) {
-  TournamentState t;
-  t.tournamentKind = kKindWorldCup;
-  t.save.master.oversOfKind[kKindWorldCup] = static_cast<Int16>(overs);
-  t.match.sideA = 3;
-  t.match.sideB = 5;
+// Two sides with every place rated alike, for the matches worked by hand.
+test::SmallMatch evenSides(int overs, int batting, int bowling) {
+  test::SmallMatch game;
+  game.overs = overs;
+  game.fixture.match.sideA = 3;
+  game.fixture.match.sideB = 5;
   for (int team : {3, 5}) {
-    t.batRating[at(team)].fill(static_cast<Int16>(batting));
-    t.bowlRating[at(team)].fill(static_cast<Int16>(bowling));
+    game.sides.batRating[at(team)].fill(static_cast<Int16>(batting));
+    game.sides.bowlRating[at(team)].fill(static_cast<Int16>(bowling));
   }
-  return t;
+  return game;
 }
 
 int sum(const std::array<Int16, kPlaces>& runs) { return std::accumulate(runs.begin(), runs.end(), 0); }
@@ -47,12 +47,12 @@ TEST(SimulatedMatch, TwoOversWorkedByHandEndInATie) {
       0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.1f,        // B over 0: no wicket in over 0; 4.5 - .5 + 1 = 5
       0.9f, 0.0f, 0.0f, 0.0f, 0.0f, 0.99f,       // B over 1: 1 > 1.8 fails; 0 - 4.95 + 1 -> -4: a maiden
   });
-  TournamentState t = evenSides(2, 5, 5);
-  MatchContext game = t.matchContext();
+  test::SmallMatch match = evenSides(2, 5, 5);
+  MatchContext game = match.context();
   simulateMatch(game, draws.draw());
   EXPECT_EQ(draws.taken(), draws.scripted());
 
-  const MatchState& m = t.match;
+  const MatchState& m = match.fixture.match;
   EXPECT_EQ(m.sideA, 3);
   EXPECT_EQ(m.score[3], 5);
   EXPECT_EQ(m.wickets[3], 1);
@@ -77,40 +77,42 @@ TEST(SimulatedMatch, ATossBelowOneHalfExchangesTheSides) {
   std::vector<float> draws(1 + 6 * 4, 0.99f);  // one over each, no wicket (0 > 0.99 fails)
   draws[0] = 0.49f;
   ScriptedDraws scripted(draws);
-  TournamentState t = evenSides(1, 5, 5);
-  MatchContext game = t.matchContext();
+  test::SmallMatch match = evenSides(1, 5, 5);
+  MatchContext game = match.context();
   simulateMatch(game, scripted.draw());
-  EXPECT_EQ(t.match.sideA, 5);
-  EXPECT_EQ(t.match.sideB, 3);
+  const MatchState& m = match.fixture.match;
+  EXPECT_EQ(m.sideA, 5);
+  EXPECT_EQ(m.sideB, 3);
 }
 
 // Weak batsmen against strong bowlers with every draw 0: a wicket in every over from the second
 // on, one run an over until the tenth wicket, which ends the innings in over 10 (counted from 0)
 // with no runs.
 TEST(SimulatedMatch, ASideBowledOutHasTenOutAndOneNotOut) {
-  TournamentState t = evenSides(50, 1, 10);
-  MatchContext game = t.matchContext();
+  test::SmallMatch match = evenSides(50, 1, 10);
+  MatchContext game = match.context();
   simulateMatch(game, [] { return 0.0f; });
-  const int first = t.match.sideA;
-  EXPECT_EQ(t.match.wickets[at(first)], 10);
+  const MatchState& m = match.fixture.match;
+  const int first = m.sideA;
+  EXPECT_EQ(m.wickets[at(first)], 10);
   int out = 0;
   int notOut = 0;
   for (int p = 1; p <= kElevenSize; ++p) {
-    out += t.match.howOut[at(first)][at(p)] == "OUT";
-    notOut += t.match.howOut[at(first)][at(p)] == "not out";
+    out += m.howOut[at(first)][at(p)] == "OUT";
+    notOut += m.howOut[at(first)][at(p)] == "not out";
   }
   EXPECT_EQ(out, 10);
   EXPECT_EQ(notOut, 1);
-  EXPECT_EQ(t.match.score[at(first)], 10);
+  EXPECT_EQ(m.score[at(first)], 10);
   // The tenth wicket fell in over 10 (from 0), of which the draw 0 gives one ball: 10.1 overs,
   // the last bowler's part-over that one ball.
-  EXPECT_EQ(t.match.oversDone[at(first)], 10);
-  EXPECT_EQ(t.match.ballsDone[at(first)], 1);
-  EXPECT_EQ(t.match.overTally[at(first)].overs, 11);
-  const int lastBowler = t.match.partOverBowler[at(first)];
+  EXPECT_EQ(m.oversDone[at(first)], 10);
+  EXPECT_EQ(m.ballsDone[at(first)], 1);
+  EXPECT_EQ(m.overTally[at(first)].overs, 11);
+  const int lastBowler = m.partOverBowler[at(first)];
   EXPECT_EQ(lastBowler, 5);  // the eleventh over's, in the order 1, 2, 3, 4, 5, 7, 1 ...
-  EXPECT_EQ(t.match.bowlerFigures[at(t.match.sideB)][at(lastBowler)][kFigureOvers], 1);
-  EXPECT_EQ(battingCardWickets(t.match.wickets[at(first)]), " a/o");
+  EXPECT_EQ(m.bowlerFigures[at(m.sideB)][at(lastBowler)][kFigureOvers], 1);
+  EXPECT_EQ(battingCardWickets(m.wickets[at(first)]), " a/o");
 }
 
 // The game's own teams in a World Cup, their fitness and form drawn and their match ratings

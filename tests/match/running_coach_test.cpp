@@ -112,6 +112,9 @@ TEST(RunningCoach, TheOneThingToDoFollowsTheWorstOfTheInnings) {
   EXPECT_EQ(oneThingToDo(tally)[0], "Keep it up: you took the runs that were there");
   tally.runsByRunning = 5;
   EXPECT_EQ(oneThingToDo(tally)[0], "Run more: 20 runs were there, you ran 5.");
+  NetsTally one;
+  one.runsThere = 1;
+  EXPECT_EQ(oneThingToDo(one)[0], "Run more: 1 run was there, you ran 0.");
   tally.closeCalls = 1;
   EXPECT_EQ(oneThingToDo(tally)[0].substr(0, 10), "8 to 10 st");
   tally.runOuts = 2;

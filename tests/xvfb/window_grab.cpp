@@ -7,7 +7,7 @@
 //                                        not black
 //   window_grab compare A.png B.png      fails when two 640 x 350 images differ in any pixel
 //   window_grab readable DUMP.png OUT.png  a dump (in the game's colours) in the readable
-//                                        palette, as the window shows it after F11
+//                                        palette, cell by cell as the window shows it after F11
 //
 // Exit 0 on success, 1 on a difference, 2 on an error.
 // The game's palettes before the X11 headers, whose macros (None) would clash with the key names.
@@ -139,16 +139,28 @@ int readable(const char* in, const char* out) {
     std::fprintf(stderr, "cannot read %s as a 640 x 350 image\n", in);
     return 2;
   }
-  for (std::size_t i = 0; i < rgb.size(); i += 3) {
-    const std::uint32_t colour = (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
-    for (std::size_t c = 0; c < kav::kPalette.size(); ++c) {
+  // The dump's colours as the game's colour numbers, then cell by cell as the window shows them.
+  std::vector<std::uint8_t> colours(static_cast<std::size_t>(kWidth * kHeight), 0);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const std::uint32_t colour =
+        (std::uint32_t{rgb[i * 3]} << 16) | (std::uint32_t{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
+    bool known = false;
+    for (std::size_t c = 0; c < kav::kPalette.size() && !known; ++c) {
       if (kav::kPalette[c] != colour) continue;
-      const std::uint32_t shown = kav::kReadablePalette[c];
-      rgb[i] = static_cast<unsigned char>(shown >> 16);
-      rgb[i + 1] = static_cast<unsigned char>(shown >> 8);
-      rgb[i + 2] = static_cast<unsigned char>(shown);
-      break;
+      colours[i] = static_cast<std::uint8_t>(c);
+      known = true;
     }
+    if (!known) {
+      std::fprintf(stderr, "%s holds a colour the game does not show\n", in);
+      return 2;
+    }
+  }
+  std::vector<std::uint32_t> shown;
+  kav::readableImage(colours, shown);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    rgb[i * 3] = static_cast<unsigned char>(shown[i] >> 16);
+    rgb[i * 3 + 1] = static_cast<unsigned char>(shown[i] >> 8);
+    rgb[i * 3 + 2] = static_cast<unsigned char>(shown[i]);
   }
   png_image png{};
   png.version = PNG_IMAGE_VERSION;

@@ -246,7 +246,7 @@ class SdlBackend : public Backend {
       drawnCursor_ = cursor;
     }
     if (areas.empty()) return;
-    for (const PixelRect& area : areas) renderPageArea(page, area, rgb_, paletteOf(palette_));
+    for (const PixelRect& area : areas) renderPageArea(page, area, rgb_, palette_);
     if (cursor.visible) drawCursor(cursor);
     if (firstFrame_) logFirstFrame();
     if (path_ == RenderPath::Software) {
@@ -368,7 +368,7 @@ class SdlBackend : public Backend {
   void drawCursor(const CursorCell& cursor) {
     int x0 = (cursor.col - 1) * kCellWidth;
     int y0 = (cursor.row - 1) * kCellHeight + kCellHeight - 2;
-    std::uint32_t colour = paletteOf(palette_)[15];
+    std::uint32_t colour = textColourOf(palette_, kWhite);
     for (int y = y0; y < y0 + 2; ++y)
       for (int x = x0; x < x0 + kCellWidth; ++x) rgb_[y * kPageWidth + x] = colour;
   }
@@ -466,7 +466,7 @@ class SdlBackend : public Backend {
     rememberPalette(palette_);
     if (!shownPage_) return;
     const PixelRect whole{0, 0, kPageWidth, kPageHeight};
-    renderPageArea(*shownPage_, whole, rgb_, paletteOf(palette_));
+    renderPageArea(*shownPage_, whole, rgb_, palette_);
     if (drawnCursor_.visible) drawCursor(drawnCursor_);
     if (path_ == RenderPath::Software) {
       showAreas({whole});

@@ -114,12 +114,13 @@ void showAreas(const Page& page, std::vector<PixelRect> areas) {
     image.cursorCol = page.cursorCol;
   }
   if (areas.empty()) return;
-  const Palette& palette = paletteOf(readablePalette() ? PaletteChoice::Readable : PaletteChoice::Game);
+  const PaletteChoice palette = readablePalette() ? PaletteChoice::Readable : PaletteChoice::Game;
   for (const PixelRect& area : areas) renderPageArea(page, area, image.rgb, palette);
   if (cursor) {
+    const std::uint32_t cursorColour = textColourOf(palette, kWhite);
     const PixelRect c = cellRect(page.cursorRow, page.cursorCol);
     for (int y = c.y + kCellHeight - 2; y < c.y + kCellHeight; ++y)
-      for (int x = c.x; x < c.x + kCellWidth; ++x) image.rgb[static_cast<std::size_t>(y) * kPageWidth + x] = palette[15];
+      for (int x = c.x; x < c.x + kCellWidth; ++x) image.rgb[static_cast<std::size_t>(y) * kPageWidth + x] = cursorColour;
   }
   // Each rectangle goes to the canvas by itself: the two balls of an animation at the two
   // sides of the ground are two small puts, not one across the page.
