@@ -109,11 +109,14 @@ void finishStage(ScreenServices& s, TournamentState& t) {
   if (resumed) {
   } else if (info.groups == 1 && info.final && !info.semiFinals) {
     // The league's first two meet in the final.
-    fixtures[kFinal] = {standing(t.save.position, 0, kind), standing(t.save.position, 1, kind)};
+    const int column = info.standingsColumn(0);
+    fixtures[kFinal] = {standing(t.save.position, 0, column), standing(t.save.position, 1, column)};
   } else if (info.groups == 2 && info.semiFinals) {
     // Each group's winner meets the other group's runner-up.
-    fixtures[kFirstSemiFinal] = {standing(t.save.position, 0, kind), standing(t.save.position, 1, kind + 2)};
-    fixtures[kSecondSemiFinal] = {standing(t.save.position, 0, kind + 2), standing(t.save.position, 1, kind)};
+    const int first = info.standingsColumn(0);
+    const int second = info.standingsColumn(1);
+    fixtures[kFirstSemiFinal] = {standing(t.save.position, 0, first), standing(t.save.position, 1, second)};
+    fixtures[kSecondSemiFinal] = {standing(t.save.position, 0, second), standing(t.save.position, 1, first)};
   }
   if (t.knockoutKind == 1 && !(t.resuming && t.batchFirst == kFinal)) {
     const bool played = playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);

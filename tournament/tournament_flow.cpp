@@ -99,6 +99,9 @@ void loadRun(ScreenServices& s, TournamentRun& run, SaveSetContents& save) {
                       e.message(), failedSaveOutcome(e, "The results are"));
   }
   // Saved without the scorebook: the player is told, and its matches go in at the next save.
+  if (scorebook.followed.moved) {
+    showFileReport(s, kScorebookFollowsTitle, scorebookFollowedText(scorebook.followed), scorebookFollowedOutcome());
+  }
   if (scorebook.notWritten) showFileReport(s, kScorebookBehindTitle, scorebookBehindText(scorebook.notWritten), "");
   s.setScreenMode(ScreenMode::Text);
   s.setColor(kYellow, kGreen);
