@@ -156,6 +156,7 @@ void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const Launcher
   // The previous generation belongs to the career given up, and so does a tournament kept
   // for its next start.
   dropPreviousGeneration(files);
+  dropScorebookMark(files);
   dropKeptRun(files);
   // So does the scorebook: once the new career is saved it is moved aside under the old
   // career's start date, never deleted. Should the move fail, the new career's matches follow the

@@ -11,16 +11,16 @@ namespace kav {
 
 namespace {
 
-void printTableRow(ScreenServices& s, TournamentState& t, int position, int team) {
-  const bool user = team == t.userTeam;
-  const bool qualifying = position < t.qualifierCount;
+void printTableRow(ScreenServices& s, TournamentRun& run, const SaveSetContents& save, int position, int team) {
+  const bool user = team == run.userTeam;
+  const bool qualifying = position < run.qualifierCount;
   const int colour = (qualifying ? kGreen : kRed) + (user ? kBrighter : 0);
-  if (user) t.userQualifies = qualifying ? 1 : 0;
-  const LeagueRow& row = t.save.teams[team].leagueTable[t.tournamentKind];
+  if (user) run.userQualifies = qualifying ? 1 : 0;
+  const LeagueRow& row = save.teams[team].leagueTable[run.tournamentKind];
   const int line = s.cursorRow();
 
   s.setColor(colour);
-  printAt(s, line, 42, t.teamName(team));
+  printAt(s, line, 42, teamNameOf(save.teams, team));
   s.tabTo(58);
   s.setColor(user ? kLightCyan : kCyan);
   for (int count : {kLeagueWon, kLeagueLost, kLeagueDrawn}) s.printText(formatNumber(row[count]) + " ");
@@ -38,22 +38,22 @@ void printTableRow(ScreenServices& s, TournamentState& t, int position, int team
 
 }  // namespace
 
-void drawCurrentTable(ScreenServices& s, TournamentState& t) {
+void drawCurrentTable(ScreenServices& s, TournamentRun& run, SaveSetContents& save) {
   s.fillBox(311, 146, 629, 324, 0);
   s.setColor(kLightMagenta, kBlack);
   printAt(s, 12, 47, "C U R R E N T   T A B L E", true);
-  rankTable(t.run(), t.save.teams, t.save.position);
+  rankTable(run, save.teams, save.position);
 
-  for (int group = 0; group < t.groupCount; ++group) {
+  for (int group = 0; group < run.groupCount; ++group) {
     s.printText("", true);
     s.setColor(kWhite);
-    if (tournamentKindInfo(t.tournamentKind).groups > 1) printAt(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
+    if (tournamentKindInfo(run.tournamentKind).groups > 1) printAt(s, s.cursorRow(), 41, "Group" + formatNumber(group + 1) + ":");
     printAt(s, s.cursorRow(), 55, "P   W   L   D   RR  Pts", true);
-    const auto column = static_cast<std::size_t>(t.tournamentKind + 2 * group);
-    for (int position = 0; position <= t.tableLast - t.tableFirst - t.excludedCount; ++position) {
-      const int team = t.save.position.standingsOrder[position][column];
+    const auto column = static_cast<std::size_t>(run.tournamentKind + 2 * group);
+    for (int position = 0; position <= run.tableLast - run.tableFirst - run.excludedCount; ++position) {
+      const int team = save.position.standingsOrder[position][column];
       if (!isTeamIndex(team)) continue;
-      printTableRow(s, t, position, team);
+      printTableRow(s, run, save, position, team);
     }
   }
 }

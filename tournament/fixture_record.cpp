@@ -12,38 +12,38 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
 
-std::string stageText(const TournamentState& t) {
+std::string stageText(const TournamentRun& run) {
   std::string stage;
-  const int m = t.currentMatch;
+  const int m = run.currentMatch;
   if (m == kFirstSemiFinal || m == kSecondSemiFinal) {
     stage = "Semi-Final";
   } else if (m == kFinal) {
     stage = "Final";
-  } else if (tournamentKindInfo(t.tournamentKind).series) {
+  } else if (tournamentKindInfo(run.tournamentKind).series) {
     stage = "Series";
-  } else if (tournamentKindInfo(t.tournamentKind).groups == 2) {
+  } else if (tournamentKindInfo(run.tournamentKind).groups == 2) {
     // Fixtures 0..5 are the first group's, 6..11 the second's.
     stage = m < 6 ? "Group 1" : "Group 2";
   } else {
     stage = "League";
   }
-  if (t.replayFlag != 0) stage += " Replay";
+  if (run.replayFlag != 0) stage += " Replay";
   return stage;
 }
 
-void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& date) {
-  MatchRecord& r = t.record;
+void beginFixtureRecord(MatchRecord& r, const TournamentRun& run, const SaveSetContents& save, MatchKind kind,
+                        const std::string& date) {
   r = MatchRecord{};
   r.kind = kind;
-  r.year = static_cast<Int16>(t.year);
-  r.tournamentKind = static_cast<Int16>(t.tournamentKind);
-  r.tournament = trimmed(t.save.master.venueNames[at(t.tournamentKind)][0]);
-  r.stage = stageText(t);
-  r.fixture = static_cast<Int16>(t.currentMatch);
-  r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(t.run(), t.save);
-  r.userTeam = static_cast<Int16>(t.userTeam);
+  r.year = static_cast<Int16>(run.year);
+  r.tournamentKind = static_cast<Int16>(run.tournamentKind);
+  r.tournament = trimmed(save.master.venueNames[at(run.tournamentKind)][0]);
+  r.stage = stageText(run);
+  r.fixture = static_cast<Int16>(run.currentMatch);
+  r.ground = kind == MatchKind::Quick ? std::string() : fixtureGroundName(run, save);
+  r.userTeam = static_cast<Int16>(run.userTeam);
   r.inningsCount = kind == MatchKind::Quick ? 0 : 2;
-  r.oversPerInnings = static_cast<Int16>(t.oversPerInnings());
+  r.oversPerInnings = static_cast<Int16>(save.master.oversOfKind[at(run.tournamentKind)]);
   r.date = isoDate(date);
 }
 

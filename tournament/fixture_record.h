@@ -9,11 +9,12 @@
 namespace kav {
 
 // "League", "Group 2", "Series", "Semi-Final", "Final", with " Replay" for a replayed fixture.
-std::string stageText(const TournamentState& t);
+std::string stageText(const TournamentRun& run);
 
-// Starts t.record for fixture currentMatch between match.sideA and match.sideB.
+// Starts the record of fixture currentMatch between match.sideA and match.sideB afresh.
 // `date` is the day of the player's clock ("mm-dd-yyyy"), kept as "yyyy-mm-dd".
-void beginFixtureRecord(TournamentState& t, MatchKind kind, const std::string& date = {});
+void beginFixtureRecord(MatchRecord& record, const TournamentRun& run, const SaveSetContents& save, MatchKind kind,
+                        const std::string& date = {});
 // The sides in batting order, the result, then the record kept with the run's matches.
 void fileFixtureRecord(TournamentState& t);
 

@@ -21,7 +21,7 @@ void takeKeptRun(ScreenServices& s, TournamentState& t, RandomGenerator& generat
 // F9's prompt in the tournament: "QUIT(Y/N)?" over a warning row that names both answers. Y
 // ends the game and drops the tournament with its kept run; S ends the game and keeps it for
 // the next start; any other key goes back.
-void askTournamentQuit(ScreenServices& s, const TournamentState& t);
+void askTournamentQuit(ScreenServices& s, int keptCount);
 inline constexpr std::string_view kTournamentQuitWarning =
     "Y drops this tournament's matches; S keeps them for the next start.";
 

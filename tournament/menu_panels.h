@@ -7,12 +7,13 @@
 
 namespace kav {
 
-void drawVenueMap(ScreenServices& s, const TournamentState& t);
+void drawVenueMap(ScreenServices& s, const TournamentRun& run, const SaveSetContents& save);
 // Ends by waiting for any key.
-void drawChampionsPanel(ScreenServices& s, const TournamentState& t);
-void drawFixturesPanel(ScreenServices& s, const TournamentState& t);
+void drawChampionsPanel(ScreenServices& s, const TournamentRun& run, const SaveSetContents& save,
+                        const std::array<std::string, 4>& recordLabels);
+void drawFixturesPanel(ScreenServices& s, const TournamentRun& run, const StageTables& stage, const SaveSetContents& save);
 // Ranks the table first and sets `userQualifies` from the user's team's place.
-void drawCurrentTable(ScreenServices& s, TournamentState& t);
-void drawWorldCupGrid(ScreenServices& s, const TournamentState& t);
+void drawCurrentTable(ScreenServices& s, TournamentRun& run, SaveSetContents& save);
+void drawWorldCupGrid(ScreenServices& s, const TournamentRun& run, const StageTables& stage, const SaveSetContents& save);
 
 }  // namespace kav

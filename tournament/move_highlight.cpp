@@ -12,7 +12,7 @@ namespace kav {
 void moveHighlight(ScreenServices& s, TournamentState& t, int delta) {
   setArrowKeyEvents(s, false);
   switch (t.listKind) {
-    case kListTeamSelection: moveTeamSelectionHighlight(s, t, delta); break;
+    case kListTeamSelection: moveTeamSelectionHighlight(s, t.selection(), t.save, delta); break;
     case kListFieldPlacings: {
       UserMatch game = t.userMatch();
       moveFieldHighlight(s, game, delta);

@@ -7,7 +7,7 @@
 
 namespace kav {
 
-void drawOtherResultsHeader(ScreenServices& s, const TournamentState& t) {
+void drawOtherResultsHeader(ScreenServices& s, const TournamentRun& run) {
   s.setScreenMode(ScreenMode::Text);
   s.setScreenMode(ScreenMode::Graphics);
   s.floodFill(0, 0, 2, 2);
@@ -15,12 +15,12 @@ void drawOtherResultsHeader(ScreenServices& s, const TournamentState& t) {
   s.fillBox(170, 10, 470, 32, 2);
   s.setColor(kWhite, kGreen);
   s.locate(2, 24);
-  if (t.currentMatch < kFirstSemiFinal) {
-    s.printText(" OTHER WORLD CUP RESULTS:  WEEK" + formatNumber(t.week + 1));
+  if (run.currentMatch < kFirstSemiFinal) {
+    s.printText(" OTHER WORLD CUP RESULTS:  WEEK" + formatNumber(run.week + 1));
   } else {
-    const int indent = t.currentMatch - 22;
+    const int indent = run.currentMatch - 22;
     s.printText(std::string(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ') + kWorldCupTitle +
-                (t.currentMatch == kFinal ? "FINAL" : "SEMI-FINALS"));
+                (run.currentMatch == kFinal ? "FINAL" : "SEMI-FINALS"));
   }
 }
 

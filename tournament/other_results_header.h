@@ -6,6 +6,6 @@
 
 namespace kav {
 
-void drawOtherResultsHeader(ScreenServices& s, const TournamentState& t);
+void drawOtherResultsHeader(ScreenServices& s, const TournamentRun& run);
 
 }  // namespace kav

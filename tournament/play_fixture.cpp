@@ -39,26 +39,30 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   m.drawn = 0;
   const bool userPlays = m.sideA == t.userTeam || m.sideB == t.userTeam;
 
-  if (t.tournamentKind < kKindWorldCup) {
+  const TournamentKindInfo& info = tournamentKindInfo(t.tournamentKind);
+  if (info.weeks == 0) {
     t.venueSet = t.tournamentKind;
   } else {
-    const bool secondOfWeek = t.currentMatch - 4 * t.week == 1 && t.week < 7;
+    // A league played week by week (the World Cup) keeps the venues its start chose, and shows
+    // the other matches of each week, and of its knock-outs, under the other results' header.
+    const int perWeek = info.leagueFixtures / info.weeks;
+    const bool secondOfWeek = t.currentMatch - perWeek * t.week == 1 && t.week < info.weeks;
     const bool knockOutOfOthers =
         (t.currentMatch == kFirstSemiFinal || t.currentMatch == kFinal || t.replayFlag == 1) && !userPlays;
-    if (secondOfWeek || knockOutOfOthers) drawOtherResultsHeader(s, t);
+    if (secondOfWeek || knockOutOfOthers) drawOtherResultsHeader(s, t.run());
   }
   clearFixtureTables(m);
 
   const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
-    beginFixtureRecord(t, MatchKind::Quick, s.todayDate());
+    beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Quick, s.todayDate());
     decideQuickly(t.match, t.run(), t.save.teams, random);
     fileFixtureRecord(t);
     recordResult(t.run(), t.stage(), t.match, t.save);
     return;
   }
   if (!userPlays) {
-    beginFixtureRecord(t, MatchKind::Simulated, s.todayDate());
+    beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated, s.todayDate());
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, random);
@@ -66,7 +70,7 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
     showResultBox(s, t.matchContext(), summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
-    beginFixtureRecord(t, MatchKind::BallByBall, s.todayDate());
+    beginFixtureRecord(t.record, t.run(), t.save, MatchKind::BallByBall, s.todayDate());
     buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     UserMatch game = t.userMatch();
     showHeadToHeadAndToss(s, game, random);
@@ -74,8 +78,8 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
     playUserInnings(s, game, random);
     fileFixtureRecord(t);
     updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, random);
-    if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
-      drawOtherResultsHeader(s, t);
+    if (t.currentMatch >= kFirstSemiFinal && info.weeks > 0) {
+      drawOtherResultsHeader(s, t.run());
       showResultBox(s, t.matchContext(), summaryRow);
     }
   }

@@ -31,13 +31,13 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
   // every ball take its draws.
   RandomGenerator generator;
   generator.seed(s.startingSeed());
-  t.random = drawsOf(generator);
-  const int batting = std::clamp(static_cast<int>(static_cast<Real>(kTeamCount) * t.random()), 0, kTeamCount - 1);
-  int bowling = std::clamp(static_cast<int>(static_cast<Real>(kTeamCount - 1) * t.random()), 0, kTeamCount - 2);
+  const RandomDraw random = drawsOf(generator);
+  const int batting = std::clamp(static_cast<int>(static_cast<Real>(kTeamCount) * random()), 0, kTeamCount - 1);
+  int bowling = std::clamp(static_cast<int>(static_cast<Real>(kTeamCount - 1) * random()), 0, kTeamCount - 2);
   if (bowling >= batting) ++bowling;
   setUpMatchOutsideCareer(s, t, "kavstart --nets", request.squadFiles[static_cast<std::size_t>(batting)], batting,
                           bowling, request.overs);
-  prepareSquads(t.save, t.selection(), t.sides(), t.random);
+  prepareSquads(t.save, t.selection(), t.sides(), random);
   installKeysOutsideCareer(s, t, kNetsHelpLine);
   s.setScreenMode(ScreenMode::Graphics);
 
@@ -55,7 +55,7 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
   coach.innings = &t.innings;
   coach.animation = &t.ballAnimation;
   game.watchWith(coach);
-  playPracticeInnings(s, game, t.random);
+  playPracticeInnings(s, game, random);
   s.endProgram(kExitNormal);
 }
 

@@ -71,7 +71,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     showTournamentMenu(s, t);
     if (info.leaderIsChampion()) {
       waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
-      drawCurrentTable(s, t);
+      drawCurrentTable(s, t.run(), t.save);
     }
     if (t.championTeam == t.userTeam) {
       s.setColor(kLightMagenta, kBlack);
@@ -97,7 +97,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     if (t.hasTableItem != 0) {
       // (A league played week by week has waited after its last week.)
       if (info.weeks == 0) waitForKey(s, KeyWait::AnyKey, HelpScreen::Tables);
-      drawCurrentTable(s, t);
+      drawCurrentTable(s, t.run(), t.save);
       s.setColor(kWhite);
       printAt(s, 23, 41, t.userQualifies != 0 ? "You Are Through To The Next Round" : "You Are Out Of The Tournament");
       waitForKey(s, KeyWait::PressC);
@@ -107,11 +107,13 @@ void finishStage(ScreenServices& s, TournamentState& t) {
   if (resumed) {
   } else if (info.groups == 1 && info.final && !info.semiFinals) {
     // The league's first two meet in the final.
-    fixtures[kFinal] = {standing(t, 0, kind), standing(t, 1, kind)};
+    fixtures[kFinal] = {standing(t, 0, info.standingsColumn(0)), standing(t, 1, info.standingsColumn(0))};
   } else if (info.groups == 2 && info.semiFinals) {
     // Each group's winner meets the other group's runner-up.
-    fixtures[kFirstSemiFinal] = {standing(t, 0, kind), standing(t, 1, kind + 2)};
-    fixtures[kSecondSemiFinal] = {standing(t, 0, kind + 2), standing(t, 1, kind)};
+    const int first = info.standingsColumn(0);
+    const int second = info.standingsColumn(1);
+    fixtures[kFirstSemiFinal] = {standing(t, 0, first), standing(t, 1, second)};
+    fixtures[kSecondSemiFinal] = {standing(t, 0, second), standing(t, 1, first)};
   }
   if (t.knockoutKind == 1 && !(t.resuming && t.batchFirst == kFinal)) {
     const bool played = playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);

@@ -15,31 +15,44 @@ namespace {
 
 // The record texts of the World Cup: this World Cup's over all teams, or the user's team's
 // since the last World Cup.
-void drawRecords(ScreenServices& s, const TournamentState& t, bool allTeams) {
-  const RecordTexts& records = t.recordsTable[allTeams ? kTournamentRecords : kRecentRecords][kKindWorldCup];
+void drawRecords(ScreenServices& s, const StageTables& stage, const std::array<std::string, 4>& recordLabels,
+                 bool allTeams) {
+  const RecordTexts& records = stage.recordsTable[allTeams ? kTournamentRecords : kRecentRecords][kKindWorldCup];
   for (int d = 0; d < 4; ++d) {
     const int row = 5 + d / 2;
     const bool left = d % 2 == 0;
     printAt(s, row, left ? 3 : 41, std::string(38, ' '));
     s.setColor(kLightRed);
-    printAt(s, row, left ? 5 : 43, t.recordLabels[d]);
+    printAt(s, row, left ? 5 : 43, recordLabels[d]);
     s.setColor(kLightGreen);
     s.printText(records[d], true);
   }
   if (leadingTextValue(records[kRecordBestBowlingWickets]) > 0) printAt(s, 6, 51, records[kRecordBestBowlingRest]);
 }
 
-const std::string& playerName(const TournamentState& t, int team, int player) {
-  if (team == t.userTeam) return t.save.squad[player].name;
-  return t.playerNames[team][player];
+// What the lists are drawn from: the players' names and their World Cup figures.
+struct ListedPlayers {
+  int userTeam;
+  const TeamSheets& sides;
+  const Squad& squad;
+  const OtherTeamFigures& otherTeamFigures;
+
+  WorldCupFigures figures(int team, int player) const {
+    return worldCupFigures(squad, otherTeamFigures, userTeam, team, player);
+  }
+};
+
+const std::string& playerName(const ListedPlayers& players, int team, int player) {
+  if (team == players.userTeam) return players.squad[player].name;
+  return players.sides.playerNames[team][player];
 }
 
-void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
-  const WorldCupFigures f = worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, team, player);
+void drawBattingRow(ScreenServices& s, const ListedPlayers& players, int position, int team, int player) {
+  const WorldCupFigures f = players.figures(team, player);
   const int row = position + 12;
   const bool top = position == 0;
   s.setColor(top ? kLightRed : kRed);
-  printAt(s, row, 4, playerName(t, team, player));
+  printAt(s, row, 4, playerName(players, team, player));
   s.setColor(top ? kLightGreen : kGreen);
   printAt(s, row, 15,
               formatUsing("###   ####         ###", {f.stat(kStatInnings), f.stat(kStatRuns), leadingTextValue(*f.highScoreText)}));
@@ -48,12 +61,12 @@ void drawBattingRow(ScreenServices& s, const TournamentState& t, int position, i
   if (value > -1) printAt(s, row, 27, formatUsing("###.#", {value}));
 }
 
-void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, int team, int player) {
-  const WorldCupFigures f = worldCupFigures(t.save.squad, t.otherTeamFigures, t.userTeam, team, player);
+void drawBowlingRow(ScreenServices& s, const ListedPlayers& players, int position, int team, int player) {
+  const WorldCupFigures f = players.figures(team, player);
   const int row = position + 12;
   const bool top = position == 0;
   s.setColor(top ? kLightCyan : kCyan);
-  printAt(s, row, 42, playerName(t, team, player));
+  printAt(s, row, 42, playerName(players, team, player));
   s.setColor(top ? kLightGreen : kGreen);
   printAt(s, row, 54,
               formatUsing("#### ####          # /###",
@@ -61,9 +74,9 @@ void drawBowlingRow(ScreenServices& s, const TournamentState& t, int position, i
   if (f.stat(kStatWickets) > 0) printAt(s, row, 65, formatUsing("###.##", {f.stat(kStatRunsConceded) / f.stat(kStatWickets)}));
 }
 
-void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
+void drawLists(ScreenServices& s, const ListedPlayers& players, StandingsOrder& order, const Teams& teams, bool allTeams) {
   s.setColor(kWhite);
-  printAt(s, 3, 49, (allTeams ? std::string("All Teams") : t.teamName(t.userTeam)) + std::string(10, ' '));
+  printAt(s, 3, 49, (allTeams ? std::string("All Teams") : teamNameOf(teams, players.userTeam)) + std::string(10, ' '));
   s.setColor(kLightMagenta);
   printAt(s, 10, 13, "B A T T I N G");
   printAt(s, 10, 53, "B O W L I N G");
@@ -76,33 +89,36 @@ void drawLists(ScreenServices& s, TournamentState& t, bool allTeams) {
   }
   s.drawMacro("C7 BM10,120 R620 BM310,120 D204");
 
-  const auto& order = t.save.position.standingsOrder;
-  const int batsmen = rankStatisticsList(t.save.position.standingsOrder, t.save.squad, t.otherTeamFigures, t.userTeam, StatisticsList::Batting, allTeams);
+  const int batsmen =
+      rankStatisticsList(order, players.squad, players.otherTeamFigures, players.userTeam, StatisticsList::Batting, allTeams);
   for (int position = 0; position < batsmen; ++position) {
     const auto& entry = order[position];
-    drawBattingRow(s, t, position, entry[1], entry[0]);
+    drawBattingRow(s, players, position, entry[1], entry[0]);
   }
-  const int bowlers = rankStatisticsList(t.save.position.standingsOrder, t.save.squad, t.otherTeamFigures, t.userTeam, StatisticsList::Bowling, allTeams);
+  const int bowlers =
+      rankStatisticsList(order, players.squad, players.otherTeamFigures, players.userTeam, StatisticsList::Bowling, allTeams);
   for (int position = 0; position < bowlers; ++position) {
     const auto& entry = order[position];
-    drawBowlingRow(s, t, position, entry[1], entry[0]);
+    drawBowlingRow(s, players, position, entry[1], entry[0]);
   }
 }
 
 }  // namespace
 
-void showStatistics(ScreenServices& s, TournamentState& t) {
-  const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
+void showStatistics(ScreenServices& s, int userTeam, const StageTables& stage, const TeamSheets& sides, SaveSetContents& save,
+                    const OtherTeamFigures& otherTeamFigures, const std::array<std::string, 4>& recordLabels) {
+  const ListedPlayers players{userTeam, sides, save.squad, otherTeamFigures};
+  const std::string& title = save.master.venueNames[kKindWorldCup][0];
   bool allTeams = true;
   HelpScope help(s, HelpScreen::WorldCupStatistics);
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(kWhite, kBlack);
   printAt(s, 3, 25, title + "STATISTICS : ");
   s.setColor(kLightCyan);
-  printAt(s, 8, 9, "R - Toggle All Teams / " + t.teamName(t.userTeam) + " Averages        C - Continue");
+  printAt(s, 8, 9, "R - Toggle All Teams / " + teamNameOf(save.teams, userTeam) + " Averages        C - Continue");
   for (;;) {
-    drawRecords(s, t, allTeams);
-    drawLists(s, t, allTeams);
+    drawRecords(s, stage, recordLabels, allTeams);
+    drawLists(s, players, save.position.standingsOrder, save.teams, allTeams);
     if (readKeyOf(s, HelpScreen::WorldCupStatistics) == KeyAction::Back) return;
     allTeams = !allTeams;
   }

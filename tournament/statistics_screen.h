@@ -6,6 +6,8 @@
 
 namespace kav {
 
-void showStatistics(ScreenServices& s, TournamentState& t);
+// Ranks the lists into the position's StandingsOrder, as the screen shows them.
+void showStatistics(ScreenServices& s, int userTeam, const StageTables& stage, const TeamSheets& sides, SaveSetContents& save,
+                    const OtherTeamFigures& otherTeamFigures, const std::array<std::string, 4>& recordLabels);
 
 }  // namespace kav

@@ -65,20 +65,20 @@ void drawDetails(ScreenServices& s, const PlayerRecord& player) {
   }
 }
 
-Int16 playerAt(const TournamentState& t, int row) { return t.save.position.squadList[row]; }
+Int16 playerAt(const SaveSetContents& save, int row) { return save.position.squadList[row]; }
 
-const PlayerRecord* squadPlayer(const TournamentState& t, int row) {
-  const Int16 p = playerAt(t, row);
+const PlayerRecord* squadPlayer(const SaveSetContents& save, int row) {
+  const Int16 p = playerAt(save, row);
   if (p < 1 || p > kSquadSize) return nullptr;
-  return &t.save.squad[p];
+  return &save.squad[p];
 }
 
-void drawScreen(ScreenServices& s, const TournamentState& t) {
+void drawScreen(ScreenServices& s, const SaveSetContents& save, int userTeam) {
   s.fillBox(11, 51, 309, 324, 0);
   s.fillBox(311, 146, 629, 324, 0);
   s.fillBox(311, 51, 629, 144, 0);
   s.setColor(kWhite, kBlack);
-  printAt(s, 3, 3, t.teamName(t.userTeam) + "'s Team Selection");
+  printAt(s, 3, 3, teamNameOf(save.teams, userTeam) + "'s Team Selection");
   printAt(s, 3, 41, "Highlighted Player's Details");
   printAt(s, 6, 3, "Player     Fit Bat Bowl Form Overall");
   printAt(s, 17, 41, "Press either 'B','W','O','D'or'C':");
@@ -93,7 +93,7 @@ void drawScreen(ScreenServices& s, const TournamentState& t) {
   printAt(s, 15, 44, "to change the highlighted player");
   printAt(s, 18, 41, "B = Include As A Bowler      (Total 6)");
   s.setColor(kGreen);
-  printAt(s, 8, 41, "Records since last" + t.save.master.venueNames[kKindWorldCup][0]);
+  printAt(s, 8, 41, "Records since last" + save.master.venueNames[kKindWorldCup][0]);
   printAt(s, 19, 41, "W = Include As Wicket Keeper (Total 1)");
   s.setColor(kMagenta);
   printAt(s, 20, 41, "O = Include As Other Player  (Total 4)");
@@ -105,12 +105,12 @@ void drawScreen(ScreenServices& s, const TournamentState& t) {
   printAt(s, 12, 46, "T O   C H A N G E   T E A M");
 }
 
-bool compositionComplete(const TournamentState& t) {
+bool compositionComplete(const TeamSelectionList& selection) {
   int bowlers = 0;
   int keepers = 0;
   int others = 0;
   for (int row = kFirstRow; row <= kLastRow; ++row) {
-    switch (t.role[row]) {
+    switch (selection.role[row]) {
       case kRoleBowler: ++bowlers; break;
       case kRoleWicketKeeper: ++keepers; break;
       case kRoleOther: ++others; break;
@@ -127,11 +127,12 @@ std::string upperKey(std::string key) {
 
 }  // namespace
 
-void drawPlayerRow(ScreenServices& s, const TournamentState& t, int row, bool highlighted, bool details) {
-  const PlayerRecord* player = squadPlayer(t, row);
+void drawPlayerRow(ScreenServices& s, const TeamSelectionList& selection, const SaveSetContents& save, int row,
+                   bool highlighted, bool details) {
+  const PlayerRecord* player = squadPlayer(save, row);
   if (!player) return;
   const int screenRow = row + 6;
-  s.setColor(t.role[row] + (highlighted ? 8 : 0));
+  s.setColor(selection.role[row] + (highlighted ? 8 : 0));
   printAt(s, screenRow, 3, player->name);
   printAt(s, screenRow, 14, formatUsing("###", {static_cast<double>(player->fitness)}));
   printAt(s, screenRow, 18, formatUsing("###", {static_cast<double>(player->batting)}));
@@ -143,46 +144,57 @@ void drawPlayerRow(ScreenServices& s, const TournamentState& t, int row, bool hi
   if (details) drawDetails(s, *player);
 }
 
-void moveTeamSelectionHighlight(ScreenServices& s, TournamentState& t, int delta) {
-  int next = t.listRow + delta;
-  if (next < t.listFirst) next = t.listLast;
-  if (next > t.listLast) next = t.listFirst;
-  drawPlayerRow(s, t, t.listRow, false, false);
-  t.listRow = next;
-  drawPlayerRow(s, t, t.listRow, true, true);
+void moveTeamSelectionHighlight(ScreenServices& s, TeamSelectionList& selection, const SaveSetContents& save, int delta) {
+  int next = selection.listRow + delta;
+  if (next < selection.listFirst) next = selection.listLast;
+  if (next > selection.listLast) next = selection.listFirst;
+  drawPlayerRow(s, selection, save, selection.listRow, false, false);
+  selection.listRow = next;
+  drawPlayerRow(s, selection, save, selection.listRow, true, true);
 }
 
-void showTeamSelection(ScreenServices& s, TournamentState& t) {
-  t.listKind = kListTeamSelection;
-  t.listFirst = kFirstRow;
-  t.listLast = kLastRow;
-  t.listRow = kFirstRow;
-  drawScreen(s, t);
+namespace {
+
+// The highlighted row redrawn in its new role, with the arrow traps off meanwhile as for a move.
+void redrawHighlightedPlayer(ScreenServices& s, TeamSelectionList& selection, const SaveSetContents& save) {
+  setArrowKeyEvents(s, false);
+  moveTeamSelectionHighlight(s, selection, save, 0);
+  setArrowKeyEvents(s, true);
+}
+
+}  // namespace
+
+void showTeamSelection(ScreenServices& s, TeamSelectionList& selection, const SaveSetContents& save, int userTeam) {
+  selection.listKind = kListTeamSelection;
+  selection.listFirst = kFirstRow;
+  selection.listLast = kLastRow;
+  selection.listRow = kFirstRow;
+  drawScreen(s, save, userTeam);
   for (int row = kFirstRow; row <= kLastRow; ++row) {
-    drawPlayerRow(s, t, row, false, false);
-    t.roleBackup[row] = t.role[row];
+    drawPlayerRow(s, selection, save, row, false, false);
+    selection.roleBackup[row] = selection.role[row];
   }
-  drawPlayerRow(s, t, t.listRow, true, true);
+  drawPlayerRow(s, selection, save, selection.listRow, true, true);
   HelpScope help(s, HelpScreen::TeamSelection);
   setArrowKeyEvents(s, true);
 
   for (;;) {
     const std::string key = upperKey(s.waitKey());
-    const auto row = static_cast<std::size_t>(t.listRow);
-    const Int16 p = playerAt(t, t.listRow);
-    const PlayerRecord* player = squadPlayer(t, t.listRow);
+    const auto row = static_cast<std::size_t>(selection.listRow);
+    const Int16 p = playerAt(save, selection.listRow);
+    const PlayerRecord* player = squadPlayer(save, selection.listRow);
     if (key == "B" || key == "W" || key == "O" || key == "D") {
       // A role the player cannot take changes nothing: B for a player who does not bowl, W for
       // one who is not among the keepers.
-      if (key == "B" && player && player->bowling > 0) t.role[row] = kRoleBowler;
-      if (key == "W" && p > kLastNonKeeper) t.role[row] = kRoleWicketKeeper;
-      if (key == "O") t.role[row] = kRoleOther;
-      if (key == "D") t.role[row] = kRoleDropped;
-      moveHighlight(s, t, 0);
+      if (key == "B" && player && player->bowling > 0) selection.role[row] = kRoleBowler;
+      if (key == "W" && p > kLastNonKeeper) selection.role[row] = kRoleWicketKeeper;
+      if (key == "O") selection.role[row] = kRoleOther;
+      if (key == "D") selection.role[row] = kRoleDropped;
+      redrawHighlightedPlayer(s, selection, save);
     } else if (key == "E") {
-      t.role = t.roleBackup;
+      selection.role = selection.roleBackup;
       break;
-    } else if (key == "C" && compositionComplete(t)) {
+    } else if (key == "C" && compositionComplete(selection)) {
       break;
     }
   }

@@ -6,7 +6,7 @@
 
 namespace kav {
 
-void showTeamSelection(ScreenServices& s, TournamentState& t);
+void showTeamSelection(ScreenServices& s, TeamSelectionList& selection, const SaveSetContents& save, int userTeam);
 
 // Run by the Up (-1) and Down (+1) traps, and with 0 to redraw the current row.
 void moveHighlight(ScreenServices& s, TournamentState& t, int delta);

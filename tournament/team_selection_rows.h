@@ -8,9 +8,10 @@ namespace kav {
 
 // Row r (1..16) of the list, the player at squad-list position r, in the colour of his role
 // (bright when highlighted); with details, his club, description and recent figures on the right.
-void drawPlayerRow(ScreenServices& s, const TournamentState& t, int row, bool highlighted, bool details);
+void drawPlayerRow(ScreenServices& s, const TeamSelectionList& selection, const SaveSetContents& save, int row,
+                   bool highlighted, bool details);
 
 // The team-selection list's highlight moved by delta (-1, 0, +1), wrapping at both ends.
-void moveTeamSelectionHighlight(ScreenServices& s, TournamentState& t, int delta);
+void moveTeamSelectionHighlight(ScreenServices& s, TeamSelectionList& selection, const SaveSetContents& save, int delta);
 
 }  // namespace kav

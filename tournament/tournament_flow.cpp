@@ -43,7 +43,7 @@ void defineKeyTraps(ScreenServices& s, TournamentState& t) {
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
   setArrowKeyEvents(s, false);
   // F9 asks to quit from every screen of the run: drop the tournament, or keep it.
-  s.setKeyTrap(TrapKey::F9, [&s, &t] { askTournamentQuit(s, t); });
+  s.setKeyTrap(TrapKey::F9, [&s, &t] { askTournamentQuit(s, t.keptCount); });
   s.enableKeyTrap(TrapKey::F9, true);
 }
 
@@ -98,6 +98,9 @@ void loadRun(ScreenServices& s, TournamentState& t) {
                       e.message(), failedSaveOutcome(e, "The results are"));
   }
   // Saved without the scorebook: the player is told, and its matches go in at the next save.
+  if (scorebook.followed.moved) {
+    showFileReport(s, kScorebookFollowsTitle, scorebookFollowedText(scorebook.followed), scorebookFollowedOutcome());
+  }
   if (scorebook.notWritten) showFileReport(s, kScorebookBehindTitle, scorebookBehindText(scorebook.notWritten), "");
   s.setScreenMode(ScreenMode::Text);
   s.setColor(kYellow, kGreen);

@@ -10,13 +10,13 @@
 
 namespace kav {
 
-void askTournamentQuit(ScreenServices& s, const TournamentState& t) {
-  askQuitWith(s, kTournamentQuitWarning, HelpScreen::TournamentQuit, [&s, &t](const std::string& key) {
+void askTournamentQuit(ScreenServices& s, int keptCount) {
+  askQuitWith(s, kTournamentQuitWarning, HelpScreen::TournamentQuit, [&s, keptCount](const std::string& key) {
     if (key == "s") s.endProgram(kExitNormal);
     if (key != "y") return false;
     // The tournament is dropped: its kept run goes, so the next start is at the career menu
     // and the tournament begins again from its start.
-    if (t.keptCount > 0) {
+    if (keptCount > 0) {
       std::vector<SaveFile> files;
       dropKeptRun(files);
       if (FileError e = commitSaveFiles(files)) {

@@ -5,10 +5,10 @@
 
 namespace kav {
 
-void drawVenueMap(ScreenServices& s, const TournamentState& t) {
-  const auto kind = static_cast<std::size_t>(t.venueSet);
-  const int nextGround = t.menuMode == MenuMode::BeforeMatch ? t.save.position.groundOfMatch[t.currentMatch] : 0;
-  drawGroundsMap(s, t.save.match.groundsMaps[kind], t.save.master.venueNames[kind], nextGround);
+void drawVenueMap(ScreenServices& s, const TournamentRun& run, const SaveSetContents& save) {
+  const auto kind = static_cast<std::size_t>(run.venueSet);
+  const int nextGround = run.menuMode == MenuMode::BeforeMatch ? save.position.groundOfMatch[run.currentMatch] : 0;
+  drawGroundsMap(s, save.match.groundsMaps[kind], save.master.venueNames[kind], nextGround);
 }
 
 }  // namespace kav

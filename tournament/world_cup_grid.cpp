@@ -24,8 +24,8 @@ constexpr std::array<const char*, 4> kGridResultWords = {"", "  beat", " lost to
 
 }  // namespace
 
-void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
-  const std::string& title = t.save.master.venueNames[kKindWorldCup][0];
+void drawWorldCupGrid(ScreenServices& s, const TournamentRun& run, const StageTables& stage, const SaveSetContents& save) {
+  const std::string& title = save.master.venueNames[kKindWorldCup][0];
   s.fillBox(11, 21, 629, 324, 0);
   s.setColor(kLightMagenta, kBlack);
   printAt(s, 3, 26, title + "FIXTURES / RESULTS ");
@@ -37,18 +37,18 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
     const bool left = week <= 3;
     const int nameColumn = left ? 5 : 44;
     const int firstRow = left ? 5 * week + 5 : 5 * week - 15;
-    const int bright = week == t.week ? 8 : 0;
+    const int bright = week == run.week ? 8 : 0;
     for (int place = 0; place < kFixturesPerWeek; ++place) {
       const int fixture = kFixturesPerWeek * week + place;
       const int row = firstRow + place;
-      const int colour = fixtureColour(t, fixture) + bright;
+      const int colour = fixtureColour(run, save, fixture) + bright;
       s.setColor(colour);
-      printAt(s, row, nameColumn, fixtureTeamName(t, fixture, 0));
+      printAt(s, row, nameColumn, fixtureTeamName(run, save, fixture, 0));
       s.setColor(kCyan + bright);
       printAt(s, row, nameColumn + 17, "v.    ");
       s.setColor(colour);
-      s.printText(fixtureTeamName(t, fixture, 1));
-      const int result = fixtureResult(t, fixture);
+      s.printText(fixtureTeamName(run, save, fixture, 1));
+      const int result = fixtureResult(stage, fixture);
       if (result >= kSideZeroWon && result <= kMatchDrawn) {
         s.setColor(kCyan + bright);
         printAt(s, row, nameColumn + 13, kGridResultWords[result]);
@@ -58,10 +58,10 @@ void drawWorldCupGrid(ScreenServices& s, const TournamentState& t) {
     printAt(s, firstRow, nameColumn - 2, std::to_string(week + 1));
   }
 
-  s.setColor(t.week == kSemiFinalWeek ? kLightCyan : kCyan);
+  s.setColor(run.week == kSemiFinalWeek ? kLightCyan : kCyan);
   printAt(s, 20, 42, "8 SEMI-FINALS: First     v.   Fourth", true);
   printAt(s, s.cursorRow(), 57, "Second    v.   Third");
-  s.setColor(t.week == kFinalWeek && t.menuMode != MenuMode::AfterFinal ? kLightCyan : kCyan);
+  s.setColor(run.week == kFinalWeek && run.menuMode != MenuMode::AfterFinal ? kLightCyan : kCyan);
   printAt(s, 23, 42, "9 WORLD CUP FINAL");
 }
 

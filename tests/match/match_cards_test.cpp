@@ -512,7 +512,7 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
   auto s = test::makeScriptedServices("");
   t.week = 0;
   t.currentMatch = 1;
-  drawOtherResultsHeader(*s, t);
+  drawOtherResultsHeader(*s, t.run());
   for (int j = 1; j <= 3; ++j) {
     t.currentMatch = j;
     t.match = MatchState{};
@@ -576,7 +576,7 @@ TEST(OtherResults, TheKnockOutHeaderNamesTheRound) {
   for (const auto& c : cases) {
     t.currentMatch = c.fixture;
     t.week = c.week;
-    drawOtherResultsHeader(*s, t);
+    drawOtherResultsHeader(*s, t.run());
     EXPECT_EQ(textAt(*s, 2, 24, std::string(c.text).size()), c.text) << c.fixture;
     EXPECT_EQ(s->page().background, 2);
   }

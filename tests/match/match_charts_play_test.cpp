@@ -78,7 +78,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   t.currentMatch = 5;
   t.match.sideA = 3;
   t.match.sideB = 6;
-  beginFixtureRecord(t, MatchKind::Simulated);
+  beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated);
   computeMatchRatings(t, t.match, t.userTeam, t.level);
   MatchContext game = t.matchContext();
   simulateMatch(game, test::seededDraws(17));

@@ -223,7 +223,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     t.currentMatch = static_cast<int>(seed % 28);
     t.match.sideA = static_cast<Int16>(2 + seed % 7);
     t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
-    beginFixtureRecord(t, MatchKind::Simulated);
+    beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, test::seededDraws(seed));
@@ -270,7 +270,7 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     t.match.sideA = t.fixtures()[1][0];
     t.match.sideB = t.fixtures()[1][1];
     ASSERT_NE(t.match.sideA, t.userTeam);
-    beginFixtureRecord(t, MatchKind::Simulated);
+    beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, test::seededDraws(seed));

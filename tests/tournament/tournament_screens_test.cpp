@@ -59,7 +59,7 @@ void setLeague(TournamentState& t, int team, LeagueRow row) {
 void drawMenuBackdrop(ScreenServices& s, const TournamentState& t) {
   s.setScreenMode(ScreenMode::Graphics);
   drawMenuFrame(s);
-  drawVenueMap(s, t);
+  drawVenueMap(s, t.run(), t.save);
   s.fillBox(311, 51, 629, 319, 0);
   s.fillBox(311, 21, 629, 49, 0);
   s.setColor(15, 0);
@@ -106,7 +106,7 @@ TEST(ChampionsPanel, HoldersRecordsAndHistoryThenWaitsForAKey) {
   auto s = makeScriptedServices("x");
   drawMenuBackdrop(*s, t);
   // The key is taken by the panel's wait, so the panel returns.
-  EXPECT_EQ(runScreen([&] { drawChampionsPanel(*s, t); }), kScreenReturned);
+  EXPECT_EQ(runScreen([&] { drawChampionsPanel(*s, t.run(), t.save, t.recordLabels); }), kScreenReturned);
   EXPECT_NE(screenLine(*s, 3).find(t.save.master.venueNames[kKindAustralia][0] + "- HISTORY"), std::string::npos);
   EXPECT_NE(screenLine(*s, 6).find("Current Champions  - Pakistan"), std::string::npos);
   EXPECT_EQ(screenLine(*s, 9).substr(40, 25), "HTS -  301 for 4 Pakistan");
@@ -119,7 +119,7 @@ TEST(ChampionsPanel, HoldersRecordsAndHistoryThenWaitsForAKey) {
   }
   // Without a key the panel is still waiting.
   auto waiting = makeScriptedServices("<wait 1>");
-  EXPECT_EQ(runScreen([&] { drawChampionsPanel(*waiting, t); }), kExitScriptRanOut);
+  EXPECT_EQ(runScreen([&] { drawChampionsPanel(*waiting, t.run(), t.save, t.recordLabels); }), kExitScriptRanOut);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,7 +135,7 @@ TEST(FixturesPanel, SeriesWithItsScoreLine) {
   t.currentMatch = 2;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   const std::string first = t.teamName(t.drawnTeam(1, 0));
   const std::string second = t.teamName(t.drawnTeam(1, 1));
   EXPECT_EQ(screenLine(*s, 12).substr(50, 15), "F I X T U R E S");
@@ -162,7 +162,7 @@ TEST(FixturesPanel, SeriesWithItsScoreLine) {
   setResult(t, 2, kSideZeroLost);
   t.currentMatch = 3;
   t.menuMode = MenuMode::DrawOnly;
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(colourAt(*s, 16, 42), '4');
   EXPECT_EQ(screenLine(*s, 16).substr(54, 12), " lost to    ");
   EXPECT_NE(screenLine(*s, 18).find(second + "   1 "), std::string::npos);
@@ -176,7 +176,7 @@ TEST(FixturesPanel, IndiaPakistanListsOnlyTheCurrentGroup) {
   t.currentMatch = 7;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 13).substr(40, 9), "Group 2 :");
   for (int m = 6; m <= 11; ++m) {
     const int row = 14 + m - 6;
@@ -200,7 +200,7 @@ TEST(FixturesPanel, WorldCupWeekListsTheRestOfTheWeekTheUsersMatchFirstAndBright
   t.batchLast = 11;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 14).substr(40, 7), "WEEK 3 ");
   EXPECT_EQ(colourAt(*s, 14, 41), 'b');
   EXPECT_EQ(screenLine(*s, 15).substr(40, 40), std::string(40, ' '));
@@ -229,7 +229,7 @@ TEST(FixturesPanel, KnockOutsSemiFinalsAndTheFinal) {
   t.week = 8;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 14).substr(40, 13), "Semi-Finals :");
   EXPECT_EQ(screenLine(*s, 15).substr(54, 12), "  beat      ");
   EXPECT_EQ(screenLine(*s, 16).substr(54, 12), "  beat      ");
@@ -241,14 +241,14 @@ TEST(FixturesPanel, KnockOutsSemiFinalsAndTheFinal) {
 
   // Before the final only the semi-finals stand; Australia's final stands alone at row 15.
   t.currentMatch = kSecondSemiFinal;
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 18).find("Final:"), std::string::npos);
   EXPECT_EQ(colourAt(*s, 16, 42), hex(8 + (involvesUser(t, kSecondSemiFinal) ? 4 : 2)));
 
   TournamentState australia = stageState(2, kKindAustralia);
   australia.fixtures()[kFinal] = sides(australia.drawnTeam(2, 6), australia.drawnTeam(2, 7));
   australia.currentMatch = kFinal;
-  drawFixturesPanel(*s, australia);
+  drawFixturesPanel(*s, australia.run(), australia.stage(), australia.save);
   EXPECT_EQ(screenLine(*s, 14).find("Semi-Finals"), std::string::npos);
   EXPECT_EQ(screenLine(*s, 15).substr(40, 6), "Final:");
   EXPECT_NE(screenLine(*s, 16).find(australia.teamName(australia.drawnTeam(2, 6))), std::string::npos);
@@ -271,7 +271,7 @@ TEST(FixturesPanel, WorldCupCongratulationsOnlyAfterTheUsersWonFinal) {
   t.menuMode = MenuMode::AfterFinal;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 21).substr(44, 29), "C O N G R A T U L A T I O N S");
   EXPECT_EQ(colourAt(*s, 21, 45), 'd');
   EXPECT_EQ(screenLine(*s, 22).substr(40, t.teamName(t.userTeam).size() + 19), t.teamName(t.userTeam) + " Win The WORLD CUP ");
@@ -281,13 +281,13 @@ TEST(FixturesPanel, WorldCupCongratulationsOnlyAfterTheUsersWonFinal) {
   // The opponent won: his name, no congratulations.
   f[kFinal] = {static_cast<Int16>(opponent), static_cast<Int16>(t.userTeam)};
   t.championTeam = opponent;
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 21).find("C O N G"), std::string::npos);
   EXPECT_NE(screenLine(*s, 22).find(t.teamName(opponent) + " Win The WORLD CUP"), std::string::npos);
   // Before the final's menu (mode 1) neither line.
   t.menuMode = MenuMode::BeforeMatch;
   t.championTeam = t.userTeam;
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 21).find("C O N G"), std::string::npos);
   EXPECT_EQ(screenLine(*s, 22).find("Win The"), std::string::npos);
 }
@@ -305,7 +305,7 @@ TEST(CurrentTable, LeagueOfThreeATeamThatHasNotBattedShowsNoRunRate) {
   setLeague(t, c, {0, 1, 0, 300, 201});  // 0 points, 4.02
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawCurrentTable(*s, t);
+  drawCurrentTable(*s, t.run(), t.save);
   EXPECT_EQ(screenLine(*s, 12).substr(46, 25), "C U R R E N T   T A B L E");
   EXPECT_EQ(screenLine(*s, 13).substr(40, 40), std::string(40, ' '));
   EXPECT_EQ(screenLine(*s, 14).substr(54, 23), "P   W   L   D   RR  Pts");
@@ -338,10 +338,10 @@ TEST(CurrentTable, SetsWhetherTheUsersTeamIsThrough) {
   for (int p = 0; p <= 4; ++p) setLeague(t, t.drawnTeam(3, p), {static_cast<Int16>(p == userPosition ? 0 : 1 + p), 0, 0, 300, 250});
   auto s = makeScriptedServices("");
   t.userQualifies = 1;
-  drawCurrentTable(*s, t);
+  drawCurrentTable(*s, t.run(), t.save);
   EXPECT_EQ(t.userQualifies, 0);
   setLeague(t, t.userTeam, {9, 0, 0, 300, 250});
-  drawCurrentTable(*s, t);
+  drawCurrentTable(*s, t.run(), t.save);
   EXPECT_EQ(t.userQualifies, 1);
   EXPECT_NE(screenLine(*s, 15).find(t.teamName(t.userTeam)), std::string::npos);
   EXPECT_EQ(colourAt(*s, 15, 42), 'a');
@@ -357,14 +357,14 @@ TEST(CurrentTable, LeagueOfFiveWithTheFixturesBesideIt) {
   t.currentMatch = 8;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawFixturesPanel(*s, t);
+  drawFixturesPanel(*s, t.run(), t.stage(), t.save);
   // The league of five lists its ten fixtures from row 13 and the next ground at row 23.
   EXPECT_EQ(screenLine(*s, 13).substr(54, 12), "  beat      ");
   EXPECT_EQ(screenLine(*s, 22).substr(54, 12), "    v.      ");
   EXPECT_NE(screenLine(*s, 23).find("Next fixture at "), std::string::npos);
   EXPECT_TRUE(matchesGoldenImage(s->page(), "tournament_fixtures_kind0"));
 
-  drawCurrentTable(*s, t);
+  drawCurrentTable(*s, t.run(), t.save);
   // Points 6, 5, 4 and 4, then 1; of the two with 4 the better run rate (1003 in 1200 balls
   // is 5.015 an over, shown 5.01) ranks first.
   EXPECT_NE(screenLine(*s, 15).find(t.teamName(t.drawnTeam(3, 0))), std::string::npos);
@@ -384,7 +384,7 @@ TEST(CurrentTable, IndiaPakistanListsBothGroups) {
   TournamentState t = stageState(2, kKindIndiaPakistan);
   for (int p = 0; p <= 5; ++p) setLeague(t, t.drawnTeam(2, p), {static_cast<Int16>(p % 3), 1, 0, 300, static_cast<Int16>(200 + p)});
   auto s = makeScriptedServices("");
-  drawCurrentTable(*s, t);
+  drawCurrentTable(*s, t.run(), t.save);
   EXPECT_EQ(screenLine(*s, 14).substr(40, 9), "Group 1 :");
   EXPECT_EQ(screenLine(*s, 19).substr(40, 9), "Group 2 :");
   EXPECT_EQ(screenLine(*s, 19).substr(54, 23), "P   W   L   D   RR  Pts");
@@ -398,7 +398,7 @@ TEST(CurrentTable, WorldCupTableLeavesOutTheNonQualifier) {
   TournamentState t = stageState(4, kKindWorldCup);
   for (int team = 0; team < kTeamCount; ++team) setLeague(t, team, {static_cast<Int16>(team % 4), 1, 0, 600, static_cast<Int16>(400 + team)});
   auto s = makeScriptedServices("");
-  drawCurrentTable(*s, t);
+  drawCurrentTable(*s, t.run(), t.save);
   for (int row = 15; row <= 22; ++row) EXPECT_NE(screenLine(*s, row).substr(41, 12), std::string(12, ' ')) << row;
   EXPECT_EQ(screenLine(*s, 23).substr(40, 40), std::string(40, ' '));
   EXPECT_EQ(screenText(*s).find(t.teamName(t.nonQualifier)), std::string::npos);
@@ -419,7 +419,7 @@ TEST(WorldCupGrid, SevenWeeksWithResultsTheCurrentWeekBright) {
   t.currentMatch = 12;
   auto s = makeScriptedServices("");
   drawMenuBackdrop(*s, t);
-  drawWorldCupGrid(*s, t);
+  drawWorldCupGrid(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(screenLine(*s, 3).substr(25, 30), " WORLD CUP FIXTURES / RESULTS ");
   EXPECT_EQ(screenLine(*s, 4).substr(2, 4), "WEEK");
   EXPECT_EQ(screenLine(*s, 4).substr(41, 4), "WEEK");
@@ -449,15 +449,15 @@ TEST(WorldCupGrid, SevenWeeksWithResultsTheCurrentWeekBright) {
 
   // The semi-finals' week, then the final's, bright in turn; after the final neither.
   t.week = 7;
-  drawWorldCupGrid(*s, t);
+  drawWorldCupGrid(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(colourAt(*s, 20, 44), 'b');
   EXPECT_EQ(colourAt(*s, 23, 44), '3');
   t.week = 8;
-  drawWorldCupGrid(*s, t);
+  drawWorldCupGrid(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(colourAt(*s, 20, 44), '3');
   EXPECT_EQ(colourAt(*s, 23, 44), 'b');
   t.menuMode = MenuMode::AfterFinal;
-  drawWorldCupGrid(*s, t);
+  drawWorldCupGrid(*s, t.run(), t.stage(), t.save);
   EXPECT_EQ(colourAt(*s, 23, 44), '3');
 }
 
@@ -478,7 +478,7 @@ class TeamSelection : public ::testing::Test {
     s->setKeyTrap(TrapKey::Up, [this] { moveHighlight(*s, t, -1); });
     s->setKeyTrap(TrapKey::Down, [this] { moveHighlight(*s, t, +1); });
     setArrowKeyEvents(*s, false);
-    return runScreen([this] { showTeamSelection(*s, t); });
+    return runScreen([this] { showTeamSelection(*s, t.selection(), t.save, t.userTeam); });
   }
   PlayerRecord& player(int position) { return t.save.squad[static_cast<std::size_t>(t.save.position.squadList[static_cast<std::size_t>(position)])]; }
   Int16 role(int position) const { return t.role[static_cast<std::size_t>(position)]; }

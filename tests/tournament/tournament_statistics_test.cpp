@@ -160,7 +160,7 @@ class StatisticsScreen : public ::testing::Test {
     s = makeScriptedServices(script + " <wait 1>");
     s->setScreenMode(ScreenMode::Graphics);
     drawMenuFrame(*s);
-    return runScreen([this] { showStatistics(*s, t); });
+    return runScreen([this] { showStatistics(*s, t.userTeam, t.stage(), t.sides(), t.save, t.otherTeamFigures, t.recordLabels); });
   }
   TournamentState t;
   std::unique_ptr<ScreenServices> s;
@@ -238,7 +238,7 @@ TEST_F(StatisticsScreen, F1ShowsItsKeysAndAnyKeyPutsThePageBack) {
     after = std::make_unique<Page>(static_cast<const ScreenServices&>(*s).page());
   });
   s->enableKeyTrap(TrapKey::F1, true);
-  EXPECT_EQ(runScreen([this] { showStatistics(*s, t); }), 3);
+  EXPECT_EQ(runScreen([this] { showStatistics(*s, t.userTeam, t.stage(), t.sides(), t.save, t.otherTeamFigures, t.recordLabels); }), 3);
   ASSERT_TRUE(under && after);
   EXPECT_EQ(screen, static_cast<int>(HelpScreen::WorldCupStatistics));
   EXPECT_TRUE(after->pixels == under->pixels);

@@ -5,13 +5,15 @@ namespace kav {
 
 void rankTable(const TournamentRun& run, const Teams& teams, PositionData& position) {
   const bool worldCup = run.tournamentKind == kKindWorldCup;
+  const TournamentKindInfo& info = tournamentKindInfo(run.tournamentKind);
   auto& standings = position.standingsOrder;
   for (int g = 0; g < run.groupCount; ++g) {
-    const auto column = static_cast<std::size_t>(run.tournamentKind + 2 * g);
+    const auto column = static_cast<std::size_t>(info.standingsColumn(g));
+    const int groupStart = info.teamsPerGroup() * g;
     for (int p = 0; p <= run.tableLast - run.tableFirst; ++p) {
       int bestPoints = -1;
       Real bestRate = -1;
-      for (int j = 3 * g + run.tableFirst; j <= 3 * g + run.tableLast; ++j) {
+      for (int j = groupStart + run.tableFirst; j <= groupStart + run.tableLast; ++j) {
         if (worldCup && j == run.nonQualifier) continue;
         const int team = worldCup ? j : drawnTeam(position, run.year, j);
         bool placed = false;
