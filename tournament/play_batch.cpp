@@ -35,7 +35,8 @@ bool playBatch(ScreenServices& s, TournamentState& t) {
       const bool userPlays = t.match.sideA == t.userTeam || t.match.sideB == t.userTeam;
       playFixture(s, t, summaryRowOf(t.run()));
       played = true;
-      const bool userOut = t.tournamentKind == kKindWorldCup && t.currentMatch == kFirstSemiFinal &&
+      // In a league played week by week the user's semi-final is always the first.
+      const bool userOut = tournamentKindInfo(t.tournamentKind).weeks > 0 && t.currentMatch == kFirstSemiFinal &&
                            t.match.drawn == 0 && t.match.winner != t.userTeam;
       t.userQualifies = userOut ? 0 : 1;
       t.replayFlag = t.match.drawn != 0 && t.currentMatch > 27 ? 1 : 0;
