@@ -37,8 +37,9 @@ constexpr Real kPhaseLimit = 1000.0f;
 
 // The user record and the position file with the scorebook of the matches the menu decided, in
 // one save: the matches the scorebook holds are exactly those the save set keeps.
-// When the scorebook could not be written now, `behind` says why: its entries are kept due.
-FileError saveCareerFiles(CareerState& state, Int16 resumeFlag, FileError& behind) {
+// When the scorebook could not be written now, `behind` says why: its entries are kept due;
+// `followed` says what the save moved aside of a set given up for the one before it.
+FileError saveCareerFiles(CareerState& state, Int16 resumeFlag, FileError& behind, ScorebookFollowed& followed) {
   state.save.user.resumeFlag = resumeFlag;
   UserRecord user = state.save.user;
   user.userName = state.team(state.userTeam()).captainName;
@@ -48,6 +49,7 @@ FileError saveCareerFiles(CareerState& state, Int16 resumeFlag, FileError& behin
       scorebook, [&](std::span<const SaveFile> files) { return saveMenuSaveSet(state.save, resumeFlag, files); });
   if (e.ok()) state.playedMatches.clear();
   behind = scorebook.notWritten;
+  followed = e.ok() ? scorebook.followed : ScorebookFollowed{};
   return e;
 }
 
@@ -55,11 +57,13 @@ FileError saveCareerFiles(CareerState& state, Int16 resumeFlag, FileError& behin
 // so a save that failed is told on the error output.
 [[noreturn]] void saveAndEnd(ScreenServices& s, CareerState& state) {
   FileError behind;
-  if (FileError e = saveCareerFiles(state, kResumeAfterMenuSave, behind)) {
+  ScorebookFollowed followed;
+  if (FileError e = saveCareerFiles(state, kResumeAfterMenuSave, behind, followed)) {
     std::cerr << "kavmenu.bin: the career could not be saved: " << e.message() << "\n"
               << failedSaveOutcome(e, "The career is") << "\n";
     s.endProgram(kExitFailure);
   }
+  if (followed.moved) std::cerr << "kavmenu.bin: " << scorebookFollowedText(followed) << "\n";
   if (behind) std::cerr << "kavmenu.bin: " << scorebookBehindText(behind) << "\n";
   s.endProgram(kExitNormal);
 }
@@ -133,8 +137,10 @@ void startNewYear(CareerState& state, const RandomDraw& random) {
 
 void saveCareer(ScreenServices& s, CareerState& state, Int16 resumeFlag) {
   FileError behind;
-  const FileError e = saveCareerFiles(state, resumeFlag, behind);
+  ScorebookFollowed followed;
+  const FileError e = saveCareerFiles(state, resumeFlag, behind, followed);
   if (e.ok()) {
+    if (followed.moved) showFileReport(s, kScorebookFollowsTitle, scorebookFollowedText(followed), scorebookFollowedOutcome());
     if (behind) showFileReport(s, kScorebookBehindTitle, scorebookBehindText(behind), "");
     return;
   }

@@ -156,6 +156,7 @@ void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const Launcher
   // The previous generation belongs to the career given up, and so does a tournament kept
   // for its next start.
   dropPreviousGeneration(files);
+  dropScorebookMark(files);
   dropKeptRun(files);
   // So does the scorebook: once the new career is saved it is moved aside under the old
   // career's start date, never deleted. Should the move fail, the new career's matches follow the
@@ -199,7 +200,7 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
     s.printText(std::string(70, ' '));
     s.locate(kNameRow, kNameColumn);
     // The entry stops at the thirteenth character, so a name it takes is always one it keeps.
-    std::string name = s.readLine(prompt, false, kMaxNameLength);
+    std::string name = readAnswer(s, HelpScreen::NameEntry, prompt, false, kMaxNameLength);
     if (name.size() <= kMaxNameLength && (!name.empty() || state.user.year > 0)) return name;
   }
 }

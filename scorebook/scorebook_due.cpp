@@ -49,7 +49,8 @@ bool wholeNumber(const std::string& text, std::size_t& value) {
   return true;
 }
 
-// The number a plain scorebook name begins with ("0007-..."), or 0.
+}  // namespace
+
 int numberOfName(std::string_view base) {
   if (base.size() < 5 || base[4] != '-') return 0;
   int number = 0;
@@ -64,6 +65,8 @@ std::string baseName(std::string_view gameName) {
   const std::size_t slash = gameName.rfind('\\');
   return std::string(slash == std::string_view::npos ? gameName : gameName.substr(slash + 1));
 }
+
+namespace {
 
 // The old contents with the new rows after them; a missing or empty file starts with its header.
 std::string appended(std::string old, std::string_view header, const std::string& rows) {
@@ -109,8 +112,10 @@ std::vector<ScorebookEntry> merged(const std::vector<ScorebookEntry>& due, const
       } else if (entry.append && out[found->second].append) {
         out[found->second].bytes += entry.bytes;
       } else if (entry.append) {
-        // Rows after a whole file: the file with the rows after it.
-        out[found->second].bytes = appended(out[found->second].bytes, entry.header, entry.bytes);
+        // Rows after a whole file: the file with the rows after it (a deleted file begins anew).
+        ScorebookEntry& before = out[found->second];
+        before.bytes = appended(before.remove ? std::string() : before.bytes, entry.header, entry.bytes);
+        before.remove = false;
       } else {
         out[found->second] = entry;
       }
@@ -128,6 +133,11 @@ FileError scorebookFilesNow(const std::vector<ScorebookEntry>& all, std::vector<
   }
   for (const ScorebookEntry& entry : all) {
     if (FileError e = lookAtGameName(entry.name, kind)) return e;
+    if (entry.remove) {
+      // Only a scorecard of the scorebook's own is deleted; anything else standing there stays.
+      if (kind == host::FileKind::Regular) files.push_back(SaveFile{entry.name, {}, true});
+      continue;
+    }
     if (kind != host::FileKind::Missing && kind != host::FileKind::Regular) return notAFileForTheScorebook(entry.name, kind);
     std::string old;
     if (entry.append && kind == host::FileKind::Regular) {
@@ -161,7 +171,8 @@ std::string writeScorebookDue(const std::vector<ScorebookEntry>& entries) {
   std::string out;
   writeRecord(out, {kDueTitle, static_cast<int>(entries.size())});
   for (const ScorebookEntry& entry : entries) {
-    out += "\"" + entry.name + "\",\"" + (entry.append ? "append" : "whole") + "\"," + std::to_string(entry.header.size()) +
+    const char* action = entry.remove ? "delete" : entry.append ? "append" : "whole";
+    out += "\"" + entry.name + "\",\"" + action + "\"," + std::to_string(entry.header.size()) +
            "," + std::to_string(entry.bytes.size()) + "\r\n" + entry.header + entry.bytes + "\r\n";
   }
   return out;
@@ -180,13 +191,14 @@ bool readScorebookDue(const std::string& bytes, std::vector<ScorebookEntry>& ent
     const std::vector<std::string> fields = fieldsOf(line);
     std::size_t headerLength = 0;
     std::size_t length = 0;
-    if (fields.size() != 4 || (fields[1] != "append" && fields[1] != "whole") || !wholeNumber(fields[2], headerLength) ||
+    if (fields.size() != 4 || (fields[1] != "append" && fields[1] != "whole" && fields[1] != "delete") || !wholeNumber(fields[2], headerLength) ||
         !wholeNumber(fields[3], length)) {
       return false;
     }
     if (fields[0].rfind(std::string(kScorebookDirectory) + "\\", 0) != 0) return false;
     if (bytes.size() - at < headerLength + length + 2) return false;
-    ScorebookEntry entry{fields[0], bytes.substr(at + headerLength, length), fields[1] == "append", bytes.substr(at, headerLength)};
+    ScorebookEntry entry{fields[0], bytes.substr(at + headerLength, length), fields[1] == "append", bytes.substr(at, headerLength),
+                         fields[1] == "delete"};
     at += headerLength + length;
     if (bytes.compare(at, 2, "\r\n") != 0) return false;
     at += 2;

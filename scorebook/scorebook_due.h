@@ -9,8 +9,8 @@
 // before its own, and deletes the file in the same commit.
 //
 // The due file: a title record "KAVALLO SCOREBOOK DUE" with the count of entries, then each
-// entry as a record of its game name, "whole" or "append", and the length in bytes, followed by
-// exactly that many bytes and CR LF.
+// entry as a record of its game name, "whole", "append" or "delete", the length of its header
+// and the length in bytes, followed by exactly those bytes and CR LF.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +29,7 @@ struct ScorebookEntry {
   std::string bytes;
   bool append = false;
   std::string header;  // for append: the header row, without its line end
+  bool remove = false;  // the file is deleted (a scorecard kept aside under another name)
 };
 
 // A CSV file after rows are added: the old rows with the new after them (a missing or empty
@@ -45,6 +46,11 @@ bool readScorebookDue(const std::string& bytes, std::vector<ScorebookEntry>& ent
 // The entries kept due on the disk (none when there is no due file); a file that cannot be read
 // is the error, a damaged one is named as damage.
 FileError loadScorebookDue(std::vector<ScorebookEntry>& entries);
+
+// The number a plain scorebook name begins with ("0007-..."), or 0.
+int numberOfName(std::string_view base);
+// The plain name of a game name ("scorebook\\matches.csv" gives "matches.csv").
+std::string baseName(std::string_view gameName);
 
 // The number the next match of the career takes: one past the highest number a scorecard or
 // chart of "scorebook\" or an entry still due begins with. A scorebook directory that cannot be

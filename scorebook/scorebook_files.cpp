@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/files/file_error.h"
+#include "common/files/save_set.h"
 #include "common/files/trimmed.h"
 #include "common/platform/host/i_files.h"
 #include "common/rules/tournament_kinds.h"
@@ -243,6 +244,17 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   const FileError unread = readCsvFiles(kCareerCsvFiles, old);
   const bool oldRead = unread.ok();
   if (oldRead) number = std::max(number, lastMatchNumber(old.matches) + 1);
+  // The matches of a set given up for the one before it leave the scorebook first.
+  const std::array<CsvOnDisk, 6> onDisk = {{{kMatchesCsvFile, kMatchesHeader, &old.matches},
+                                            {kInningsCsvFile, kInningsHeader, &old.innings},
+                                            {kBowlingCsvFile, kBowlingHeader, &old.bowling},
+                                            {kTotalsCsvFile, kTotalsHeader, &old.totals},
+                                            {kOversCsvFile, kOversHeader, &old.overs},
+                                            {kDeliveriesCsvFile, kDeliveriesHeader, &old.deliveries}}};
+  if ((save.failure = followLoadedSet(save.due, onDisk, oldRead, number, save.followed))) {
+    save.ok = false;
+    return save;
+  }
   MatchCsvFiles rows;
   std::vector<int> worldCupNumbers;
   for (const MatchRecord& record : matches) {
@@ -260,6 +272,7 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
     addMatchRows(rows, record, number, fileName, dataFile);
     ++number;
   }
+  save.lastMatch = number - 1;
   if (!matches.empty()) addCsvEntries(save.entries, kCareerCsvFiles, rows);
   if (oldRead) {
     // Counted over every row: those on the disk, those still due and this save's.
@@ -285,6 +298,8 @@ void settleScorebookSave(ScorebookSave& save, bool keepDue) {
   ScorebookFiles settled = settleScorebook(save.due, save.entries, keepDue || !save.unread.ok());
   save.files = std::move(settled.files);
   save.notWritten = save.unread.ok() ? settled.notWritten : save.unread;
+  // How far the scorebook has got for the set saved with it, written or due.
+  save.files.push_back(SaveFile{std::string(kScorebookMarkFile), writeScorebookMark(save.lastMatch), false});
 }
 
 FileError commitWithScorebook(ScorebookSave& save, const std::function<FileError(std::span<const SaveFile>)>& commit) {

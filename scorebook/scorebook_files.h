@@ -28,6 +28,7 @@
 #include "common/files/safe_save.h"
 #include "match/rules/match_record.h"
 #include "scorebook/scorebook_due.h"
+#include "scorebook/scorebook_follow.h"
 
 namespace kav {
 
@@ -54,6 +55,10 @@ struct ScorebookSave {
   FileError unread;  // a CSV file that could not be read now: the entries are kept due
   std::vector<std::string> scorecards;  // the game name of each new match's scorecard
   std::vector<int> numbers;             // the number in the career of each new match
+  // What the save moved aside: the matches of a set given up for the one before it
+  // (scorebook_follow.h), told to the player in one line.
+  ScorebookFollowed followed;
+  int lastMatch = 0;  // the last match the scorebook holds after the save: its mark beside the set
   // False when the save cannot be made now: the due file or the scorebook's directory could not
   // be read (a number taken blindly could fall on a match kept). `failure` says why.
   bool ok = true;
@@ -61,7 +66,8 @@ struct ScorebookSave {
 };
 
 // Settles the save's entries again (after another writer added its own): into the scorebook's
-// files, or, with `keepDue` or when the scorebook cannot be written now, into the due file.
+// files, or, with `keepDue` or when the scorebook cannot be written now, into the due file; and
+// the scorebook's mark beside the set (scorebook_follow.h).
 void settleScorebookSave(ScorebookSave& save, bool keepDue = false);
 
 // Commits a save of the set with the scorebook's part: when the commit fails before it is made
@@ -77,7 +83,8 @@ std::string scorecardFileName(const MatchRecord& record, int number);
 // ball, its data file) for each match, numbered after the highest number on the disk or due, the
 // CSV files' new rows, and career.csv (only when the CSV files it is counted from could be read:
 // otherwise the next save writes it); with the user record (the menu's saves) also career.txt.
-// Settled at once (`files`).
+// First it moves aside what the scorebook holds past the mark of the set that loaded, so that
+// it follows that set (scorebook_follow.h). Settled at once (`files`).
 // `userTeamName` names the user's team, whose bowlers' part-overs career.csv adds to their
 // statistics' whole overs (none without it).
 ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& squad,

@@ -37,7 +37,7 @@ std::string gameNameInSaves(std::string_view baseName) {
 
 // A plain file name directly inside "kavsaves" that is neither a temporary file nor the marker.
 bool isPlainSaveName(std::string_view base) {
-  if (base.empty() || base.size() > 64 || base[0] == '.') return false;
+  if (base.empty() || base.size() > 128 || base[0] == '.') return false;
   for (char c : base) {
     bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                    c == '.' || c == '_' || c == '-';

@@ -316,13 +316,25 @@ void keepPreviousGeneration(std::vector<SaveFile>& files) {
     previous.push_back(SaveFile{previousName(file), std::move(bytes), false});
   }
   for (SaveFile& file : previous) files.push_back(std::move(file));
+  // How far the scorebook had got goes with the set it was saved beside; without one that
+  // reads now, the set kept says nothing of it.
+  std::string mark;
+  host::FileKind kind = host::FileKind::Missing;
+  if (!lookAtGameName(kScorebookMarkFile, kind) && kind == host::FileKind::Regular && !readWholeFile(kScorebookMarkFile, mark)) {
+    files.push_back(SaveFile{previousName(kScorebookMarkFile), std::move(mark), false});
+  } else {
+    files.push_back(SaveFile{previousName(kScorebookMarkFile), {}, true});
+  }
 }
 
 }  // namespace
 
 void dropPreviousGeneration(std::vector<SaveFile>& files) {
   for (std::string_view file : kSaveSetFiles) files.push_back(SaveFile{previousName(file), {}, true});
+  files.push_back(SaveFile{previousName(kScorebookMarkFile), {}, true});
 }
+
+void dropScorebookMark(std::vector<SaveFile>& files) { files.push_back(SaveFile{std::string(kScorebookMarkFile), {}, true}); }
 
 FileError loadMenuSaveSet(SaveSetContents& set) { return loadMenuSaveSet(set, false); }
 
@@ -348,6 +360,9 @@ FileError loadMenuSaveSet(SaveSetContents& set, bool takenAsResumed) {
     return first;
   }
   keepDamage(first, loadPosition(set, {}));
+  // Files that disagree are damage of the set, under the file that holds the odd value, as the
+  // year stands in the file (before the menu moves it on).
+  keepDamage(first, setDisagreement(set));
   if (takenAsResumed && set.user.resumeFlag == kResumeAfterMenuSave) set.user.resumeFlag = kResumeYearStands;
   if (advancesYear(set.user.resumeFlag)) {
     // A tournament has just been played: the cycle moves on, the World Cup year wrapping to 1.
@@ -425,6 +440,7 @@ FileError saveNewCareer(const UserRecord& user, std::string_view squadFile) {
       SaveFile{std::string(kUserRecordFile), writeUserRecord(written), false},
   };
   dropPreviousGeneration(files);
+  dropScorebookMark(files);
   return commitSaveFiles(files);
 }
 
@@ -540,6 +556,21 @@ DamageReport setAsideDamage(const FileError& damage) {
     }
     files.push_back(SaveFile{std::string(file), std::move(bytes), false});
   }
+  // The scorebook's mark of that set with it, or none when it kept none: a look or read that
+  // fails leaves everything as it is.
+  host::FileKind markKind = host::FileKind::Missing;
+  if (FileError e = lookAtGameName(previousName(kScorebookMarkFile), markKind)) {
+    report.failure = e;
+    return report;
+  }
+  std::string mark;
+  if (markKind == host::FileKind::Regular) {
+    if (FileError e = readWholeFile(previousName(kScorebookMarkFile), mark)) {
+      report.failure = e;
+      return report;
+    }
+  }
+  files.push_back(SaveFile{std::string(kScorebookMarkFile), std::move(mark), markKind != host::FileKind::Regular});
   dropPreviousGeneration(files);
   if (FileError e = commitSaveFiles(files)) {
     report.failure = e;

@@ -50,6 +50,10 @@ inline constexpr std::string_view kPositionFile = "kavsaves\\kav.pos";
 inline constexpr std::array<std::string_view, 4> kSaveSetFiles = {kUserRecordFile, kUserTeamFile,
                                                                   kPositionFile, kStatsSaveFile};
 inline constexpr std::string_view kPreviousSuffix = ".prev";
+// How far the scorebook had got for the set saved beside it (its format is the scorebook's:
+// scorebook_follow.h). It is a file of its own that goes with the set: kept as "<name>.prev" when
+// the set is, put back when the previous generation is, dropped with it.
+inline constexpr std::string_view kScorebookMarkFile = "kavsaves\\scorebook.mark";
 inline constexpr std::string_view kDamagedSuffix = ".bad";
 
 // The user record's resume flag: where the career stands when a program reads it.
@@ -145,8 +149,12 @@ FileError saveResumedCareer(const UserRecord& user);
 // nothing is left to resume the career from (through the same safe path, as one save).
 FileError deleteUserRecord();
 
-// Adds to a save the removal of the previous generation (a new career's save, the dismissal).
+// Adds to a save the removal of the previous generation (a new career's save, the dismissal),
+// the scorebook's mark kept with it included.
 void dropPreviousGeneration(std::vector<SaveFile>& files);
+// Adds to a new career's save the removal of the scorebook's mark: how far the scorebook had
+// got belongs to the career given up.
+void dropScorebookMark(std::vector<SaveFile>& files);
 
 // ---- damage ----
 
@@ -157,7 +165,7 @@ bool isDamage(const FileError& e);
 // Whether the files of a set just loaded agree: the World Cup year (4) is entered only once
 // qualification has named the table leader, so a user record of year 4 beside a position file
 // whose tableLeader is -1 is damage (Unusable) of the user record, which holds the odd value.
-// The tournament program checks it before it plays the year.
+// The tournament program checks it before it plays the year, and the menu as it loads the set.
 FileError setDisagreement(const SaveSetContents& set);
 
 // Whether the game name is one of the four files of the save set.
@@ -174,7 +182,9 @@ struct DamageReport {
 // After a load found `damage` in a file of the save set: that file is renamed aside, to
 // "<name>.bad" (or ".bad2" ... ".bad99" when earlier ones are there, never over one), and when a
 // whole previous generation is kept, it becomes the save set, in one all-or-nothing save that
-// also removes it (so a damaged generation is never tried twice). The caller loads again.
+// also removes it (so a damaged generation is never tried twice). The scorebook's mark kept with
+// it goes back with it (none when it kept none), so that the scorebook follows the set that
+// loads (scorebook_follow.h). The caller loads again.
 DamageReport setAsideDamage(const FileError& damage);
 
 // Whether all four files of the previous generation are there as regular files; a look that gives

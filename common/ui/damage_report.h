@@ -29,6 +29,8 @@ inline constexpr std::string_view kUnreadableTitle = "A FILE OF THE GAME COULD N
 inline constexpr std::string_view kNotSavedTitle = "THE CAREER COULD NOT BE SAVED";
 // A save made without the scorebook, whose matches are kept to go in at the next save.
 inline constexpr std::string_view kScorebookBehindTitle = "THE SCOREBOOK IS BEHIND";
+// A save that moved aside the matches of a set given up for the one before it.
+inline constexpr std::string_view kScorebookFollowsTitle = "THE SCOREBOOK FOLLOWS THE SAVE THAT LOADED";
 inline constexpr std::string_view kInstallationTitle = "THE GAME'S FILES ARE DAMAGED";
 
 // The same screen for any other report: the title at row 2, the error from row 4 (three rows),

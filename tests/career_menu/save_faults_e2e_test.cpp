@@ -1,7 +1,8 @@
 // The ways a faulty disk or a damaged file could still lose a career, roll it back or lock the
 // player out, end to end through the harness, one table of cases: a user.sav cut after its
 // second line before a tournament, a year outside the cycle after one, values outside their
-// ranges, a passing I/O error at the menu's first open, a damaged kav.dat at a new career, and a
+// ranges, files that disagree (at the tournament's start and at the menu's), a passing I/O
+// error at the menu's first open, a damaged kav.dat at a new career, and a
 // save whose renames fail after its commit record. Each case sets up the save set as the
 // programs leave it, spoils it, runs the program, checks the files byte for byte, and shows
 // where the next start through kavstart goes on.
@@ -332,6 +333,17 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
          spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "4"); });
        },
        "kavtourn.bin", untilMenuStandIn(), "",
+       {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, year: year 4", "says the World Cup places are not",
+        "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
+       setAsideFor("user.sav"), false, "YEAR 2 "},
+      //    The same flip met by the menu as it loads the set: damage of user.sav there too, and
+      //    the save before offered, never a new cycle begun from the World Cup year.
+      {"user.sav's year flipped from 2 to 4, then the menu",
+       [](const fs::path& dir) {
+         test::menuSaveBeforeTournament(dir, 2);
+         spoil(dir, "user.sav", [](const std::string& b) { return withLine(b, 1, "4"); });
+       },
+       "kavmenu.bin", R"(<when "Press Any Key To Continue..."> <shot report> x <when "MAIN MENU"> <shot last>)", "",
        {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, year: year 4", "says the World Cup places are not",
         "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
        setAsideFor("user.sav"), false, "YEAR 2 "},

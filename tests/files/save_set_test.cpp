@@ -289,7 +289,11 @@ TEST_F(SaveSetTest, MenuLoadAppliesTheYearRule) {
     u.year = static_cast<Int16>(c.year);
     u.resumeFlag = static_cast<Int16>(c.resumeFlag);
     writeFile("kavsaves/user.sav", writeUserRecord(u));
-    ASSERT_TRUE(std::filesystem::exists("kavsaves/kav.pos"));
+    // The World Cup year is entered once qualification has named the table leader: a set of
+    // year 4 holds one, as the menu saves it.
+    PositionData held = position;
+    if (c.year == 4) held.tableLeader = 2;
+    writeFile("kavsaves/kav.pos", writePosition(held, positionTeams, squad, positionMaster));
     SaveSetContents set;
     FileError e = loadMenuSaveSet(set);
     EXPECT_TRUE(e.ok()) << e.message();
@@ -300,7 +304,7 @@ TEST_F(SaveSetTest, MenuLoadAppliesTheYearRule) {
     EXPECT_EQ(set.squad[4].name, squad[4].name);
     EXPECT_EQ(set.master.kindRecords, master.kindRecords);
     if (c.readsPosition) {
-      EXPECT_EQ(viewOf(set), viewOf(position, positionTeams, squad, positionMaster));
+      EXPECT_EQ(viewOf(set), viewOf(held, positionTeams, squad, positionMaster));
       // kav.pos is read after kav.sav: its CaptainRecord and champions replace those.
       EXPECT_EQ(set.teams[userTeam].captainRecord[2], positionTeams[userTeam].captainRecord[2]);
       EXPECT_EQ(set.master.holderName[1], positionMaster.holderName[1]);

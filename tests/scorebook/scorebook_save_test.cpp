@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "common/platform/host/i_files.h"
 #include "scorebook/scorebook_csv.h"
 #include "scorebook/scorebook_files.h"
+#include "scorebook/scorebook_follow.h"
 #include "tests/support/career_saves.h"
 #include "scorebook/scorecard_text.h"
 #include "tests/support/game_directory.h"
@@ -83,7 +85,9 @@ std::vector<std::string> scorecardsIn(const fs::path& dir) {
   if (!fs::exists(dir)) return names;
   for (const auto& entry : fs::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.size() > 4 && name.substr(name.size() - 4) == ".txt" && name != "career.txt") {
+    // A scorecard's name begins with its number ("0007-"): a match kept aside begins otherwise.
+    if (entry.is_regular_file() && name.size() > 4 && name.substr(name.size() - 4) == ".txt" &&
+        std::isdigit(static_cast<unsigned char>(name[0]))) {
       names.push_back(name);
     }
   }
@@ -314,14 +318,19 @@ TEST(ScorebookSave, AScorebookThatCannotBeWrittenNowLosesNoMatchAndCatchesUpAtTh
       const ScorebookSave behind = scorebookSave(second, Squad{});
       ASSERT_TRUE(behind.ok) << behind.failure.message();
       EXPECT_EQ(behind.notWritten.file, c.named) << behind.notWritten.message();
-      ASSERT_EQ(behind.files.size(), 1u);
+      // The due file, and the mark of how far the scorebook has got beside the set.
+      ASSERT_EQ(behind.files.size(), 2u);
       EXPECT_EQ(behind.files[0].name, kScorebookDueFile);
+      EXPECT_EQ(behind.files[1].name, kScorebookMarkFile);
       EXPECT_EQ(behind.numbers, (std::vector<int>{c.seen + 1, c.seen + 2, c.seen + 3}));
       ASSERT_TRUE(commitSaveFiles(behind.files).ok());
       std::map<std::string, std::string> after = test::filesOf(".");
       EXPECT_EQ(after.count("scorebook.due"), 1u);
       after.erase("scorebook.due");
-      EXPECT_EQ(after, before) << "nothing else written";
+      after.erase("scorebook.mark");
+      std::map<std::string, std::string> beforeMark = before;
+      beforeMark.erase("scorebook.mark");
+      EXPECT_EQ(after, beforeMark) << "nothing else written";
       c.mend();
       EXPECT_EQ(scorecardsIn("scorebook").size(), static_cast<std::size_t>(c.seen)) << "nothing of the scorebook written";
       EXPECT_EQ(rowsOf("scorebook/matches.csv"), c.seen);
@@ -333,6 +342,129 @@ TEST(ScorebookSave, AScorebookThatCannotBeWrittenNowLosesNoMatchAndCatchesUpAtTh
       expectNumbersOnce(c.seen + 4);
       EXPECT_EQ(rowsOf("scorebook/innings.csv"), c.seen + 2 * 2);
       EXPECT_FALSE(fs::exists("kavsaves/scorebook.due")) << "caught up, the due entries go";
+    });
+  }
+}
+
+// The scorebook follows the set that loads: after a save of three matches, the set before it
+// put back with its mark (as a damaged file makes the previous generation the set), the next
+// save moves those three aside whole and its own match takes the first of their numbers. The
+// three may be on the disk or still due, and the scorebook may be behind again at that save;
+// without a mark nothing is moved.
+TEST(ScorebookSave, TheMatchesOfASetGivenUpForTheOneBeforeItAreMovedAsideWholeAndTheirNumbersTakenAgain) {
+  enum class Third { Writes, Behind, CsvUnread };
+  struct Case {
+    const char* name;
+    bool behindAtSecond;  // the three matches kept due
+    Third third;          // the save after the set put back: behind, it is caught up at a fourth
+    bool markPutBack = true;
+  };
+  const std::vector<Case> cases = {
+      {"the matches on the disk", false, Third::Writes},
+      {"the matches still due", true, Third::Writes},
+      {"the matches still due and the scorebook behind again", true, Third::Behind},
+      {"the matches on the disk and the scorebook behind at the save after", false, Third::Behind},
+      // Rows that cannot be read cannot be moved: nothing is, and the matches follow them.
+      {"a CSV file that cannot be read at the save after", false, Third::CsvUnread},
+      {"no mark put back", false, Third::Writes, false},
+  };
+  // A directory where innings.csv goes (it cannot be read), or where career.csv goes (the CSV
+  // files read, the scorebook cannot be written).
+  const auto spoil = [](const char* file) {
+    const fs::path path = fs::path("scorebook") / file;
+    if (fs::exists(path)) fs::rename(path, file);
+    fs::create_directory(path);
+  };
+  const auto mend = [](const char* file) {
+    const fs::path path = fs::path("scorebook") / file;
+    fs::remove(path);
+    if (fs::exists(file)) fs::rename(file, path);
+  };
+  const auto numberedIn = [](const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("scorebook")) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size() && std::isdigit(static_cast<unsigned char>(name[prefix.size()]))) {
+        names.push_back(name.substr(prefix.size()));
+      }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = test::scratchDirectory("scorebook-follows");
+    test::inDirectory(dir, [&] {
+      fs::create_directories("kavsaves");
+      const std::vector<MatchRecord> first = {quickMatch(0, "England", "India", 240, 201), simulatedMatch(1)};
+      const std::vector<MatchRecord> given = {simulatedMatch(2), quickMatch(3, "India", "Pakistan", 150, 151), simulatedMatch(4)};
+      const std::vector<MatchRecord> again = {simulatedMatch(2)};
+      ASSERT_TRUE(commitSaveFiles(scorebookSave(first, Squad{}).files).ok());
+      const std::string markBefore = readFile("kavsaves/scorebook.mark");
+      EXPECT_EQ(markBefore, writeScorebookMark(2));
+      const std::string matchesBefore = readFile("scorebook/matches.csv");
+      if (c.behindAtSecond) spoil("innings.csv");
+      const ScorebookSave second = scorebookSave(given, Squad{});
+      ASSERT_TRUE(commitSaveFiles(second.files).ok());
+      if (c.behindAtSecond) mend("innings.csv");
+      EXPECT_EQ(readFile("kavsaves/scorebook.mark"), writeScorebookMark(5));
+      const std::string matchesGiven = readFile("scorebook/matches.csv");
+      const std::vector<std::string> givenCards = numberedIn("");
+      // The set before the second save put back, with its mark, or without one.
+      if (c.markPutBack) {
+        test::writeFile("kavsaves/scorebook.mark", markBefore);
+      } else {
+        fs::remove("kavsaves/scorebook.mark");
+      }
+      const char* spoiledAtThird = c.third == Third::Behind ? "career.csv" : "innings.csv";
+      if (c.third != Third::Writes) spoil(spoiledAtThird);
+      const ScorebookSave third = scorebookSave(again, Squad{});
+      ASSERT_TRUE(third.ok) << third.failure.message();
+      ASSERT_TRUE(commitSaveFiles(third.files).ok());
+      if (!c.markPutBack || c.third == Third::CsvUnread) {
+        EXPECT_FALSE(third.followed.moved);
+        EXPECT_EQ(third.numbers, (std::vector<int>{6}));
+        if (c.third == Third::CsvUnread) {
+          mend(spoiledAtThird);
+          ASSERT_TRUE(commitSaveFiles(scorebookSave(std::vector<MatchRecord>{}, Squad{}).files).ok());
+        }
+        EXPECT_TRUE(numberedIn("abandoned-").empty());
+        expectNumbersOnce(6);
+        return;
+      }
+      EXPECT_TRUE(third.followed.moved);
+      EXPECT_EQ(third.followed.first, 3);
+      EXPECT_EQ(third.followed.last, 5);
+      EXPECT_EQ(third.numbers, (std::vector<int>{3}));
+      EXPECT_EQ(readFile("kavsaves/scorebook.mark"), writeScorebookMark(3));
+      if (c.third == Third::Behind) {
+        EXPECT_EQ(third.notWritten.file, "scorebook\\career.csv") << third.notWritten.message();
+        EXPECT_TRUE(numberedIn("abandoned-").empty()) << "nothing written while the scorebook is behind";
+        mend(spoiledAtThird);
+        const ScorebookSave fourth = scorebookSave(std::vector<MatchRecord>{}, Squad{});
+        ASSERT_TRUE(fourth.ok);
+        EXPECT_FALSE(fourth.followed.moved) << "moved aside once";
+        ASSERT_TRUE(commitSaveFiles(fourth.files).ok());
+      }
+      EXPECT_FALSE(fs::exists("kavsaves/scorebook.due"));
+      // The three kept whole under their names after "abandoned-1-", their rows as written.
+      EXPECT_EQ(numberedIn("abandoned-1-").size(), 3u);
+      EXPECT_EQ(rowsOf("scorebook/abandoned-1-matches.csv"), 3);
+      EXPECT_EQ(rowsOf("scorebook/abandoned-1-innings.csv"), 2 * 2);
+      if (!c.behindAtSecond) {
+        for (const std::string& card : givenCards) {
+          if (std::stoi(card.substr(0, 4)) >= 3) {
+            EXPECT_TRUE(fs::exists("scorebook/abandoned-1-" + card)) << card;
+          }
+        }
+        // The rows the second save added, byte for byte under the header.
+        EXPECT_EQ(readFile("scorebook/abandoned-1-matches.csv"),
+                  matchesBefore.substr(0, matchesBefore.find("\r\n") + 2) + matchesGiven.substr(matchesBefore.size()));
+      }
+      // The scorebook lists the matches of the set that loaded, each number once.
+      expectNumbersOnce(3);
+      EXPECT_EQ(readFile("scorebook/matches.csv").substr(0, matchesBefore.size()), matchesBefore);
+      EXPECT_EQ(rowsOf("scorebook/innings.csv"), 2 + 2);
     });
   }
 }
