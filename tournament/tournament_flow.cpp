@@ -76,7 +76,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   position.excludedCount = static_cast<Int16>(t.excludedCount);
   // The year's matches go into the scorebook in the same save, so that it holds exactly the
   // matches the save set keeps.
-  ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad, nullptr, t.teamName(t.userTeam));
+  ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad, &t.save.user, t.teamName(t.userTeam));
   if (!scorebook.ok) {
     endWithFileReport(s, "The tournament's results were not saved", scorebook.failure.message(), passingFaultOutcome());
   }
