@@ -25,17 +25,17 @@ struct Figures {
   int runOuts = 0;
   int caught = 0;
   int bowledOrLbw = 0;
-  void add(const kav::TournamentState& t, int team) {
+  void add(const kav::MatchState& match, int team) {
     const auto ti = static_cast<std::size_t>(team);
-    runs.push_back(t.match.score[ti]);
-    wickets.push_back(t.match.wickets[ti]);
-    balls.push_back(6 * t.match.oversDone[ti] + t.match.ballsDone[ti]);
-    if (t.match.wickets[ti] == 10) ++allOut;
-    for (std::size_t p = 1; p < t.match.howOut[ti].size(); ++p) {
-      const std::string& how = t.match.howOut[ti][p];
+    runs.push_back(match.score[ti]);
+    wickets.push_back(match.wickets[ti]);
+    balls.push_back(6 * match.oversDone[ti] + match.ballsDone[ti]);
+    if (match.wickets[ti] == 10) ++allOut;
+    for (std::size_t p = 1; p < match.howOut[ti].size(); ++p) {
+      const std::string& how = match.howOut[ti][p];
       if (how == "run out") ++runOuts;
       else if (how.find("c") != std::string::npos && how != "not out") ++caught;
-      else if (how.empty() ? !t.match.bowledBy[ti][p].empty() : how == "lbw") ++bowledOrLbw;
+      else if (how.empty() ? !match.bowledBy[ti][p].empty() : how == "lbw") ++bowledOrLbw;
     }
   }
 };
@@ -104,14 +104,14 @@ int main(int argc, char** argv) {
       std::printf("seed %d ended with %d\n", seed, e.code);
       continue;
     }
-    first.add(t, t.match.sideA);
-    second.add(t, t.match.sideB);
+    first.add(t.match, t.match.sideA);
+    second.add(t.match, t.match.sideB);
     const int user = t.userTeam;
     const int other = t.match.sideA == user ? t.match.sideB : t.match.sideA;
-    userBatting.add(t, user);
-    computerBatting.add(t, other);
+    userBatting.add(t.match, user);
+    computerBatting.add(t.match, other);
     if (t.match.sideA == user) ++userBattedFirst;
-    (t.match.sideA == user ? userFirst : computerFirst).add(t, t.match.sideA);
+    (t.match.sideA == user ? userFirst : computerFirst).add(t.match, t.match.sideA);
     if (t.match.drawn != 0) ++ties;
     if (t.match.drawn == 0 && t.match.winner == user) ++userWins;
   }

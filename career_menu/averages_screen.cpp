@@ -127,7 +127,7 @@ void showAveragesScreen(ScreenServices& s, CareerState& state) {
   s.printText(boxText(" ────────────┼─────────────────────────────────────────────────────────────────"));
   s.locate(25, 2);
   s.setColor(kLightCyan);
-  s.printText("B - Toggle BATTING/BOWLING   R - Toggle CAREER/RECENT Averages    C - Continue");
+  s.printText(promptOf(HelpScreen::CareerAverages));
   for (;;) {
     drawAverages(s, state, kind, recent);
     const KeyAction action = readKeyOf(s, HelpScreen::CareerAverages);

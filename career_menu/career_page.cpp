@@ -146,8 +146,7 @@ void showCareerPage(ScreenServices& s, CareerState& state) {
   drawHolders(s, state);
   drawRecords(s, state);
   drawCaptains(s, state);
-  HelpScope help(s, HelpScreen::CareerPage);
-  s.waitKey();
+  readKeyOf(s, HelpScreen::CareerPage);
 }
 
 }  // namespace kav

@@ -28,10 +28,7 @@ void closeCycle(CareerState& state) {
 
 void showEndOfCycleScreens(ScreenServices& s, CareerState& state) {
   showInternationalTable(s, state);
-  {
-    HelpScope help(s, HelpScreen::Tables);
-    s.waitKey();
-  }
+  readKeyOf(s, HelpScreen::Tables);
   showAveragesScreen(s, state);
 }
 

@@ -48,10 +48,7 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
   if (q.dismissed) {
     // The user looks back over the averages and the career page; the career has already ended.
     s.printText("Your Poor Performance Has Lead To The Cricket Board Giving You The Sack!");
-    {
-      HelpScope help(s, HelpScreen::Tables);
-      s.waitKey();
-    }
+    readKeyOf(s, HelpScreen::Tables);
     showAveragesScreen(s, state);
     showCareerPage(s, state);
     return;
@@ -63,8 +60,7 @@ void showQualification(ScreenServices& s, CareerState& state, const Qualificatio
   int column = std::max(1, std::min(4, kTextCols + 1 - static_cast<int>(line.size())));
   s.locate(25, column);
   s.printText(line.substr(0, static_cast<std::size_t>(kTextCols + 1 - column)));
-  HelpScope help(s, HelpScreen::Tables);
-  s.waitKey();
+  readKeyOf(s, HelpScreen::Tables);
 }
 
 bool showYearEndTable(ScreenServices& s, CareerState& state) {

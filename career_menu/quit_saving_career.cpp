@@ -7,12 +7,7 @@
 namespace kav {
 
 void askQuitSavingCareer(ScreenServices& s, const std::function<void()>& saveCareer) {
-  bool yes = false;
-  {
-    HelpScope scope(s, HelpScreen::CareerQuit);
-    yes = askQuitQuestion(s, 25);
-  }
-  if (!yes) return;
+  if (!askQuitQuestion(s, 25, HelpScreen::CareerQuit)) return;
   if (saveCareer) saveCareer();
   s.endProgram(kExitNormal);
 }

@@ -99,8 +99,7 @@ void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOn
   const int year = state.year() - 1;
   if (!hasResults(year)) return;
   drawResultsOfYear(s, state, year, yearOne);
-  HelpScope help(s, HelpScreen::Results);
-  s.waitKey();
+  readKeyOf(s, HelpScreen::Results);
 }
 
 }  // namespace kav

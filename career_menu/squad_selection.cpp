@@ -4,7 +4,6 @@
 // once its quota is met exactly.
 #include "career_menu/squad_selection.h"
 
-#include <cctype>
 #include <string>
 
 #include "career_menu/box_text.h"
@@ -86,14 +85,14 @@ void drawInstructions(ScreenServices& s) {
   s.setColor(kWhite);
   s.printText("Press ");
   s.setColor(kYellow);
-  s.printText("'D' to Drop a player, ");
+  s.printText(wordsOf(HelpScreen::SquadSelection, "D"));
   s.setColor(kWhite);
-  s.printText("'S' to Select a player, ");
+  s.printText(wordsOf(HelpScreen::SquadSelection, "S"));
   s.setColor(kLightGreen);
-  s.printText("'C' to Confirm selection");
+  s.printText(wordsOf(HelpScreen::SquadSelection, "C"));
   s.setColor(kLightCyan);
   s.locate(24, 3);
-  s.printText("Players are ordered by BATTING averages. Press 'B' to toggle BATTING/BOWLING");
+  s.printText(wordsOf(HelpScreen::SquadSelection, "B"));
   s.setColor(kLightGreen);
   s.locate(21, 3);
   s.printText("You can only select   of the above   players.");
@@ -182,23 +181,20 @@ void selectCategory(ScreenServices& s, CareerState& state, int c) {
   s.locate(21, 37);
   s.printNumber(category.last - category.first + 1);
   showList(s, state, kind);
-  setArrowKeyEvents(s, true);
   for (;;) {
-    std::string key = s.waitKey();
-    char k = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
-    bool toggles = k == 'B' && c != kKeepersCategory;
-    if (k != 'D' && k != 'S' && k != 'C' && !toggles) continue;
+    const KeyAction action = readKeyOf(s, HelpScreen::SquadSelection);
+    // The keepers are listed in one order only.
+    if (action == KeyAction::SwitchView && c == kKeepersCategory) continue;
     s.setColor(std::nullopt, 4);
-    if (k == 'D' || k == 'S') {
+    if (action == KeyAction::Drop || action == KeyAction::Select) {
       if (PlayerRecord* player = playerAt(state, state.squadCursor)) {
-        player->squadMark = k == 'D' ? kSquadMarkNotChosen : kSquadMarkChosen;
+        player->squadMark = action == KeyAction::Drop ? kSquadMarkNotChosen : kSquadMarkChosen;
         drawListRow(s, state, state.squadCursor);
       }
-    } else if (k == 'B') {
+    } else if (action == KeyAction::SwitchView) {
       kind = kind == FigureKind::Batting ? FigureKind::Bowling : FigureKind::Batting;
       showList(s, state, kind);
     } else if (chosenInCategory(state, category) == category.quota) {
-      setArrowKeyEvents(s, false);
       return;
     }
   }

@@ -36,8 +36,7 @@ FileError DiskErrorHandler::runStep(const std::function<FileError()>& step) {
 void DiskErrorHandler::askToRemoveWriteProtect() {
   s_.locate(25, 1);
   s_.printText(" Please Remove The Write Protect From Your Disk And Then Press Any Key...");
-  const HelpScope help(s_, HelpScreen::DiskError);
-  (void)s_.waitKey();
+  readKeyOf(s_, HelpScreen::DiskError);
   s_.locate(25, 1);
   s_.printText(" Resuming Disk Operation..." + std::string(52, ' '));
 }
@@ -67,8 +66,7 @@ void DiskErrorHandler::exitWithMessage(int code) {
                                        : "Nothing has been saved.",
                  true);
   }
-  const HelpScope help(s_, HelpScreen::DiskError);
-  (void)s_.waitKey();
+  readKeyOf(s_, HelpScreen::DiskError);
   s_.endProgram(kExitNormal);
 }
 

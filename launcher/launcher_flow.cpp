@@ -209,7 +209,7 @@ std::string enterName(ScreenServices& s, const LauncherState& state) {
     s.printText(std::string(70, ' '));
     s.locate(kNameRow, kNameColumn);
     // The entry stops at the thirteenth character, so a name it takes is always one it keeps.
-    std::string name = s.readLine(prompt, false, kMaxNameLength);
+    std::string name = readAnswer(s, HelpScreen::NameEntry, prompt, false, kMaxNameLength);
     if (name.size() <= kMaxNameLength && (!name.empty() || state.user.year > 0)) return name;
   }
 }

@@ -57,15 +57,13 @@ int chooseTeam(ScreenServices& s, DiskErrorHandler& handler, TeamList& list) {
   for (int i = 0; i < kTeamCount; ++i) printTeam(s, list, i, i == 0);
   s.setColor(kLightCyan);
   s.locate(21, 4);
-  s.printText("Use 'Up' and 'Down' Keys To Change The Selected Team And Then Press Space");
+  s.printText(promptOf(HelpScreen::TeamChoice));
 
   list.selection = 0;
-  HelpScope help(s, HelpScreen::TeamChoice);
-  setArrowKeyEvents(s, true);
-  while (s.pollKey() != " ") {
+  // Up and Down move the highlight (the traps above) until Space takes the team.
+  while (readKeyOf(s, HelpScreen::TeamChoice) != KeyAction::TakeHighlighted) {
   }
   const int chosen = list.selection;
-  setArrowKeyEvents(s, false);
   s.locate(25, 1);
   return chosen;
 }

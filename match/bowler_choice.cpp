@@ -37,9 +37,9 @@ void chooseBowler(ScreenServices& s, UserMatch& game) {
   for (;;) {
     settleLastCompleteOver(game.innings());
     showBowlingCard(s, game);
-    printAt(s, 21, 24, kYellow, "Enter Bowler Number Or Press 'B' To View Batting,");
+    printAt(s, 21, 24, kYellow, promptOf(HelpScreen::BowlerPrompt, 0));
     s.locate(22, 24);
-    s.printText("'F' To Change Field Placings, 'S' To Change Strategy...");
+    s.printText(promptOf(HelpScreen::BowlerPrompt, 1));
     const KeyRead read = readKeyFrom(s, HelpScreen::BowlerPrompt);
     if (read.action == KeyAction::ShowBatting) {
       showBattingCard(s, game);

@@ -68,11 +68,7 @@ void showPracticeSummary(ScreenServices& s, UserMatch& game) {
   const auto advice = oneThingToDo(tally);
   for (std::size_t i = 0; i < advice.size(); ++i) printAt(s, 16 + static_cast<int>(i), kCoachColumn, advice[i]);
   printAt(s, 22, 55, kYellow, "Press 'C' to continue...");
-  HelpScope help(s, HelpScreen::PressC);
-  for (;;) {
-    const std::string key = s.waitKey();
-    if (key == "C" || key == "c") return;
-  }
+  readKeyOf(s, HelpScreen::PressC);
 }
 
 }  // namespace kav

@@ -1,8 +1,8 @@
 // The run-up of the bowler and the ball travelling to the striker, with S for the strategy
 // screen while the bowler runs in.
-#include <cctype>
 #include <string>
 
+#include "common/ui/help_pages.h"
 #include "common/ui/prompts.h"
 #include "common/ui/text_screen.h"
 #include "match/batting_decisions.h"
@@ -22,11 +22,6 @@ constexpr int kDeliveryDelay = 30;
 constexpr int kStrategyPromptColumn = 57;
 constexpr int kStripLastColumn = 79;
 
-std::string upper(std::string key) {
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
-}
-
 }  // namespace
 
 void showDeliveryAnimation(ScreenServices& s, UserMatch& game) {
@@ -34,13 +29,14 @@ void showDeliveryAnimation(ScreenServices& s, UserMatch& game) {
   printAt(s, 24, 2, kWhite,
           placeName(game, in.battingSide, in.striker) + " takes strike to face " + bowlerName(game, in.fieldingSide, in.bowler));
   s.locate(24, kStrategyPromptColumn);
-  s.printText("Press 'S' For Strategy");
+  s.printText(promptOf(HelpScreen::Delivery, 0));
 
   for (int i = 0; i < kRunUpSteps; ++i) {
     drawMatchFigure(s, game, 416, 5 * i + 100, kBowlerColour, false);
     drawMatchFigure(s, game, 416, 5 * i + 95, kFieldColour, false);
     s.delay(kRunUpDelay);
-    if (upper(s.pollKey()) == "S") {
+    const KeyRow* key = keyRowOf(HelpScreen::Delivery, s.pollKey());
+    if (key != nullptr && key->action == KeyAction::ChangeStrategy) {
       // The strategy screen leaves the list mode after it: the scoreboard repaints its text only and
       // the run-up goes on over the field as it stands.
       changeStrategy(s, game);
@@ -56,7 +52,7 @@ void showDeliveryAnimation(ScreenServices& s, UserMatch& game) {
     s.locate(24, kStrategyPromptColumn);
     s.printText(std::string(kStripLastColumn - kStrategyPromptColumn + 1, ' '));
     s.locate(24, 63);
-    s.printText("Press 'R' To Run");
+    s.printText(promptOf(HelpScreen::Delivery, 1));
   }
   waitForKey(s, KeyWait::FlushOnly);
 

@@ -75,17 +75,15 @@ void changeField(ScreenServices& s, UserMatch& game) {
   s.locate(2, 28);
   s.printText("CHANGE YOUR FIELD PLACINGS");
   s.locate(5, 2);
-  s.printText("Use 'UP','DOWN' keys");
+  s.printText(promptOf(HelpScreen::FieldPlacings, 0));
   s.locate(6, 2);
-  s.printText("Then Press 'Space'");
+  s.printText(promptOf(HelpScreen::FieldPlacings, 1));
   for (int i = kFirstPlacing; i <= kLastPlacing; ++i) {
     printAt(s, i + 10, 3, kCyan, game.data().fieldPlacings[i].name);
   }
   moveFieldHighlight(s, game, 0);
-  setArrowKeyEvents(s, true);
-  while (s.waitKey() != " ") {
+  while (readKeyOf(s, HelpScreen::FieldPlacings) != KeyAction::TakeHighlighted) {
   }
-  setArrowKeyEvents(s, false);
 }
 
 }  // namespace kav

@@ -66,7 +66,7 @@ void showHeadToHeadAndToss(ScreenServices& s, UserMatch& game, const RandomDraw&
 
   if (m.sideA == game.userTeam()) {
     s.locate(9, 41);
-    s.printText("Do you wish to bat/field first (b/f)?");
+    s.printText(promptOf(HelpScreen::Toss));
     const bool fieldFirst = readKeyOf(s, HelpScreen::Toss) == KeyAction::FieldFirst;
     game.record().tossChoice = fieldFirst ? "field" : "bat";
     if (fieldFirst) std::swap(m.sideA, m.sideB);

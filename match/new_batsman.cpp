@@ -1,6 +1,5 @@
 // A new batsman: the user types the batting position of the next man in (the openers too), who
 // moves up the order to the next place; or the computer's next man of its team sheet.
-#include <cctype>
 #include <string>
 
 #include "common/ui/help_pages.h"
@@ -19,11 +18,6 @@ namespace kav {
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 void chooseNewBatsman(ScreenServices& s, UserMatch& game) {
@@ -36,6 +30,7 @@ void chooseNewBatsman(ScreenServices& s, UserMatch& game) {
   showBattingCard(s, game);
   HelpScope help(s, HelpScreen::BatsmanPrompt);
   int position = 0;
+  const std::string prompt = promptOf(HelpScreen::BatsmanPrompt);
   for (;;) {
     s.locate(22, 24);
     s.printText(std::string(56, ' '));
@@ -43,15 +38,17 @@ void chooseNewBatsman(ScreenServices& s, UserMatch& game) {
     s.locate(22, 24);
     // A position on the card is at most three characters ("2.6"); more would run past the
     // bottom strip's right edge.
-    const std::string line = upper(s.readLine("Enter New Batsman No. Or 'B' Bowling, 'S' Strategy ", true, 3));
-    if (line == "S") {
+    const std::string line = readAnswer(s, HelpScreen::BatsmanPrompt, prompt, true, 3);
+    const KeyRow* answer = answerRowOf(HelpScreen::BatsmanPrompt, line);
+    const KeyAction action = answer != nullptr ? answer->action : KeyAction::None;
+    if (action == KeyAction::ChangeStrategy) {
       drawMatchScreen(s, game);
       drawFieldersOfSetting(s, game);
       changeStrategy(s, game);
       showBattingCard(s, game);
       continue;
     }
-    if (line == "B") {
+    if (action == KeyAction::ShowBowling) {
       drawMatchScreen(s, game);
       settleLastCompleteOver(game.innings());
       showBowlingCard(s, game);
@@ -77,7 +74,7 @@ void showComputerNewBatsman(ScreenServices& s, UserMatch& game) {
   for (;;) {
     showBattingCard(s, game);
     printAt(s, 21, 25, kWhite, "New Batsman: " + placeName(game, in.battingSide, in.striker));
-    printAt(s, 22, 24, kYellow, "Press 'C' To Continue Game Or 'B' To View Bowling");
+    printAt(s, 22, 24, kYellow, promptOf(HelpScreen::ComputerBatsman));
     if (readKeyOf(s, HelpScreen::ComputerBatsman) == KeyAction::Continue) break;
     settleLastCompleteOver(game.innings());
     showBowlingCard(s, game);

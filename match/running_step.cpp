@@ -1,9 +1,9 @@
 // One step of the running batsmen: R at the crease starts a run, the batsmen cross half-way
 // and the run counts at the far crease twelve steps after the key.
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "common/ui/help_pages.h"
 #include "match/delivery.h"
 #include "match/field_picture.h"
 #include "match/fielding.h"
@@ -19,6 +19,12 @@ constexpr int kInsideFarCrease = 156;  // below this the batsman is in his groun
 constexpr int kHalfWay = 165;
 constexpr int kMostRunsRun = 4;
 
+// Whether the key read at the crease is the match screen's key for a run.
+bool runs(const std::string& key) {
+  const KeyRow* row = keyRowOf(HelpScreen::Delivery, key);
+  return row != nullptr && row->action == KeyAction::Run;
+}
+
 }  // namespace
 
 void runningStep(ScreenServices& s, UserMatch& game) {
@@ -33,13 +39,12 @@ void runningStep(ScreenServices& s, UserMatch& game) {
   }
   // The key is read only at the crease, and only until the throw is one step from the stumps.
   if (ball.batsmanY == kAtStrikersCrease && ball.throwStep < ball.throwSteps - 1) {
-    ball.runKey = s.pollKey();
-    for (char& c : ball.runKey) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (coach && ball.runKey == "R") noteRunKey(coach->ball);
+    ball.runKey = tableKey(s.pollKey());
+    if (coach && runs(ball.runKey)) noteRunKey(coach->ball);
   }
   if (coach && ball.throwStep < ball.throwSteps - 1) coach->ball.lastReadable = coach->ball.step;
   if (ball.batsmanY == kHalfWay) std::swap(in.striker, in.nonStriker);
-  if (ball.runKey != "R") return;
+  if (!runs(ball.runKey)) return;
 
   const int y = ball.batsmanY;
   if (ball.batsmanY == kAtFarCrease) {

@@ -1,6 +1,5 @@
 // The strategy screen in the left panel: the six risk levels, Up and Down to choose one (it
 // applies at once), C to continue.
-#include <cctype>
 #include <string>
 
 #include "common/ui/help_pages.h"
@@ -46,16 +45,12 @@ void changeStrategy(ScreenServices& s, UserMatch& game) {
   s.locate(5, 3);
   s.printText("CHANGE RISK FACTOR");
   printAt(s, 9, 2, kLightRed, "Level of Risk:");
-  printAt(s, 7, 2, kCyan, "Use 'UP','DOWN' keys");
+  printAt(s, 7, 2, kCyan, promptOf(HelpScreen::Strategy, 0));
   for (int level = 0; level <= kLastLevel; ++level) printAt(s, level + 11, 6, kCyan, levelName(game, level));
   moveRiskHighlight(s, game, 0);
-  printAt(s, 18, 3, kYellow, "'C' to Continue...");
-  setArrowKeyEvents(s, true);
-  for (;;) {
-    const std::string key = s.waitKey();
-    if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'C') break;
+  printAt(s, 18, 3, kYellow, promptOf(HelpScreen::Strategy, 1));
+  while (readKeyOf(s, HelpScreen::Strategy) != KeyAction::Back) {
   }
-  setArrowKeyEvents(s, false);
   s.fillBox(5, 37, 170, 257, kBlue);
 }
 

@@ -65,13 +65,13 @@ void showInningsEnd(ScreenServices& s, UserMatch& game, bool firstInnings) {
   InningsState& in = game.innings();
   in.inningsClosed = 1;
   showBattingCard(s, game);
-  printAt(s, 22, 24, kYellow, "End Of Innings.  Press 'B' To View Bowling Figures...");
+  printAt(s, 22, 24, kYellow, promptOf(HelpScreen::InningsEnd));
   readKeyOf(s, HelpScreen::InningsEnd);
   settleLastCompleteOver(game.innings());
   showBowlingCard(s, game);
   if (firstInnings) {
     s.locate(22, 23);
-    s.printText(" Press 'C' To Continue...");
+    s.printText(" " + promptOf(HelpScreen::PressC));
     readKeyOf(s, HelpScreen::PressC);
   }
   closeInnings(game.match(), in);
@@ -108,7 +108,7 @@ void playUserInnings(ScreenServices& s, UserMatch& game, const RandomDraw& rando
   s.locate(21, 24);
   printResultLine(s, game);
   s.locate(22, 55);
-  s.printText("Press 'C' to continue...");
+  s.printText(promptOf(HelpScreen::MatchResult));
   waitAtResult(s, game);
   game.innings().pendingCatch = 0;
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "common/harness/exit_codes.h"
+#include "common/ui/help_pages.h"
 
 namespace kav {
 
@@ -19,7 +20,7 @@ void showFileReport(ScreenServices& s, const std::string& doing, const std::stri
   s.printText("", true);
   s.printText(outcome, true);
   s.printText(goOn, true);
-  (void)s.waitKey();
+  readKeyOf(s, HelpScreen::DiskError);
 }
 
 void endWithFileReport(ScreenServices& s, const std::string& doing, const std::string& error,

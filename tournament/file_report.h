@@ -8,7 +8,7 @@
 namespace kav {
 
 // The report on a text screen, on the error output too, its last line `goOn` ("Press any key to
-// go on..."); waits for a key.
+// go on..."); waits for a key, F1 showing the disk error's help.
 void showFileReport(ScreenServices& s, const std::string& doing, const std::string& error, const std::string& outcome,
                     const std::string& goOn);
 

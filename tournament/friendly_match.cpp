@@ -73,12 +73,12 @@ std::string readOversWord(const std::string& word, int most, const std::string& 
   return {};
 }
 
-void loadDataOutsideCareer(ScreenServices& s, TournamentState& t, const std::string& program) {
-  if (FileError e = loadTeamList(t.save.teams)) endWithFailure(s, program, "the teams cannot be read", e);
-  if (FileError e = loadMasterStats(kMasterStatsFile, t.save.master, t.save.teams)) {
+void loadDataOutsideCareer(ScreenServices& s, SaveSetContents& save, const std::string& program) {
+  if (FileError e = loadTeamList(save.teams)) endWithFailure(s, program, "the teams cannot be read", e);
+  if (FileError e = loadMasterStats(kMasterStatsFile, save.master, save.teams)) {
     endWithFailure(s, program, "the statistics cannot be read", e);
   }
-  if (FileError e = loadMatchData(t.save.match, t.save.teams)) {
+  if (FileError e = loadMatchData(save.match, save.teams)) {
     endWithFailure(s, program, "the match data cannot be read", e);
   }
 }
@@ -116,7 +116,7 @@ void installKeysOutsideCareer(ScreenServices& s, TournamentState& t, std::string
 
 void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   TournamentState t;
-  loadDataOutsideCareer(s, t, "kavstart --friendly");
+  loadDataOutsideCareer(s, t.save, "kavstart --friendly");
   setUpMatchOutsideCareer(s, t, "kavstart --friendly", request.squadFile, request.userTeam, request.otherTeam,
                           request.overs);
   // The friendly's one generator, seeded once here: the squads' condition and the match take

@@ -41,7 +41,7 @@ std::string readOversWord(const std::string& word, int most, const std::string& 
 
 // The game's data for it: the team list, the statistics and the match data; a file that cannot
 // be read ends the program (`program` names it on the error output).
-void loadDataOutsideCareer(ScreenServices& s, TournamentState& t, const std::string& program);
+void loadDataOutsideCareer(ScreenServices& s, SaveSetContents& save, const std::string& program);
 
 // The user's side (its squad file, the game's default squad picked from it) against another,
 // `overs` a side, on the first ground of the country the user's side plays its World Cups in;

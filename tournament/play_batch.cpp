@@ -9,9 +9,9 @@ namespace kav {
 namespace {
 
 // The row of a fixture's result box on the other-results screen.
-int summaryRowOf(const TournamentState& t) {
-  if (t.week < 7) return (t.currentMatch - 4 * t.week) * 7 - 2;
-  if (t.week == 7) return t.currentMatch * 9 - 245;  // rows 7 and 16 for the semi-finals
+int summaryRowOf(const TournamentRun& run) {
+  if (run.week < 7) return (run.currentMatch - 4 * run.week) * 7 - 2;
+  if (run.week == 7) return run.currentMatch * 9 - 245;  // rows 7 and 16 for the semi-finals
   return 12;
 }
 
@@ -33,9 +33,10 @@ bool playBatch(ScreenServices& s, TournamentState& t) {
       t.match.sideA = fixture[0];
       t.match.sideB = fixture[1];
       const bool userPlays = t.match.sideA == t.userTeam || t.match.sideB == t.userTeam;
-      playFixture(s, t, summaryRowOf(t));
+      playFixture(s, t, summaryRowOf(t.run()));
       played = true;
-      const bool userOut = t.tournamentKind == kKindWorldCup && t.currentMatch == kFirstSemiFinal &&
+      // In a league played week by week the user's semi-final is always the first.
+      const bool userOut = tournamentKindInfo(t.tournamentKind).weeks > 0 && t.currentMatch == kFirstSemiFinal &&
                            t.match.drawn == 0 && t.match.winner != t.userTeam;
       t.userQualifies = userOut ? 0 : 1;
       t.replayFlag = t.match.drawn != 0 && t.currentMatch > 27 ? 1 : 0;

@@ -39,10 +39,14 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   m.drawn = 0;
   const bool userPlays = m.sideA == t.userTeam || m.sideB == t.userTeam;
 
-  if (t.tournamentKind < kKindWorldCup) {
+  const TournamentKindInfo& info = tournamentKindInfo(t.tournamentKind);
+  if (info.weeks == 0) {
     t.venueSet = t.tournamentKind;
   } else {
-    const bool secondOfWeek = t.currentMatch - 4 * t.week == 1 && t.week < 7;
+    // A league played week by week (the World Cup) keeps the venues its start chose, and shows
+    // the other matches of each week, and of its knock-outs, under the other results' header.
+    const int perWeek = info.leagueFixtures / info.weeks;
+    const bool secondOfWeek = t.currentMatch - perWeek * t.week == 1 && t.week < info.weeks;
     const bool knockOutOfOthers =
         (t.currentMatch == kFirstSemiFinal || t.currentMatch == kFinal || t.replayFlag == 1) && !userPlays;
     if (secondOfWeek || knockOutOfOthers) drawOtherResultsHeader(s, t.run());
@@ -74,7 +78,7 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
     playUserInnings(s, game, random);
     fileFixtureRecord(t);
     updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, random);
-    if (t.currentMatch > 27 && t.tournamentKind == kKindWorldCup) {
+    if (t.currentMatch >= kFirstSemiFinal && info.weeks > 0) {
       drawOtherResultsHeader(s, t.run());
       showResultBox(s, t.matchContext(), summaryRow);
     }

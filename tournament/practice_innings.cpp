@@ -26,7 +26,7 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request) {
 
 void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach& coach) {
   TournamentState t;
-  loadDataOutsideCareer(s, t, "kavstart --nets");
+  loadDataOutsideCareer(s, t.save, "kavstart --nets");
   // The practice's one generator, seeded once here: the two sides, the squads' condition and
   // every ball take its draws.
   RandomGenerator generator;

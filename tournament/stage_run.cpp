@@ -28,19 +28,21 @@ bool playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
 
 // Whether a kept run being carried on was kept in a knock-out batch of the stage, past its
 // league and the league's end.
-bool resumingInKnockouts(const TournamentState& t) { return t.resuming && t.batchFirst >= kFirstSemiFinal; }
+bool resumingInKnockouts(const TournamentRun& run, bool resuming) {
+  return resuming && run.batchFirst >= kFirstSemiFinal;
+}
 
-Int16 standing(const TournamentState& t, int place, int column) {
-  return t.save.position.standingsOrder[place][column];
+Int16 standing(const PositionData& position, int place, int column) {
+  return position.standingsOrder[place][column];
 }
 
 // The user's stage: the stage of the year whose draw entries hold the user's team; the first
 // when none does.
-int stageOfUser(const TournamentState& t) {
-  for (int stage = 0; kindOfStage(t.year, stage) >= 0; ++stage) {
-    const int kind = kindOfStage(t.year, stage);
+int stageOfUser(const TournamentRun& run, const PositionData& position) {
+  for (int stage = 0; kindOfStage(run.year, stage) >= 0; ++stage) {
+    const int kind = kindOfStage(run.year, stage);
     for (int n = 0; n < tournamentKindInfo(kind).teams; ++n) {
-      if (entrantOf(t.save.position, kind, n) == t.userTeam) return stage;
+      if (entrantOf(position, kind, n) == run.userTeam) return stage;
     }
   }
   return 0;
@@ -53,9 +55,9 @@ void runStage(ScreenServices& s, TournamentState& t) {
   const TournamentKindInfo& info = tournamentKindInfo(kind);
   if (!t.resuming) {
     t.matchResult.fill(kNotPlayed);
-    t.userStage = stageOfUser(t);
+    t.userStage = stageOfUser(t.run(), t.save.position);
   }
-  if (info.hasLeague() && !resumingInKnockouts(t)) {
+  if (info.hasLeague() && !resumingInKnockouts(t.run(), t.resuming)) {
     if (!t.resuming) shuffleStageFixtures(t.save.position, t.run(), t.random);
     playBatch(s, t);
     rankTable(t.run(), t.save.teams, t.save.position);
@@ -64,7 +66,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
     finishStage(s, t);
   } else {
     // A league without knock-outs: the table leader is champion.
-    t.championTeam = standing(t, 0, 0);
+    t.championTeam = standing(t.save.position, 0, 0);
   }
   if (t.stageIndex == t.userStage) {
     t.menuMode = MenuMode::DrawOnly;
@@ -107,13 +109,14 @@ void finishStage(ScreenServices& s, TournamentState& t) {
   if (resumed) {
   } else if (info.groups == 1 && info.final && !info.semiFinals) {
     // The league's first two meet in the final.
-    fixtures[kFinal] = {standing(t, 0, info.standingsColumn(0)), standing(t, 1, info.standingsColumn(0))};
+    const int column = info.standingsColumn(0);
+    fixtures[kFinal] = {standing(t.save.position, 0, column), standing(t.save.position, 1, column)};
   } else if (info.groups == 2 && info.semiFinals) {
     // Each group's winner meets the other group's runner-up.
     const int first = info.standingsColumn(0);
     const int second = info.standingsColumn(1);
-    fixtures[kFirstSemiFinal] = {standing(t, 0, first), standing(t, 1, second)};
-    fixtures[kSecondSemiFinal] = {standing(t, 0, second), standing(t, 1, first)};
+    fixtures[kFirstSemiFinal] = {standing(t.save.position, 0, first), standing(t.save.position, 1, second)};
+    fixtures[kSecondSemiFinal] = {standing(t.save.position, 0, second), standing(t.save.position, 1, first)};
   }
   if (t.knockoutKind == 1 && !(t.resuming && t.batchFirst == kFinal)) {
     const bool played = playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);

@@ -3,7 +3,6 @@
 // confirms an eleven of six bowlers, one keeper and four others, or leaves without changes.
 #include "tournament/team_selection.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -87,20 +86,20 @@ void drawScreen(ScreenServices& s, const SaveSetContents& save, int userTeam) {
   printAt(s, 6, 41, "County Club:");
   printAt(s, 7, 41, "Description:");
   printAt(s, 9, 41, "Runs:      Average:       HS:");
-  printAt(s, 23, 41, "C = Exit Confirming Selection");
+  printAt(s, 23, 41, wordsOf(HelpScreen::TeamSelection, "C"));
   s.setColor(kCyan);
-  printAt(s, 14, 44, "Use 'Up' and 'Down' cursor keys");
-  printAt(s, 15, 44, "to change the highlighted player");
-  printAt(s, 18, 41, "B = Include As A Bowler      (Total 6)");
+  printAt(s, 14, 44, wordsOf(HelpScreen::TeamSelection, keys::kUp, 0));
+  printAt(s, 15, 44, wordsOf(HelpScreen::TeamSelection, keys::kUp, 1));
+  printAt(s, 18, 41, wordsOf(HelpScreen::TeamSelection, "B"));
   s.setColor(kGreen);
   printAt(s, 8, 41, "Records since last" + save.master.venueNames[kKindWorldCup][0]);
-  printAt(s, 19, 41, "W = Include As Wicket Keeper (Total 1)");
+  printAt(s, 19, 41, wordsOf(HelpScreen::TeamSelection, "W"));
   s.setColor(kMagenta);
-  printAt(s, 20, 41, "O = Include As Other Player  (Total 4)");
+  printAt(s, 20, 41, wordsOf(HelpScreen::TeamSelection, "O"));
   s.setColor(kLightGrey);
-  printAt(s, 21, 41, "D = Drop From Squad          (Total 5)");
+  printAt(s, 21, 41, wordsOf(HelpScreen::TeamSelection, "D"));
   s.setColor(kBrown);
-  printAt(s, 22, 41, "E = Exit Without Making Changes");
+  printAt(s, 22, 41, wordsOf(HelpScreen::TeamSelection, "E"));
   s.setColor(kLightMagenta);
   printAt(s, 12, 46, "T O   C H A N G E   T E A M");
 }
@@ -118,11 +117,6 @@ bool compositionComplete(const TeamSelectionList& selection) {
     }
   }
   return bowlers == kBowlersNeeded && keepers == kKeepersNeeded && others == kOthersNeeded;
-}
-
-std::string upperKey(std::string key) {
-  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  return key;
 }
 
 }  // namespace
@@ -176,29 +170,28 @@ void showTeamSelection(ScreenServices& s, TeamSelectionList& selection, const Sa
   }
   drawPlayerRow(s, selection, save, selection.listRow, true, true);
   HelpScope help(s, HelpScreen::TeamSelection);
-  setArrowKeyEvents(s, true);
 
   for (;;) {
-    const std::string key = upperKey(s.waitKey());
+    const KeyAction action = readKeyOf(s, HelpScreen::TeamSelection);
     const auto row = static_cast<std::size_t>(selection.listRow);
     const Int16 p = playerAt(save, selection.listRow);
     const PlayerRecord* player = squadPlayer(save, selection.listRow);
-    if (key == "B" || key == "W" || key == "O" || key == "D") {
-      // A role the player cannot take changes nothing: B for a player who does not bowl, W for
-      // one who is not among the keepers.
-      if (key == "B" && player && player->bowling > 0) selection.role[row] = kRoleBowler;
-      if (key == "W" && p > kLastNonKeeper) selection.role[row] = kRoleWicketKeeper;
-      if (key == "O") selection.role[row] = kRoleOther;
-      if (key == "D") selection.role[row] = kRoleDropped;
-      redrawHighlightedPlayer(s, selection, save);
-    } else if (key == "E") {
+    if (action == KeyAction::Back) {
       selection.role = selection.roleBackup;
       break;
-    } else if (key == "C" && compositionComplete(selection)) {
-      break;
     }
+    if (action == KeyAction::Confirm) {
+      if (compositionComplete(selection)) break;
+      continue;
+    }
+    // A role the player cannot take changes nothing: B for a player who does not bowl, W for
+    // one who is not among the keepers.
+    if (action == KeyAction::PlayAsBowler && player && player->bowling > 0) selection.role[row] = kRoleBowler;
+    if (action == KeyAction::KeepWicket && p > kLastNonKeeper) selection.role[row] = kRoleWicketKeeper;
+    if (action == KeyAction::PlayAsOther) selection.role[row] = kRoleOther;
+    if (action == KeyAction::Drop) selection.role[row] = kRoleDropped;
+    redrawHighlightedPlayer(s, selection, save);
   }
-  setArrowKeyEvents(s, false);
 }
 
 }  // namespace kav

@@ -47,40 +47,41 @@ void defineKeyTraps(ScreenServices& s, TournamentState& t) {
   s.enableKeyTrap(TrapKey::F9, true);
 }
 
-void loadRun(ScreenServices& s, TournamentState& t) {
+void loadRun(ScreenServices& s, TournamentRun& run, SaveSetContents& save) {
   // A value held within its range is played as held, and written back so; a file that could not
   // be read whole, or not read for the moment, ends the run before it starts.
-  if (FileError e = loadTournamentSaveSet(t.save); isDamage(e) || isPassingFault(e)) endBeforeTheRun(s, e);
+  if (FileError e = loadTournamentSaveSet(save); isDamage(e) || isPassingFault(e)) endBeforeTheRun(s, e);
   // Files that disagree (a year the position file cannot stand for) are damage of the set: the
   // file holding the odd value is set aside here as the menu sets a damaged file aside, and the
   // save before becomes the set, from which the next start goes on.
-  if (FileError e = setDisagreement(t.save)) {
+  if (FileError e = setDisagreement(save)) {
     const DamageReport report = setAsideDamage(e);
     showDamageReport(s, report, report.restored ? AfterDamage::GoesOn : AfterDamage::ProgramEnds);
     s.endProgram(kExitNormal);
   }
-  s.setSpeedCount(t.save.user.speedCount);
-  t.year = t.save.user.year;
-  t.userTeam = t.save.user.userTeam;
-  t.level = t.save.user.level;
-  t.nonQualifier = t.save.position.nonQualifier;
-  t.tableLeader = t.save.position.tableLeader;
-  if (FileError e = checkPositionForRun(t.run(), t.save.position)) endBeforeTheRun(s, e);
+  s.setSpeedCount(save.user.speedCount);
+  run.year = save.user.year;
+  run.userTeam = save.user.userTeam;
+  run.level = save.user.level;
+  run.nonQualifier = save.position.nonQualifier;
+  run.tableLeader = save.position.tableLeader;
+  if (FileError e = checkPositionForRun(run, save.position)) endBeforeTheRun(s, e);
 }
 
 // The year's results go to the save set as one save, then the career menu takes over.
-[[noreturn]] void endRun(ScreenServices& s, TournamentState& t) {
-  PositionData& position = t.save.position;
-  position.nonQualifier = static_cast<Int16>(t.nonQualifier);
-  position.tableLeader = static_cast<Int16>(t.tableLeader);
-  position.excludedCount = static_cast<Int16>(t.excludedCount);
+[[noreturn]] void endRun(ScreenServices& s, const TournamentRun& run, SaveSetContents& save,
+                         const std::vector<MatchRecord>& playedMatches) {
+  PositionData& position = save.position;
+  position.nonQualifier = static_cast<Int16>(run.nonQualifier);
+  position.tableLeader = static_cast<Int16>(run.tableLeader);
+  position.excludedCount = static_cast<Int16>(run.excludedCount);
   // The year's matches go into the scorebook in the same save, so that it holds exactly the
   // matches the save set keeps.
-  ScorebookSave scorebook = scorebookSave(t.playedMatches, t.save.squad, &t.save.user, t.teamName(t.userTeam));
+  ScorebookSave scorebook = scorebookSave(playedMatches, save.squad, &save.user, save.teams[run.userTeam].teamName);
   if (!scorebook.ok) {
     endWithFileReport(s, "The tournament's results were not saved", scorebook.failure.message(), passingFaultOutcome());
   }
-  for (SaveFile& chart : chartSaveFiles(t.playedMatches, scorebook.scorecards, t.save.master.oversOfKind)) {
+  for (SaveFile& chart : chartSaveFiles(playedMatches, scorebook.scorecards, save.master.oversOfKind)) {
     scorebook.entries.push_back(ScorebookEntry{std::move(chart.name), std::move(chart.bytes), false, {}});
   }
   settleScorebookSave(scorebook);
@@ -89,7 +90,7 @@ void loadRun(ScreenServices& s, TournamentState& t) {
   const FileError e = commitWithScorebook(scorebook, [&](std::span<const SaveFile> files) {
     std::vector<SaveFile> all(files.begin(), files.end());
     dropKeptRun(all);
-    return saveTournamentSaveSet(t.save, all);
+    return saveTournamentSaveSet(save, all);
   });
   if (e) {
     // What the disk holds decides the words: a save whose commit record was written is the
@@ -125,7 +126,7 @@ void runTournamentProgram(ScreenServices& s) {
   generator.seed(s.startingSeed());
   t.random = drawsOf(generator);
   const RandomDraw& random = t.random;
-  loadRun(s, t);
+  loadRun(s, t.run(), t.save);
   // The save set as read now is the one a kept run must belong to.
   t.saveSetIdentity = saveSetIdentity(t.save);
   prepareSquads(t.save, t.selection(), t.sides(), random);
@@ -146,7 +147,7 @@ void runTournamentProgram(ScreenServices& s) {
       playStages(s, t);
       break;
   }
-  endRun(s, t);
+  endRun(s, t.run(), t.save, t.playedMatches);
 }
 
 }  // namespace kav

@@ -33,7 +33,8 @@ void drawMenuScreen(ScreenServices& s, TournamentRun& run, const StageTables& st
   s.setColor(kWhite, kBlack);
   printAt(s, 3, 41, save.master.venueNames[run.tournamentKind][0] + "- MENU   ");
   s.drawMacro("C7 TA0 BM310,145 R320");
-  if (!(run.tournamentKind == kKindWorldCup && run.menuMode == MenuMode::DrawOnly)) {
+  // A league played week by week shows its table at the stage's end in place of the fixtures.
+  if (!(tournamentKindInfo(run.tournamentKind).weeks > 0 && run.menuMode == MenuMode::DrawOnly)) {
     drawFixturesPanel(s, run, stage, save);
     run.panelShowsTable = false;
   }
@@ -41,7 +42,7 @@ void drawMenuScreen(ScreenServices& s, TournamentRun& run, const StageTables& st
 
 // The items and the highest item that answers.
 int drawMenuItems(ScreenServices& s, const TournamentRun& run, const SaveSetContents& save) {
-  const std::string& worldCup = save.master.venueNames[kKindWorldCup][0];
+  const std::string& title = save.master.venueNames[run.tournamentKind][0];
   s.setColor(kWhite);
   printAt(s, 6, 43, "1. Begin Next Match");
   printAt(s, 7, 43, "2. Change Team Selection");
@@ -51,14 +52,15 @@ int drawMenuItems(ScreenServices& s, const TournamentRun& run, const SaveSetCont
     highest = 3;
   }
   if (run.menuMode == MenuMode::AfterFinal) printAt(s, 6, 43, "1. Continue" + std::string(10, ' '));
-  if (run.tournamentKind == kKindWorldCup) {
-    // Item 3 reads "3. Week's Fixtures / Current Table" in the World Cup.
+  if (tournamentKindInfo(run.tournamentKind).weeks > 0) {
+    // Item 3 reads "3. Week's Fixtures / Current Table" in a league played week by week (the
+    // World Cup), which has its grid of fixtures and its averages too.
     printAt(s, 8, 46, "Week's Fixtures / Current Table  ");
-    printAt(s, 9, 43, "4. View" + worldCup + "Fixtures / Results");
+    printAt(s, 9, 43, "4. View" + title + "Fixtures / Results");
     highest = 4;
     if (run.week > 0) {
       // The averages are offered once a week has been played.
-      printAt(s, 10, 43, "5. This Year's" + worldCup + "Averages");
+      printAt(s, 10, 43, "5. This Year's" + title + "Averages");
       highest = 5;
     }
   }

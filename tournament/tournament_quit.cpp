@@ -11,9 +11,9 @@
 namespace kav {
 
 void askTournamentQuit(ScreenServices& s, int keptCount) {
-  askQuitWith(s, kTournamentQuitWarning, HelpScreen::TournamentQuit, [&s, keptCount](const std::string& key) {
-    if (key == "s") s.endProgram(kExitNormal);
-    if (key != "y") return false;
+  askQuitWith(s, kTournamentQuitWarning, HelpScreen::TournamentQuit, [&s, keptCount](KeyAction answer) {
+    if (answer == KeyAction::QuitKeeping) s.endProgram(kExitNormal);
+    if (answer != KeyAction::Quit) return false;
     // The tournament is dropped: its kept run goes, so the next start is at the career menu
     // and the tournament begins again from its start.
     if (keptCount > 0) {

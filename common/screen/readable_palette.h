@@ -8,6 +8,7 @@
 // colours. So a colour may be light where it writes and dark where text is written on it (the
 // green of the menus dark behind white and yellow, bright as the letters of a name on black),
 // while a picture keeps one colour from cell to cell. Each colour keeps its hue.
+#include <array>
 #include <cstdint>
 #include <vector>
 

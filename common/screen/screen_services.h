@@ -99,6 +99,13 @@ class ScreenServices {
   // The line stays on the prompt's row: it takes no more characters than fit there, nor more
   // than `longest`, and Backspace puts back what was under the character it erases.
   std::string readLine(std::string_view prompt, bool questionMark = false, std::size_t longest = 255);
+  // How a line being typed takes a key: into the line, as the rub-out of its last character, as
+  // its end, or not at all.
+  enum class LineKey : int { Ignored, Typed, RubOut, End };
+  using LineKeys = std::function<LineKey(const std::string& key)>;
+  // The same with the keys taken as `keys` says (readLine takes Enter, Backspace and the
+  // characters from space to tilde).
+  std::string readLine(std::string_view prompt, bool questionMark, std::size_t longest, const LineKeys& keys);
   void setKeyTrap(TrapKey key, std::function<void()> handler);
   void enableKeyTrap(TrapKey key, bool on);
   bool keyTrapEnabled(TrapKey key) const { return trapEnabled_[static_cast<std::size_t>(key)]; }

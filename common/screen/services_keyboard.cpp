@@ -214,6 +214,17 @@ void ScreenServices::flushKeys() {
 }
 
 std::string ScreenServices::readLine(std::string_view prompt, bool questionMark, std::size_t longest) {
+  return readLine(prompt, questionMark, longest, [](const std::string& key) {
+    if (key == keys::kEnter) return LineKey::End;
+    if (key == keys::kBackspace) return LineKey::RubOut;
+    if (key.size() != 1) return LineKey::Ignored;
+    const auto ch = static_cast<unsigned char>(key[0]);
+    return ch < 32 || ch > 126 ? LineKey::Ignored : LineKey::Typed;
+  });
+}
+
+std::string ScreenServices::readLine(std::string_view prompt, bool questionMark, std::size_t longest,
+                                     const LineKeys& keys) {
   printText(prompt);
   if (questionMark) printText("? ");
   // A line cannot wrap: it takes no more characters than fit on the row it starts on, and each
@@ -228,9 +239,10 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark,
   for (;;) {
     page_.cursorRow = row_;
     page_.cursorCol = col_;
-    std::string key = waitKey();
-    if (key == keys::kEnter) break;
-    if (key == keys::kBackspace) {
+    const std::string key = waitKey();
+    const LineKey taken = keys(key);
+    if (taken == LineKey::End) break;
+    if (taken == LineKey::RubOut) {
       if (line.empty()) continue;
       line.pop_back();
       --col_;
@@ -238,9 +250,8 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark,
       under.pop_back();
       continue;
     }
-    if (key.size() != 1) continue;
-    unsigned char ch = static_cast<unsigned char>(key[0]);
-    if (ch < 32 || ch > 126) continue;
+    if (taken != LineKey::Typed || key.size() != 1) continue;
+    const auto ch = static_cast<unsigned char>(key[0]);
     if (col_ > kTextCols || line.size() >= longest) continue;
     Under saved;
     saveCell(row_, col_, saved.cell, saved.pixels.data());

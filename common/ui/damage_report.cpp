@@ -62,8 +62,7 @@ void waitAtTheEnd(ScreenServices& s) {
   s.setColor(kWhite, kBlue);
   s.locate(12, 2);
   s.printText("Press Any Key To Continue...");
-  const HelpScope help(s, HelpScreen::DiskError);
-  (void)s.waitKey();
+  readKeyOf(s, HelpScreen::DiskError);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/screen/screen_services.h"
+#include "common/ui/key_table.h"
 
 namespace kav {
 
@@ -45,44 +46,6 @@ enum class HelpScreen : int {
 };
 inline constexpr int kHelpScreenCount = 30;
 
-// What a key does on the screen that takes it. A screen that reads its keys through its page
-// (readKeyOf) switches on these; the keys that choose them are written once, in the page's rows.
-enum class KeyAction : int {
-  None = 0,       // a line of the page that names no key
-  Continue,       // goes on
-  Back,           // goes back to where the player was
-  ShowBowling,    // the bowling card or figures
-  ShowBatting,    // the batting card
-  ShowCharts,     // the worm, then the Manhattan
-  BatFirst,
-  FieldFirst,
-  SwitchView,     // between two views of the same figures
-  SwitchSet,      // between two sets of figures (career and recent, all teams and yours)
-  ChooseBowler,   // the digit names the bowler
-  ChangeField,
-  ChangeStrategy,
-  MenuItem,       // the digit names the item
-  ChangeLevel,
-  SwitchSound,
-  Quit,
-};
-
-// The keys of a row that takes any key the page's other rows do not.
-inline constexpr std::string_view kAnyOtherKey = "*";
-
-// One row of a screen's key table: the keys that choose it (as typed, upper case; empty for a
-// line that names no key), what it does, and its line on the help page.
-struct KeyRow {
-  std::string_view keys;
-  KeyAction action = KeyAction::None;
-  std::string_view line;
-  constexpr KeyRow() = default;
-  // A line of the page that names no key the screen reads through its page.
-  constexpr KeyRow(std::string_view prose) : line(prose) {}  // NOLINT: pages list prose lines as text
-  constexpr KeyRow(const char* prose) : line(prose) {}       // NOLINT
-  constexpr KeyRow(std::string_view k, KeyAction a, std::string_view l) : keys(k), action(a), line(l) {}
-};
-
 inline constexpr std::size_t kHelpLineCount = 9;
 // A screen's key table: its page's title and rows, one line of the help page each (unused rows
 // stay empty).
@@ -104,18 +67,38 @@ inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the c
 inline constexpr std::string_view kNetsHelpLine = "A practice innings with a coach: F9 can end it.";
 inline constexpr std::string_view kHelpFooter = "Press any key to close this help.";
 
-// The row of the screen's page that takes `key` (a single character, any case), or nothing.
+// The row of the screen's page that takes `key` (as the keyboard gives it, any case), or nothing
+// (also for "", the look at an empty keyboard).
 const KeyRow* keyRowOf(HelpScreen screen, std::string_view key);
 
 // Waits, with the screen named for the help, for a key that a row of its page takes, and gives
-// that row's action; every other key is ignored. Keys typed before the wait count.
+// that row's action; every other key is ignored. Keys typed before the wait count. While it
+// waits, a page that names Up and Down has them taken by the screen's own traps (its moves), and
+// only then.
 KeyAction readKeyOf(ScreenServices& s, HelpScreen screen);
-// The same with the key that chose the row, upper case (the digit of a bowler or a menu item).
+// The same with the key that chose the row as the table names it (the digit of a bowler or a
+// menu item, a letter in upper case).
 struct KeyRead {
   KeyAction action = KeyAction::None;
   char key = 0;
 };
 KeyRead readKeyFrom(ScreenServices& s, HelpScreen screen);
+
+// A typed answer at the screen: the prompt, then the line as the page's rows take its keys (the
+// characters and Enter of the row that names them, Backspace where a row names it), up to
+// `longest` characters; outer blanks are stripped (ScreenServices::readLine).
+std::string readAnswer(ScreenServices& s, HelpScreen screen, std::string_view prompt, bool questionMark,
+                       std::size_t longest);
+// The row of the page whose key the whole answer is ("b" or "B" for B), or nothing.
+const KeyRow* answerRowOf(HelpScreen screen, std::string_view answer);
+
+// The words of the screen's prompt that name the key, from the row that takes it ("" for none):
+// line `line` of them.
+std::string_view wordsOf(HelpScreen screen, std::string_view key, int line = 0);
+
+// The words of the screen's prompt, from its rows in their order: line `line` of them (the
+// rows' words run on until a '\n').
+std::string promptOf(HelpScreen screen, int line = 0);
 
 // Names the screen for the help while it is in scope; the screen named before comes back after.
 class HelpScope {

@@ -1,7 +1,6 @@
 // The quit question, the key waits and the arrow-key switch shared by the programs' screens.
 #include "common/ui/prompts.h"
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,19 +11,18 @@
 
 namespace kav {
 
-bool askQuitQuestion(ScreenServices& s, int row) {
+bool askQuitQuestion(ScreenServices& s, int row, HelpScreen page) {
   s.setColor(kWhite);
   s.locate(row, 70);
-  s.printText("QUIT(Y/N)?");
-  std::string key = s.waitKey();
-  if (key.size() == 1 && std::tolower(static_cast<unsigned char>(key[0])) == 'y') return true;
+  s.printText(promptOf(page));
+  if (readKeyOf(s, page) == KeyAction::Quit) return true;
   s.locate(row, 70);
   s.printText(std::string(10, ' '));
   return false;
 }
 
 void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
-                 const std::function<bool(const std::string& key)>& answer) {
+                 const std::function<bool(KeyAction answer)>& answer) {
   // Under the question the warning row; the two rows the question and the warning cover are
   // put back as they were when the prompt goes away.
   constexpr int kRow = kTextRows;
@@ -39,14 +37,8 @@ void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
   s.printText(warning);
   s.setColor(kWhite);
   s.locate(kRow - 1, 70);
-  s.printText("QUIT(Y/N)?");
-  std::string key;
-  {
-    HelpScope scope(s, help);
-    key = s.waitKey();
-  }
-  if (key.size() == 1) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-  if (answer(key)) return;
+  s.printText(promptOf(help));
+  if (answer(readKeyOf(s, help))) return;
   Page& back = s.pageArea(x0, y0, kPageWidth - 1, kPageHeight - 1);
   for (int y = y0; y < kPageHeight; ++y) {
     for (int x = x0; x < kPageWidth; ++x) back.pixels[y * kPageWidth + x] = before->pixels[y * kPageWidth + x];
@@ -60,8 +52,8 @@ void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
 }
 
 void askQuit(ScreenServices& s) {
-  askQuitWith(s, kQuitWarning, HelpScreen::QuitQuestion, [&s](const std::string& key) {
-    if (key == "y") s.endProgram(kExitNormal);
+  askQuitWith(s, kQuitWarning, HelpScreen::QuitQuestion, [&s](KeyAction answer) {
+    if (answer == KeyAction::Quit) s.endProgram(kExitNormal);
     return false;
   });
 }
@@ -81,12 +73,12 @@ void waitForKey(ScreenServices& s, KeyWait mode, HelpScreen page) {
   s.flushKeys();
   switch (mode) {
     case KeyWait::AnyKey:
-      s.waitKey();
+      readKeyOf(s, page);
       break;
     case KeyWait::PressC:
       s.setColor(kWhite);
       s.locate(7, 48);
-      s.printText("Press 'C' To Continue...");
+      s.printText(promptOf(HelpScreen::PressC));
       while (readKeyOf(s, HelpScreen::PressC) != KeyAction::Continue) {
       }
       break;

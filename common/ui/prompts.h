@@ -13,9 +13,10 @@
 
 namespace kav {
 
-// "QUIT(Y/N)?" at the row, column 70, in colour 15; waits for a key. True on "y" or "Y"; any
-// other key clears the question (10 blanks) and gives false.
-bool askQuitQuestion(ScreenServices& s, int row);
+// "QUIT(Y/N)?" at the row, column 70, in colour 15; waits for a key of the page (its quit
+// question's, which takes every key). True on its Y row; any other key clears the question (10
+// blanks) and gives false.
+bool askQuitQuestion(ScreenServices& s, int row, HelpScreen page);
 
 // The tournament program's quit: the question at row 24, and under it, ending at column 80,
 // the warning that the tournament's matches so far are not kept. On yes the program ends at
@@ -25,15 +26,16 @@ inline constexpr std::string_view kQuitWarning = "The matches of this tournament
 void askQuit(ScreenServices& s);
 
 // The same prompt with its own warning row, and the answer in the caller's hands: `answer` takes
-// the key pressed, in lower case ("y", "s", ...), and either ends the program or returns false
-// to have the prompt taken away (the question cleared, the warning's row put back). While the
-// prompt waits, F1 shows the help page `help`.
+// the action of the key pressed, from the rows of the help page `help` (which names every key,
+// the rest as any other key), and either ends the program or returns false to have the prompt
+// taken away (the question cleared, the warning's row put back). While the prompt waits, F1
+// shows that page.
 void askQuitWith(ScreenServices& s, std::string_view warning, HelpScreen help,
-                 const std::function<bool(const std::string& key)>& answer);
+                 const std::function<bool(KeyAction answer)>& answer);
 
 // How waitForKey waits once the keyboard has been emptied of keys typed before it.
 enum class KeyWait : int {
-  AnyKey = 0,    // waits for any key and drops it
+  AnyKey = 0,    // waits for a key its page takes (every key, on the pages of any key)
   PressC = 1,    // "Press 'C' To Continue..." at row 7, column 48; waits for C or c
   FlushOnly = 2  // nothing more
 };

@@ -6,6 +6,8 @@
 // the match a context over them.
 #include <array>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
@@ -119,5 +121,10 @@ class MatchContext {
   MatchSetting setting_;
   NetsCoach* coach_ = nullptr;
 };
+
+// None is copied out of a context, and one held const hands out nothing changeable.
+static_assert(!std::is_copy_constructible_v<MatchContext>);
+static_assert(std::is_same_v<decltype(std::declval<const MatchContext&>().match()), const MatchState&>);
+static_assert(std::is_same_v<decltype(std::declval<const MatchContext&>().coach()), const NetsCoach*>);
 
 }  // namespace kav

@@ -375,6 +375,22 @@ TEST(ReadablePalette, AColourWritesLightAndIsWrittenOnDark) {
   EXPECT_EQ(pixel(7, 14), kReadablePictures[kBlack]);
 }
 
+TEST(ReadablePalette, ATextPageIsReadCellByCellAsTheGraphicsPageIs) {
+  Page page;
+  page.mode = ScreenMode::Text;
+  page.cells[0] = TextCell{'Y', kYellow, kGreen};
+  page.cells[1] = TextCell{' ', kWhite, kGreen};   // a blank: only its background shows
+  page.cells[2] = TextCell{'G', kGreen, kBlack};
+  RgbPage shown;
+  renderPageArea(page, PixelRect{0, 0, 3 * kCellWidth, kCellHeight}, shown, PaletteChoice::Readable);
+  std::array<std::set<std::uint32_t>, 3> inCell;
+  for (int y = 0; y < kCellHeight; ++y)
+    for (int x = 0; x < 3 * kCellWidth; ++x) inCell[static_cast<std::size_t>(x / kCellWidth)].insert(shown[static_cast<std::size_t>(y * kPageWidth + x)]);
+  EXPECT_EQ(inCell[0], (std::set<std::uint32_t>{kReadableText[kYellow], kReadablePictures[kGreen]}));
+  EXPECT_EQ(inCell[1], (std::set<std::uint32_t>{kReadablePictures[kGreen]}));
+  EXPECT_EQ(inCell[2], (std::set<std::uint32_t>{kReadableText[kGreen], kReadablePictures[kBlack]}));
+}
+
 TEST(ReadablePalette, ARectangleThroughCellsShowsWhatTheWholePageShows) {
   // The window shows a few cells again after a change: a rectangle that cuts through cells
   // must show their pixels as the whole page does, the cells read whole.

@@ -64,28 +64,30 @@ void buildSemiFinalsOfFour(PositionData& position, const TournamentRun& run) {
 }
 
 struct StageSettings {
-  int batchFirst;
-  int batchLast;
-  int tableFirst;
-  int tableLast;
+  int tableFirst;  // the table's first and last draw positions of the year (team numbers in the
+  int tableLast;   // World Cup), of its first group
   int qualifierCount;
-  int knockoutKind;
-  int hasTableItem;
   // The fixtures of the stage, from the year's draw.
   void (*buildFixtures)(PositionData& position, const TournamentRun& run);
 };
 
-// By kind 0..5 (the stage and the groups of each are its descriptor's). A kind without a league (1) or
-// without a table (2) keeps zeros there; the World
-// Cup's batch is set week by week by the program, and its league comes from the position file.
+// By kind 0..5; the stage, the batch, the groups and the knock-outs of each come from its
+// descriptor. A kind without a table (1, 2) keeps zeros there; the World Cup's batch is set week
+// by week by the program, and its league comes from the position file.
 constexpr std::array<StageSettings, kKindCount> kStageSettings = {{
-    {0, 9, 0, 4, 1, 0, 1, buildLeagueOfFive},       // West Indies: league of five
-    {0, 0, 0, 0, 0, 1, 0, buildSemiFinalsOfFour},   // South Africa: semi-finals and final
-    {0, 2, 0, 0, 0, 0, 0, buildSeries},             // England: three-match series
-    {0, 5, 6, 8, 2, 2, 1, buildLeagueOfThree},      // Australia: league of three and final
-    {0, 11, 0, 2, 2, 1, 1, buildGroupsOfThree},     // India / Pakistan: two groups, semi-finals, final
-    {0, 3, 0, 8, 4, 1, 1, nullptr},                 // World Cup
+    {0, 4, 1, buildLeagueOfFive},      // West Indies: league of five
+    {0, 0, 0, buildSemiFinalsOfFour},  // South Africa: semi-finals and final
+    {0, 0, 0, buildSeries},            // England: three-match series
+    {6, 8, 2, buildLeagueOfThree},     // Australia: league of three and final
+    {0, 2, 2, buildGroupsOfThree},     // India / Pakistan: two groups, semi-finals, final
+    {0, 8, 4, nullptr},                // World Cup
 }};
+
+// The last fixture of the stage's first batch: the league's last, or its first week's.
+int firstBatchLast(const TournamentKindInfo& info) {
+  if (info.weeks > 0) return info.leagueFixtures / info.weeks - 1;
+  return info.leagueFixtures > 0 ? info.leagueFixtures - 1 : 0;
+}
 
 }  // namespace
 
@@ -94,14 +96,16 @@ void setupStage(TournamentRun& run, PositionData& position, int kind) {
   run.tournamentKind = kind;
   const TournamentKindInfo& info = tournamentKindInfo(kind);
   run.stageIndex = info.playedIn().order;
-  run.batchFirst = settings.batchFirst;
-  run.batchLast = settings.batchLast;
+  run.batchFirst = 0;
+  run.batchLast = firstBatchLast(info);
   run.tableFirst = settings.tableFirst;
   run.tableLast = settings.tableLast;
   run.groupCount = info.groups;
   run.qualifierCount = settings.qualifierCount;
-  run.knockoutKind = settings.knockoutKind;
-  run.hasTableItem = settings.hasTableItem;
+  // Knock-outs: 1 semi-finals and a final, 2 a final only, 0 none.
+  run.knockoutKind = info.semiFinals ? 1 : (info.final ? 2 : 0);
+  // A stage with a table offers it on the menu.
+  run.hasTableItem = info.groups > 0 ? 1 : 0;
   // A table with places beyond a group's teams leaves the rest out (the World Cup's, of all
   // nine, the nation that failed to qualify).
   run.excludedCount = info.groups > 0 ? settings.tableLast - settings.tableFirst + 1 - info.teamsPerGroup() : 0;
