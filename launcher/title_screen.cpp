@@ -5,6 +5,7 @@
 
 #include "common/files/numbers.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/help_pages.h"
 #include "launcher/title_letters.h"
 
 namespace kav {
@@ -70,7 +71,7 @@ void showTitleScreen(ScreenServices& s) {
   do {
     drawBall(s, a);
     a += kBallStep;
-  } while (s.pollKey().empty());
+  } while (keyRowOf(HelpScreen::AnyKey, s.pollKey()) == nullptr);
 
   // Everything inside the ground goes; the balls outside it stay.
   s.drawMacro("BM200,200 P2,1");

@@ -88,8 +88,8 @@ void drawScreen(ScreenServices& s, const SaveSetContents& save, int userTeam) {
   printAt(s, 9, 41, "Runs:      Average:       HS:");
   printAt(s, 23, 41, wordsOf(HelpScreen::TeamSelection, "C"));
   s.setColor(kCyan);
-  printAt(s, 14, 44, "Use 'Up' and 'Down' cursor keys");
-  printAt(s, 15, 44, "to change the highlighted player");
+  printAt(s, 14, 44, wordsOf(HelpScreen::TeamSelection, keys::kUp, 0));
+  printAt(s, 15, 44, wordsOf(HelpScreen::TeamSelection, keys::kUp, 1));
   printAt(s, 18, 41, wordsOf(HelpScreen::TeamSelection, "B"));
   s.setColor(kGreen);
   printAt(s, 8, 41, "Records since last" + save.master.venueNames[kKindWorldCup][0]);

@@ -67,7 +67,8 @@ inline constexpr std::string_view kFriendlyHelpLine = "A friendly, outside the c
 inline constexpr std::string_view kNetsHelpLine = "A practice innings with a coach: F9 can end it.";
 inline constexpr std::string_view kHelpFooter = "Press any key to close this help.";
 
-// The row of the screen's page that takes `key` (as the keyboard gives it, any case), or nothing.
+// The row of the screen's page that takes `key` (as the keyboard gives it, any case), or nothing
+// (also for "", the look at an empty keyboard).
 const KeyRow* keyRowOf(HelpScreen screen, std::string_view key);
 
 // Waits, with the screen named for the help, for a key that a row of its page takes, and gives
@@ -91,8 +92,9 @@ std::string readAnswer(ScreenServices& s, HelpScreen screen, std::string_view pr
 // The row of the page whose key the whole answer is ("b" or "B" for B), or nothing.
 const KeyRow* answerRowOf(HelpScreen screen, std::string_view answer);
 
-// The words of the screen's prompt that name the key, from the row that takes it ("" for none).
-std::string_view wordsOf(HelpScreen screen, std::string_view key);
+// The words of the screen's prompt that name the key, from the row that takes it ("" for none):
+// line `line` of them.
+std::string_view wordsOf(HelpScreen screen, std::string_view key, int line = 0);
 
 // The words of the screen's prompt, from its rows in their order: line `line` of them (the
 // rows' words run on until a '\n').

@@ -55,6 +55,8 @@ std::string keyName(std::string_view key) {
 }
 
 const KeyRow* keyRowOf(HelpScreen screen, std::string_view key) {
+  // An empty look at the keyboard is no key, not even any other one.
+  if (key.empty()) return nullptr;
   const HelpPage& page = helpPageOf(screen);
   const KeyRow* anyOther = nullptr;
   for (const KeyRow& row : page.rows) {
@@ -110,9 +112,14 @@ const KeyRow* answerRowOf(HelpScreen screen, std::string_view answer) {
   return nullptr;
 }
 
-std::string_view wordsOf(HelpScreen screen, std::string_view key) {
+std::string_view wordsOf(HelpScreen screen, std::string_view key, int line) {
   const KeyRow* row = keyRowOf(screen, key);
-  return row != nullptr ? row->words : std::string_view();
+  std::string_view words = row != nullptr ? row->words : std::string_view();
+  for (int i = 0; i < line && !words.empty(); ++i) {
+    const std::size_t end = words.find('\n');
+    words = end == std::string_view::npos ? std::string_view() : words.substr(end + 1);
+  }
+  return words.substr(0, words.find('\n'));
 }
 
 std::string promptOf(HelpScreen screen, int line) {

@@ -126,6 +126,9 @@ TEST(KeyTables, AKeyThatNoRowTakesIsPassedOverUntilOneIs) {
   EXPECT_EQ(action, KeyAction::ShowBowling);
   EXPECT_EQ(test::runScreen([&] { action = readKeyOf(*s, HelpScreen::ComputerBatsman); }), test::kScreenReturned);
   EXPECT_EQ(action, KeyAction::Continue);
+  // An empty look at the keyboard (a screen that polls) is no key, at a page of any key too.
+  EXPECT_EQ(keyRowOf(HelpScreen::Tables, ""), nullptr);
+  EXPECT_NE(keyRowOf(HelpScreen::Tables, keys::kF9), nullptr);
 }
 
 // Up and Down run the screen's moves (its traps) while a page that names them waits, and only
@@ -206,6 +209,8 @@ TEST(KeyTables, APromptIsItsRowsWordsLineByLine) {
   EXPECT_EQ(promptOf(HelpScreen::Tables), "");
   EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, "w"), "W = Include As Wicket Keeper (Total 1)");
   EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, "x"), "");
+  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, keys::kDown, 1), "to change the highlighted player");
+  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, keys::kDown, 2), "");
 }
 
 }  // namespace

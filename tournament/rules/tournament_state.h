@@ -3,7 +3,9 @@
 // files as loaded, the run (TournamentRun), the stage tables, the team-selection list, the team
 // sheets and ratings of the nine teams and the fixture being played (both defined with the
 // match, which takes a narrow context over them). The program body owns one of these for the
-// run; the rules are functions over it or over the part they need, and the screens read it.
+// run; the rules and the screens take the parts they read and change by name (the run, the
+// stage, the selection, the sides, the fixture's match, the save set), and only the program's
+// flow, the kept run and the hand-over of a match take the whole.
 //
 // Where the shared tables live:
 //   year, userTeam, level, soundOn, speedCount           save.user (copied into year, userTeam, level)
@@ -140,8 +142,8 @@ inline const StageFixtures& stageFixtures(const PositionData& position, const To
 // The tournament program's state for the run, in parts named for what they hold: the run, the
 // stage, the team-selection list, the nine teams' sheets and ratings (TeamSheets) and the
 // fixture being played (FixtureInPlay), beside the save set and the constant tables. Each part
-// can be handed on alone (a TournamentState is each of them); the match takes its narrow
-// context (MatchContext) over the sheets, the fixture and the list.
+// is handed on alone by its name (run(), stage(), selection(), sides()); the match takes its
+// narrow context (MatchContext) over the sheets, the fixture and the list.
 struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamSheets, FixtureInPlay {
   SaveSetContents save;
 
