@@ -32,7 +32,7 @@ void clearFixtureTables(MatchState& m) {
 
 }  // namespace
 
-void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
+void playFixture(ScreenServices& s, TournamentState& t, const RandomDraw& random, int summaryRow) {
   MatchState& m = t.match;
   m.winner = m.sideA;
   m.loser = m.sideB;
@@ -53,7 +53,6 @@ void playFixture(ScreenServices& s, TournamentState& t, int summaryRow) {
   }
   clearFixtureTables(m);
 
-  const RandomDraw& random = t.random;
   if (t.year < 4 && !userPlays) {
     beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Quick, s.todayDate());
     decideQuickly(t.match, t.run(), t.save.teams, random);

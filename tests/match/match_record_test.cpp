@@ -166,8 +166,8 @@ TEST_P(UserMatchRecord, EqualsTheCardsShownAndAddsUp) {
   s.setScreenMode(ScreenMode::Graphics);
   watcher->services = &s;
   watcher->state = &t;
-  test::prepareUserMatch(t, s);
-  ASSERT_EQ(test::runScreen([&] { playFixture(s, t, 12); }), -1) << test::screenText(s);
+  const RandomDraw random = test::prepareUserMatch(t, s);
+  ASSERT_EQ(test::runScreen([&] { playFixture(s, t, random, 12); }), -1) << test::screenText(s);
 
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];
