@@ -4,6 +4,7 @@
 
 #include "common/harness/exit_codes.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/damage_report.h"
 #include "common/ui/help_pages.h"
 
 namespace kav {
@@ -51,6 +52,12 @@ void DiskErrorHandler::exitWithMessage(int code) {
   }
   s_.printText("", true);
   s_.printText("Press any key to exit...", true);
+  if ((code == kCodeFileNotFound || code == kCodePathNotFound) && !namedBy.ok()) {
+    // Below the message: the line that named the file, as the installation's damage.
+    s_.printText("", true);
+    s_.printText(damagedInstallationText(namedBy), true);
+    s_.printText("Nothing has been saved.", true);
+  }
   if (code != kCodeFileNotFound && code != kCodePathNotFound) {
     // Below the message: which file failed, and how, and what the disk holds of the career.
     s_.printText("", true);

@@ -29,6 +29,10 @@ class DiskErrorHandler {
   // The failure of the last step that failed: its file and cause are shown under the exit
   // message of any code but "file not found", so every end names what failed.
   FileError lastFailure;
+  // The line of a data file that named the file being opened (a team of kavteams.dat naming its
+  // squad file): a file that cannot be found is told with it, so that a line of the list that is
+  // no team's name shows as the damage it is.
+  FileError namedBy;
   // Set by a probe that failed for a passing fault of the disk rather than a missing file.
   FileError passingProbeFault;
 

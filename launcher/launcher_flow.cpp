@@ -137,17 +137,26 @@ void writeNewCareer(ScreenServices& s, DiskErrorHandler& handler, const Launcher
     Teams teams{};
     return readMasterStats(in, master, teams);
   }));
-  std::optional<std::string> squadFile = squadFileName(list.teamName[state.user.userTeam]);
+  const int team = state.user.userTeam;
+  std::optional<std::string> squadFile = squadFileName(list.teamName[team]);
+  // The team list's line of the chosen team, to be told with a name that opens no squad file: a
+  // line of garbage there shows as the list's damage, never only as a file that never existed.
+  std::string listBytes;
+  const bool listRead = readWholeFile(kTeamListFile, listBytes).ok();
   if (!squadFile) {
     // A team whose name cannot name a file inside "kavteams" opens nothing at all.
-    FileError e;
+    FileError e = listRead ? teamListField(listBytes, team, "the name makes no squad file name inside kavteams (a line that is no team's name)")
+                           : FileError{};
     e.kind = FileErrorKind::Platform;
     e.code = kCodeBadName;
-    e.file = list.teamName[state.user.userTeam];
-    e.what = "the team's name makes no squad file name inside kavteams";
+    if (!listRead) {
+      e.file = list.teamName[team];
+      e.what = "the team's name makes no squad file name inside kavteams";
+    }
     (void)handler.handleFailure(e);
     return;
   }
+  if (listRead) handler.namedBy = teamListField(listBytes, team, "\"" + list.teamName[team] + "\" names " + *squadFile + " as its squad file");
   files.push_back(checkedCopy(s, handler, *squadFile, kUserTeamFile, [](RecordReader& in) {
     Squad squad{};
     return readSquad(in, squad);

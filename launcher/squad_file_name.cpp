@@ -1,5 +1,9 @@
 #include "launcher/squad_file_name.h"
 
+#include "common/files/data_files.h"
+#include "common/files/game_records.h"
+#include "common/files/record_io.h"
+
 namespace kav {
 
 namespace {
@@ -25,6 +29,16 @@ std::optional<std::string> squadFileName(std::string_view teamName) {
     if (!isSafeNameCharacter(c)) return std::nullopt;
   }
   return std::string(kSquadDirectory) + "\\" + squad + ".dat";
+}
+
+FileError teamListField(const std::string& listBytes, int team, const std::string& what) {
+  RecordReader in(kTeamListFile, listBytes);
+  std::string name;
+  for (int t = 0; t <= team; ++t) {
+    if (!readText(in, name, {"teamName of team #", t}, kMaxTeamNameLength)) return in.error();
+  }
+  in.reportUnusable({"teamName of team #", team}, what);
+  return in.error();
 }
 
 }  // namespace kav

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/files/file_error.h"
+
 namespace kav {
 
 inline constexpr std::string_view kSquadDirectory = "kavteams";
@@ -15,5 +17,9 @@ inline constexpr int kCodeBadName = 64;
 // the eight characters kept may be only letters, digits, '-' and '_' (no path separator, no "..",
 // nothing the host would read as part of a path), and there must be at least one.
 std::optional<std::string> squadFileName(std::string_view teamName);
+
+// The team list's field of team `team` in the bytes of kavteams.dat, as damage of the list with
+// its line and field and `what` (for a name that is no team's: a line of garbage).
+FileError teamListField(const std::string& listBytes, int team, const std::string& what);
 
 }  // namespace kav

@@ -274,7 +274,20 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   }
   save.lastMatch = number - 1;
   if (!matches.empty()) addCsvEntries(save.entries, kCareerCsvFiles, rows);
-  if (oldRead) {
+  // The scorebook of another career (a new career's whose old scorebook could not be moved
+  // aside) keeps that career's name, date and players' statistics; the new career's matches
+  // follow its matches, as the player was told. A note that cannot be read now says nothing of
+  // whose it is: the save's entries are kept due, as for a CSV file that cannot be read.
+  bool ownCareer = true;
+  std::string note;
+  FileError noteUnread;
+  if (user != nullptr) {
+    note = "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n";
+    std::string noteOnDisk;
+    noteUnread = readExisting(kCareerNoteFile, noteOnDisk);
+    ownCareer = noteUnread || noteOnDisk.empty() || noteOnDisk == note;
+  }
+  if (oldRead && ownCareer) {
     // Counted over every row: those on the disk, those still due and this save's.
     const auto all = [&](const std::string& bytes, std::string_view header, std::string_view name, const std::string& added) {
       return csvAfterRows(bytes, header, dueRows(save.due, name) + added);
@@ -284,12 +297,9 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
                     all(old.bowling, kBowlingHeader, kBowlingCsvFile, rows.bowling), squad, userTeamName, worldCupNumbers);
     save.entries.push_back(ScorebookEntry{std::string(kCareerCsvFile), careerCsv(squad, partOvers), false, {}});
   }
-  if (user != nullptr) {
-    save.entries.push_back(ScorebookEntry{std::string(kCareerNoteFile),
-                                          "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n", false, {}});
-  }
+  if (user != nullptr && ownCareer) save.entries.push_back(ScorebookEntry{std::string(kCareerNoteFile), note, false, {}});
   // CSV files that cannot be read now are not written now either: the entries wait.
-  save.unread = unread;
+  save.unread = unread.ok() ? noteUnread : unread;
   settleScorebookSave(save);
   return save;
 }

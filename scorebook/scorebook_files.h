@@ -10,9 +10,9 @@
 //                                               the matches' rows (scorebook_csv.h)
 //   scorebook\career.csv                        the user's players' statistics, rewritten at
 //                                               every save
-//   scorebook\career.txt                        the career's name and start date (the menu's
-//                                               saves), which names the scorebook when a new
-//                                               career moves it aside
+//   scorebook\career.txt                        the career's name and start date (every
+//                                               save of the set), which names the scorebook
+//                                               when a new career moves it aside
 //   scorebook\friendlies\                       the scorecards, data files and CSV files of
 //                                               friendly matches, numbered there
 // Its files are written as entries of the save's all-or-nothing commit (safe_save.h), so that
@@ -82,7 +82,9 @@ std::string scorecardFileName(const MatchRecord& record, int number);
 // already holds or has due) with the squad as saved: a scorecard (and, for a match played ball by
 // ball, its data file) for each match, numbered after the highest number on the disk or due, the
 // CSV files' new rows, and career.csv (only when the CSV files it is counted from could be read:
-// otherwise the next save writes it); with the user record (the menu's saves) also career.txt.
+// otherwise the next save writes it); with the user record also career.txt. A scorebook whose
+// career.txt names another career (a new career's, when the old scorebook could not be moved
+// aside) keeps that career's career.txt and career.csv: the matches follow its own.
 // First it moves aside what the scorebook holds past the mark of the set that loaded, so that
 // it follows that set (scorebook_follow.h). Settled at once (`files`).
 // `userTeamName` names the user's team, whose bowlers' part-overs career.csv adds to their

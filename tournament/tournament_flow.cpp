@@ -77,7 +77,7 @@ void loadRun(ScreenServices& s, TournamentRun& run, SaveSetContents& save) {
   position.excludedCount = static_cast<Int16>(run.excludedCount);
   // The year's matches go into the scorebook in the same save, so that it holds exactly the
   // matches the save set keeps.
-  ScorebookSave scorebook = scorebookSave(playedMatches, save.squad, nullptr, save.teams[run.userTeam].teamName);
+  ScorebookSave scorebook = scorebookSave(playedMatches, save.squad, &save.user, save.teams[run.userTeam].teamName);
   if (!scorebook.ok) {
     endWithFileReport(s, "The tournament's results were not saved", scorebook.failure.message(), passingFaultOutcome());
   }

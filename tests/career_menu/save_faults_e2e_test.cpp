@@ -19,8 +19,10 @@
 #include "common/files/record_io.h"
 #include "common/files/save_set.h"
 #include "common/harness/exit_codes.h"
+#include "scorebook/scorebook_csv.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/career_saves.h"
+#include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/run_program.h"
@@ -98,6 +100,8 @@ struct FaultCase {
   std::function<void(const SetFiles& before, const SetFiles& after)> files;
   bool nextReportsDamage;  // the next start names a damaged file and goes on from the save before
   std::string nextYear;    // the year the next start shows; empty: it asks for a new career
+  // Checks the game directory after the next start, when the case has more to show there.
+  std::function<void(const fs::path& dir)> afterNext = {};
 };
 
 // The tournament program's save of year 1's results over the menu's save before the series.
@@ -154,6 +158,41 @@ FaultCase yearCase(const char* name, const std::string& year) {
           },
           false,
           "YEAR 1 "};
+}
+
+// The first line of kavteams.dat replaced by one that is no team's name, then a new career
+// with that team: the file the launcher could not open is told with the list's line and field
+// that named it, as the installation's damage; nothing is copied over the old career.
+FaultCase teamListCase(const char* name, const std::string& line, const std::string& exitMessage, const std::string& says) {
+  return {name,
+          [line](const fs::path& dir) {
+            test::menuSaveBeforeTournament(dir, 2);
+            writeFile(dir / "kavteams.dat", withLine(readFile(dir / "kavteams.dat"), 1, line));
+          },
+          "kavstart", R"(x <when "Enter Your Name"> "Lee" <Enter> <when "Select The Team"> <Space> <when "Press any key to exit...">)", "",
+          {exitMessage, "kavteams.dat, line 1, teamName of team 0", says, "Nothing has been saved."},
+          unchanged, false, "YEAR 2 "};
+}
+
+// Two matches of the career already in the scorebook, as an earlier save left them.
+const std::string kEarlierMatches = std::string(kMatchesHeader) + "\r\n1,1,\"earlier\"\r\n2,1,\"earlier\"\r\n";
+
+void afterTheSeriesWithAScorebook(const fs::path& dir) {
+  test::menuSaveBeforeTournament(dir, 1);
+  writeFile(dir / "scorebook" / "matches.csv", kEarlierMatches);
+  writeFile(dir / "scorebook" / "0001-y1-eng-f00-a-v-b.txt", "an earlier match\n");
+  writeFile(dir / "scorebook" / "0002-y1-eng-f01-a-v-b.txt", "an earlier match\n");
+}
+
+// The year's matches went into the scorebook at the next start, after the earlier two, each
+// number once; nothing is left due.
+void scorebookCaughtUp(const fs::path& dir) {
+  const std::string matches = readFile(dir / "scorebook" / "matches.csv");
+  EXPECT_EQ(matches.substr(0, kEarlierMatches.size()), kEarlierMatches) << "the earlier rows kept";
+  const auto rows = test::csvRows(dir / "scorebook" / "matches.csv");
+  EXPECT_GT(rows.size(), 2u) << "the year's matches are in";
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].at(0), std::to_string(i + 1));
+  EXPECT_FALSE(fs::exists(savesOf(dir) / "scorebook.due"));
 }
 
 // The tournament program's run over the save set of `dir`, in `runDir`, with the calls from
@@ -305,6 +344,10 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        "kavstart", R"(<when "Press Any Key To Continue...">)", "",
        {"THE GAME'S FILES ARE DAMAGED", "kav.dat, line 100", "the file ends", "reinstall the game", "Nothing has been saved."},
        unchanged, false, "YEAR 2 "},
+      teamListCase("kavteams.dat's first line a stray word, then a new career with its team", "x",
+                   "Unable to find file: kavteams\\x.dat", "\"x\" names kavteams\\x.dat as its squad"),
+      teamListCase("kavteams.dat's first line of signs, then a new career with its team", "\"#~!\"",
+                   "Unexpected error code: 64", "a line that is no team's name"),
       //    A damaged team list at the menu's start, and a damaged match data file at the
       //    tournament's: each is the installation's, and nothing is written or set aside.
       {"kavteams.dat cut, then the menu after the series",
@@ -347,6 +390,24 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
        {"THE SAVED CAREER IS DAMAGED", "kavsaves\\user.sav, year: year 4", "says the World Cup places are not",
         "kept as kavsaves\\user.sav.bad", "goes on from the save before the last one"},
        setAsideFor("user.sav"), false, "YEAR 2 "},
+      // 5. One EIO looking at matches.csv at the tournament's save: the results are saved, the
+      //    player is told the scorebook is behind, its matches wait in scorebook.due (the
+      //    scorebook untouched), and the next start's save adds them after the earlier rows.
+      {"one EIO looking at matches.csv at the tournament's save",
+       afterTheSeriesWithAScorebook, "kavtourn.bin",
+       test::wholeRunAnswers("THE SCOREBOOK IS BEHIND", 2000000) + "<shot report> x " + untilMenuStandIn(),
+       "@scorebook/matches.csv:EIO",
+       {"THE SCOREBOOK IS BEHIND", "scorebook\\matches.csv: device input/output error", "the career is saved"},
+       [](const SetFiles& before, const SetFiles& after) {
+         EXPECT_TRUE(after.count("scorebook.due"));
+         EXPECT_NE(onlyFile(after, "user.sav"), onlyFile(before, "user.sav")) << "the results are saved";
+         for (const auto& [name, bytes] : before) {
+           if (name.rfind("scorebook/", 0) == 0) {
+             EXPECT_EQ(onlyFile(after, name), bytes) << name;
+           }
+         }
+       },
+       false, "YEAR 2 ", scorebookCaughtUp},
       // 8. Killed after its commit record is in place, the tournament's save is finished by the
       //    next start; a look at the record (or at a file waiting to be put in place) failing
       //    once there decides nothing: nothing is written, kept or deleted, and the start after
@@ -405,6 +466,7 @@ TEST(SaveFaults, NoneLosesTheCareerRollsItBackPastItsLastCommitOrLocksThePlayerO
     const fs::path whole = test::makeGameDirectory("fault-case-data");
     for (const char* data : kDataFiles) fs::copy_file(whole / data, dir / data, fs::copy_options::overwrite_existing);
     EXPECT_EQ(startAgain(dir, c.nextReportsDamage, c.nextYear.empty()), c.nextYear);
+    if (c.afterNext) c.afterNext(dir);
     if (launcher) {
       // Whole again, kav.dat lets a new career begin.
       const test::Run fresh = test::runInGameDirectory(

@@ -187,5 +187,36 @@ TEST(NewCareer, MovesTheOldScorebookAsideUnderItsStartDate) {
   EXPECT_FALSE(fs::exists(dir / "scorebook" / "0001-y1-eng-f00-england-v-india.txt"));
 }
 
+// A new career whose old scorebook cannot be moved aside (here every name beside it is taken):
+// the player is told, the new career is saved whole, and the old scorebook stays as it was, its
+// career.txt and career.csv still the old career's, never the new one's over the old matches.
+TEST(NewCareer, AnOldScorebookThatCannotBeMovedAsideIsToldAndKeepsItsCareersName) {
+  const fs::path dir = test::makeGameDirectory("scorebook-not-aside");
+  test::writeFile(dir / "scorebook" / "career.txt", "Name: Jo Bloggs\r\nStarted: 04-02-2026\r\n");
+  test::writeFile(dir / "scorebook" / "career.csv", "the old career's players\r\n");
+  test::writeFile(dir / "scorebook" / "0001-y1-eng-f00-england-v-india.txt", "an old match\n");
+  fs::create_directories(dir / "scorebook-2026-04-02");
+  for (int n = 2; n <= 99; ++n) fs::create_directories(dir / ("scorebook-2026-04-02-" + std::to_string(n)));
+  const auto old = test::filesUnder(dir / "scorebook");
+
+  test::RunOptions options;
+  options.gameDir = dir;
+  options.date = "06-15-1999";
+  const std::string script = "<wait 100> x\n<when \"Enter Your Name\"> \"Kit Marlowe\" <Enter>\n"
+                             "<when \"Select The Team\"> <Space>\n<when \"Press Any Key To Continue...\"> <shot told> x\n"
+                             "<when \"MAIN MENU\"> q <when \"QUIT(Y/N)?\"> y\n";
+  const test::Run run = test::runHeadless((dir / "kavstart").string(), script, options);
+  ASSERT_EQ(run.exitCode, kav::kExitNormal) << run.stderrText << run.readDump("last.txt");
+  const std::string told = run.readDump("told.txt");
+  for (const char* text : {"THE OLD SCOREBOOK COULD NOT BE MOVED ASIDE", "too many old scorebooks", "The new career is saved.",
+                           "move the old scorebook away by hand"}) {
+    EXPECT_NE(told.find(text), std::string::npos) << text << " in\n" << told;
+  }
+  // The new career saved whole; the old scorebook byte for byte as it was.
+  EXPECT_NE(test::readFile(dir / "kavsaves" / "user.sav").find("Kit Marlowe"), std::string::npos);
+  EXPECT_EQ(test::filesUnder(dir / "scorebook"), old);
+  EXPECT_TRUE(test::filesUnder(dir / "scorebook-2026-04-02-99").empty());
+}
+
 }  // namespace
 }  // namespace kav

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -18,8 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The scratch directories of the running test. Each end-to-end test copies the game's programs
-// into its own, so a whole run leaves gigabytes behind; a passed test's are removed when it ends,
-// a failed test's stay to be looked at.
+// into its own (some 80 MB), so a whole run would leave gigabytes behind: they are removed when
+// the test ends, passed or failed, unless KAV_KEEP_SCRATCH=1 asks to keep a failed test's to be
+// looked at (their paths are printed then).
 struct ScratchOfTheTest {
   std::mutex mutex;
   std::vector<fs::path> dirs;
@@ -34,11 +37,15 @@ class ScratchCleaner : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo& test) override {
     ScratchOfTheTest& scratch = scratchOfTheTest();
     std::lock_guard<std::mutex> lock(scratch.mutex);
-    if (test.result() != nullptr && test.result()->Passed()) {
-      for (const fs::path& dir : scratch.dirs) {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+    const char* keep = std::getenv("KAV_KEEP_SCRATCH");
+    const bool failed = test.result() != nullptr && !test.result()->Passed();
+    for (const fs::path& dir : scratch.dirs) {
+      if (failed && keep != nullptr && std::string(keep) == "1") {
+        std::printf("kept scratch directory %s\n", dir.string().c_str());
+        continue;
       }
+      std::error_code ec;
+      fs::remove_all(dir, ec);
     }
     scratch.dirs.clear();
   }

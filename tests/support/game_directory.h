@@ -17,8 +17,8 @@ std::map<std::string, std::string> filesUnder(const std::filesystem::path& dir);
 // Writes the bytes, making the parent directories first.
 void writeFile(const std::filesystem::path& path, const std::string& contents);
 
-// A fresh empty directory under the test's build directory. A passed test's scratch
-// directories are removed when it ends; a failed test's stay to be looked at.
+// A fresh empty directory under the test's build directory. A test's scratch directories are
+// removed when it ends, a failed test's too unless KAV_KEEP_SCRATCH=1 keeps them to be looked at.
 std::filesystem::path scratchDirectory(const std::string& hint);
 
 // A fresh game directory for an end-to-end test: copies of the programs and data files of the
