@@ -24,9 +24,9 @@ void playOneMatch(benchmark::State& state, char toss) {
     settings.seed = state.range(0);
     auto s = std::make_unique<kav::ScreenServices>(std::make_unique<kav::HeadlessBackend>(), settings);
     s->setScreenMode(kav::ScreenMode::Graphics);
-    kav::test::prepareUserMatch(*t, *s);
+    const kav::RandomDraw random = kav::test::prepareUserMatch(*t, *s);
     state.ResumeTiming();
-    kav::playFixture(*s, *t, 12);
+    kav::playFixture(*s, *t, random, 12);
     benchmark::DoNotOptimize(t->match.score);
   }
 }

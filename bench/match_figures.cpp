@@ -95,11 +95,11 @@ int main(int argc, char** argv) {
     settings.seed = seed;
     kav::ScreenServices s(std::move(backend), settings);
     s.setScreenMode(kav::ScreenMode::Graphics);
-    kav::test::prepareUserMatch(t, s);
+    const kav::RandomDraw random = kav::test::prepareUserMatch(t, s);
     s.setKeyTrap(kav::TrapKey::F9, [] {});  // the answers' "nothing typed"
     s.enableKeyTrap(kav::TrapKey::F9, true);
     try {
-      kav::playFixture(s, t, 12);
+      kav::playFixture(s, t, random, 12);
     } catch (const kav::ProgramExit& e) {
       std::printf("seed %d ended with %d\n", seed, e.code);
       continue;

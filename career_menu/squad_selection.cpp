@@ -85,14 +85,14 @@ void drawInstructions(ScreenServices& s) {
   s.setColor(kWhite);
   s.printText("Press ");
   s.setColor(kYellow);
-  s.printText(wordsOf(HelpScreen::SquadSelection, "D"));
+  s.printText(wordsOf(HelpScreen::SquadSelection, KeyAction::Drop));
   s.setColor(kWhite);
-  s.printText(wordsOf(HelpScreen::SquadSelection, "S"));
+  s.printText(wordsOf(HelpScreen::SquadSelection, KeyAction::Select));
   s.setColor(kLightGreen);
-  s.printText(wordsOf(HelpScreen::SquadSelection, "C"));
+  s.printText(wordsOf(HelpScreen::SquadSelection, KeyAction::Confirm));
   s.setColor(kLightCyan);
   s.locate(24, 3);
-  s.printText(wordsOf(HelpScreen::SquadSelection, "B"));
+  s.printText(wordsOf(HelpScreen::SquadSelection, KeyAction::SwitchView));
   s.setColor(kLightGreen);
   s.locate(21, 3);
   s.printText("You can only select   of the above   players.");

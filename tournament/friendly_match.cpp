@@ -123,8 +123,8 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
   // its draws.
   RandomGenerator generator;
   generator.seed(s.startingSeed());
-  t.random = drawsOf(generator);
-  prepareSquads(t.save, t.selection(), t.sides(), t.random);
+  const RandomDraw random = drawsOf(generator);
+  prepareSquads(t.save, t.selection(), t.sides(), random);
 
   installKeysOutsideCareer(s, t, kFriendlyHelpLine);
   // The head-to-head screen stands in the frame of the tournament menu, as in a career.
@@ -137,7 +137,7 @@ void runFriendlyMatch(ScreenServices& s, const FriendlyRequest& request) {
 
   t.match.sideA = static_cast<Int16>(request.userTeam);
   t.match.sideB = static_cast<Int16>(request.otherTeam);
-  playFixture(s, t, 12);
+  playFixture(s, t, random, 12);
 
   if (t.playedMatches.empty()) s.endProgram(kExitNormal);
   MatchRecord record = t.playedMatches.back();

@@ -17,7 +17,7 @@ int summaryRowOf(const TournamentRun& run) {
 
 }  // namespace
 
-bool playBatch(ScreenServices& s, TournamentState& t) {
+bool playBatch(ScreenServices& s, TournamentState& t, const RandomDraw& random) {
   t.menuMode = MenuMode::BeforeMatch;
   int from = t.batchFirst;
   if (t.resuming) {
@@ -33,7 +33,7 @@ bool playBatch(ScreenServices& s, TournamentState& t) {
       t.match.sideA = fixture[0];
       t.match.sideB = fixture[1];
       const bool userPlays = t.match.sideA == t.userTeam || t.match.sideB == t.userTeam;
-      playFixture(s, t, summaryRowOf(t.run()));
+      playFixture(s, t, random, summaryRowOf(t.run()));
       played = true;
       // In a league played week by week the user's semi-final is always the first.
       const bool userOut = tournamentKindInfo(t.tournamentKind).weeks > 0 && t.currentMatch == kFirstSemiFinal &&

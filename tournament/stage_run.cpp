@@ -19,11 +19,11 @@ namespace {
 
 // Plays a batch of the stage; carrying on a kept run, only the batch it was kept in and those
 // after it are played (the earlier ones are in the kept run). Returns whether it played a fixture.
-bool playFixtures(ScreenServices& s, TournamentState& t, int first, int last) {
+bool playFixtures(ScreenServices& s, TournamentState& t, const RandomDraw& random, int first, int last) {
   if (t.resuming && t.batchFirst > first) return false;
   t.batchFirst = first;
   t.batchLast = last;
-  return playBatch(s, t);
+  return playBatch(s, t, random);
 }
 
 // Whether a kept run being carried on was kept in a knock-out batch of the stage, past its
@@ -50,7 +50,7 @@ int stageOfUser(const TournamentRun& run, const PositionData& position) {
 
 }  // namespace
 
-void runStage(ScreenServices& s, TournamentState& t) {
+void runStage(ScreenServices& s, TournamentState& t, const RandomDraw& random) {
   const int kind = t.tournamentKind;
   const TournamentKindInfo& info = tournamentKindInfo(kind);
   if (!t.resuming) {
@@ -58,12 +58,12 @@ void runStage(ScreenServices& s, TournamentState& t) {
     t.userStage = stageOfUser(t.run(), t.save.position);
   }
   if (info.hasLeague() && !resumingInKnockouts(t.run(), t.resuming)) {
-    if (!t.resuming) shuffleStageFixtures(t.save.position, t.run(), t.random);
-    playBatch(s, t);
+    if (!t.resuming) shuffleStageFixtures(t.save.position, t.run(), random);
+    playBatch(s, t, random);
     rankTable(t.run(), t.save.teams, t.save.position);
   }
   if (!info.leaderIsChampion()) {
-    finishStage(s, t);
+    finishStage(s, t, random);
   } else {
     // A league without knock-outs: the table leader is champion.
     t.championTeam = standing(t.save.position, 0, 0);
@@ -88,7 +88,7 @@ void runStage(ScreenServices& s, TournamentState& t) {
   recordChampion(t.run(), t.save);
 }
 
-void finishStage(ScreenServices& s, TournamentState& t) {
+void finishStage(ScreenServices& s, TournamentState& t, const RandomDraw& random) {
   const int kind = t.tournamentKind;
   const TournamentKindInfo& info = tournamentKindInfo(kind);
   // The league's end, shown and paired before the knock-outs, is in a run kept in them.
@@ -119,7 +119,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     fixtures[kSecondSemiFinal] = {standing(t.save.position, 0, second), standing(t.save.position, 1, first)};
   }
   if (t.knockoutKind == 1 && !(t.resuming && t.batchFirst == kFinal)) {
-    const bool played = playFixtures(s, t, kFirstSemiFinal, kSecondSemiFinal);
+    const bool played = playFixtures(s, t, random, kFirstSemiFinal, kSecondSemiFinal);
     // The winners stand on side 0 of their semi-finals.
     fixtures[kFinal] = {fixtures[kFirstSemiFinal][0], fixtures[kSecondSemiFinal][0]};
     // (A run kept at the end of the semi-finals goes on to the final without this wait.)
@@ -127,7 +127,7 @@ void finishStage(ScreenServices& s, TournamentState& t) {
     if (info.weeks > 0 && played) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   }
   if (!t.resuming) t.week = 8;
-  playFixtures(s, t, kFinal, kFinal);
+  playFixtures(s, t, random, kFinal, kFinal);
   t.championTeam = fixtures[kFinal][0];
 }
 

@@ -86,20 +86,20 @@ void drawScreen(ScreenServices& s, const SaveSetContents& save, int userTeam) {
   printAt(s, 6, 41, "County Club:");
   printAt(s, 7, 41, "Description:");
   printAt(s, 9, 41, "Runs:      Average:       HS:");
-  printAt(s, 23, 41, wordsOf(HelpScreen::TeamSelection, "C"));
+  printAt(s, 23, 41, wordsOf(HelpScreen::TeamSelection, KeyAction::Confirm));
   s.setColor(kCyan);
-  printAt(s, 14, 44, wordsOf(HelpScreen::TeamSelection, keys::kUp, 0));
-  printAt(s, 15, 44, wordsOf(HelpScreen::TeamSelection, keys::kUp, 1));
-  printAt(s, 18, 41, wordsOf(HelpScreen::TeamSelection, "B"));
+  printAt(s, 14, 44, wordsOf(HelpScreen::TeamSelection, KeyAction::MoveHighlight, 0));
+  printAt(s, 15, 44, wordsOf(HelpScreen::TeamSelection, KeyAction::MoveHighlight, 1));
+  printAt(s, 18, 41, wordsOf(HelpScreen::TeamSelection, KeyAction::PlayAsBowler));
   s.setColor(kGreen);
   printAt(s, 8, 41, "Records since last" + save.master.venueNames[kKindWorldCup][0]);
-  printAt(s, 19, 41, wordsOf(HelpScreen::TeamSelection, "W"));
+  printAt(s, 19, 41, wordsOf(HelpScreen::TeamSelection, KeyAction::KeepWicket));
   s.setColor(kMagenta);
-  printAt(s, 20, 41, wordsOf(HelpScreen::TeamSelection, "O"));
+  printAt(s, 20, 41, wordsOf(HelpScreen::TeamSelection, KeyAction::PlayAsOther));
   s.setColor(kLightGrey);
-  printAt(s, 21, 41, wordsOf(HelpScreen::TeamSelection, "D"));
+  printAt(s, 21, 41, wordsOf(HelpScreen::TeamSelection, KeyAction::Drop));
   s.setColor(kBrown);
-  printAt(s, 22, 41, wordsOf(HelpScreen::TeamSelection, "E"));
+  printAt(s, 22, 41, wordsOf(HelpScreen::TeamSelection, KeyAction::Back));
   s.setColor(kLightMagenta);
   printAt(s, 12, 46, "T O   C H A N G E   T E A M");
 }

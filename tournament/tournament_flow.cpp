@@ -124,8 +124,7 @@ void runTournamentProgram(ScreenServices& s) {
   // The program's one generator, seeded once here; the rules and the match take its draws.
   RandomGenerator generator;
   generator.seed(s.startingSeed());
-  t.random = drawsOf(generator);
-  const RandomDraw& random = t.random;
+  const RandomDraw random = drawsOf(generator);
   loadRun(s, t.run(), t.save);
   // The save set as read now is the one a kept run must belong to.
   t.saveSetIdentity = saveSetIdentity(t.save);
@@ -138,13 +137,13 @@ void runTournamentProgram(ScreenServices& s) {
 
   switch (tournamentKindInfo(kindOfStage(t.year, 0)).shape()) {
     case TournamentShape::Series:
-      playSeries(s, t);
+      playSeries(s, t, random);
       break;
     case TournamentShape::WeeklyLeague:
-      playWorldCup(s, t);
+      playWorldCup(s, t, random);
       break;
     default:
-      playStages(s, t);
+      playStages(s, t, random);
       break;
   }
   endRun(s, t.run(), t.save, t.playedMatches);

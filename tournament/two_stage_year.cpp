@@ -6,12 +6,12 @@
 
 namespace kav {
 
-void playStages(ScreenServices& s, TournamentState& t) {
+void playStages(ScreenServices& s, TournamentState& t, const RandomDraw& random) {
   for (int stage = 0; kindOfStage(t.year, stage) >= 0; ++stage) {
     // A kept run carried on goes on in the stage it was kept in, as that stage stood.
     if (t.resuming && t.stageIndex > stage) continue;
     if (!t.resuming) setupStage(t.run(), t.save.position, kindOfStage(t.year, stage));
-    runStage(s, t);
+    runStage(s, t, random);
   }
 }
 

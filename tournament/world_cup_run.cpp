@@ -8,7 +8,7 @@
 
 namespace kav {
 
-void playWorldCup(ScreenServices& s, TournamentState& t) {
+void playWorldCup(ScreenServices& s, TournamentState& t, const RandomDraw& random) {
   const TournamentKindInfo& info = tournamentKindInfo(kindOfStage(t.year, 0));
   const int perWeek = info.leagueFixtures / info.weeks;
   // A kept run carried on goes on in the week (or the knock-out batch) it was kept in.
@@ -26,13 +26,13 @@ void playWorldCup(ScreenServices& s, TournamentState& t) {
       t.batchLast = perWeek * t.week + perWeek - 1;
       t.hasTableItem = 1;
       // A week kept at its end goes on to the next without waiting again.
-      if (playBatch(s, t)) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
+      if (playBatch(s, t, random)) waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
     }
     // week is now 7, the weeks' count: the semi-finals.
     rankTable(t.run(), t.save.teams, t.save.position);
     pairWorldCupSemiFinals(t.save.position, t);
   }
-  finishStage(s, t);
+  finishStage(s, t, random);
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);
   t.menuMode = MenuMode::AfterFinal;
   showTournamentMenu(s, t);

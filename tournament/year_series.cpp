@@ -11,7 +11,7 @@
 
 namespace kav {
 
-void playSeries(ScreenServices& s, TournamentState& t) {
+void playSeries(ScreenServices& s, TournamentState& t, const RandomDraw& random) {
   const int kind = kindOfStage(t.year, 0);
   const int seriesMatches = tournamentKindInfo(kind).leagueFixtures;
   const int first = entrantOf(t.save.position, kind, 0);
@@ -28,7 +28,7 @@ void playSeries(ScreenServices& s, TournamentState& t) {
   // The three matches are one batch (0..2 from the stage table), so the fixtures panel lists
   // all three from the first menu on; the result of each match counts towards the series'
   // wins and draws as it is booked, and the panel before the next match shows the score.
-  playBatch(s, t);
+  playBatch(s, t, random);
   // After the series the panel's second figure, currentMatch - wins - draws, is the wins of
   // the team at position 1.
   t.currentMatch = seriesMatches;

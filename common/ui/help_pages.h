@@ -92,9 +92,10 @@ std::string readAnswer(ScreenServices& s, HelpScreen screen, std::string_view pr
 // The row of the page whose key the whole answer is ("b" or "B" for B), or nothing.
 const KeyRow* answerRowOf(HelpScreen screen, std::string_view answer);
 
-// The words of the screen's prompt that name the key, from the row that takes it ("" for none):
-// line `line` of them.
-std::string_view wordsOf(HelpScreen screen, std::string_view key, int line = 0);
+// The words of the screen's prompt that ask for the action, from its row ("" for none): line
+// `line` of them. A screen that prints its keys' words apart (each in its place and colour)
+// names them by what they do, so that the keys themselves are written in the row alone.
+std::string_view wordsOf(HelpScreen screen, KeyAction action, int line = 0);
 
 // The words of the screen's prompt, from its rows in their order: line `line` of them (the
 // rows' words run on until a '\n').

@@ -112,9 +112,14 @@ const KeyRow* answerRowOf(HelpScreen screen, std::string_view answer) {
   return nullptr;
 }
 
-std::string_view wordsOf(HelpScreen screen, std::string_view key, int line) {
-  const KeyRow* row = keyRowOf(screen, key);
-  std::string_view words = row != nullptr ? row->words : std::string_view();
+std::string_view wordsOf(HelpScreen screen, KeyAction action, int line) {
+  std::string_view words;
+  for (const KeyRow& row : helpPageOf(screen).rows) {
+    if (row.action == action && !row.keys.empty()) {
+      words = row.words;
+      break;
+    }
+  }
   for (int i = 0; i < line && !words.empty(); ++i) {
     const std::size_t end = words.find('\n');
     words = end == std::string_view::npos ? std::string_view() : words.substr(end + 1);

@@ -190,7 +190,6 @@ class MatchScreens : public ::testing::Test {
     t.tournamentKind = kKindEngland;
     t.venueSet = kKindEngland;
     t.currentMatch = 0;
-    t.random = test::generatorDraws(7);  // the draws of the commentary line
     prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
     buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     const auto& sides = t.fixtures()[0];
@@ -258,6 +257,7 @@ class MatchScreens : public ::testing::Test {
   int opponent = 0;
   int user = 0;
   std::unique_ptr<ScreenServices> s = test::makeScriptedServices("");
+  RandomDraw random = test::generatorDraws(7);  // the draws of the commentary line
 };
 
 TEST_F(MatchScreens, TheScoreboardShowsTheChase) {
@@ -439,10 +439,10 @@ TEST_F(MatchScreens, ADroppedCatchShowsNotOutAndNamesAFielderWhoIsNeitherKeeperN
   }
   EXPECT_EQ(t.ballAnimation.flightStep, 15);
   t.innings.catcher = 2;
-  showCommentary(*s, game, t.random, CommentaryMode::DroppedCatch);
+  showCommentary(*s, game, random, CommentaryMode::DroppedCatch);
   EXPECT_EQ(t.innings.catchFielder, kWicketKeeperPlace);
   t.innings.catcher = 1;
-  showCommentary(*s, game, t.random, CommentaryMode::DroppedCatch);
+  showCommentary(*s, game, random, CommentaryMode::DroppedCatch);
   EXPECT_EQ(t.innings.catchFielder, placeOfSlot(t.innings.bowler));
 }
 
@@ -540,11 +540,11 @@ TEST(OtherResults, TheBatchOfAWeeksOtherMatchesFillsTheScreenAndTheTournamentFig
   prepareSquads(t.save, t.selection(), t.sides(), steadyDraws());
   auto s = test::makeScriptedServices("", 11);
   s->setScreenMode(ScreenMode::Graphics);
-  t.random = test::generatorDraws(11);
+  const RandomDraw random = test::generatorDraws(11);
   t.week = 0;
   t.batchFirst = 1;
   t.batchLast = 3;
-  playBatch(*s, t);
+  playBatch(*s, t, random);
   EXPECT_EQ(textAt(*s, 2, 24, 34), " OTHER WORLD CUP RESULTS:  WEEK 1 ");
   int innings = 0;
   for (int j = 1; j <= 3; ++j) {

@@ -42,8 +42,8 @@ TEST(ChartsOfAUsersMatch, GThenGThenCShowsBothChartsAndPutsTheResultBack) {
   settings.seed = 3;  // the toss goes the user's way
   ScreenServices s(std::make_unique<HeadlessBackend>(), settings);
   s.setScreenMode(ScreenMode::Graphics);
-  test::prepareUserMatch(t, s);
-  ASSERT_EQ(test::runScreen([&] { playFixture(s, t, 12); }), test::kScreenReturned);
+  const RandomDraw random = test::prepareUserMatch(t, s);
+  ASSERT_EQ(test::runScreen([&] { playFixture(s, t, random, 12); }), test::kScreenReturned);
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];
 
@@ -82,7 +82,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   computeMatchRatings(t, t.match, t.userTeam, t.level);
   MatchContext game = t.matchContext();
   simulateMatch(game, test::seededDraws(17));
-  fileFixtureRecord(t);
+  fileFixtureRecord(game, t.playedMatches);
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];
   ASSERT_TRUE(recordHasCharts(r));

@@ -97,6 +97,7 @@ struct MatchRun {
   WatchingBackend* backend = nullptr;
   std::unique_ptr<ScreenServices> s;
   int exitCode = -1;  // -1: the fixture came to its end
+  RandomDraw random;  // the run's draws where the squads left them
 
   MatchRun(const std::string& script, double seed) : t(makeTournamentState({1, 1, 3})) {
     auto owned = std::make_unique<WatchingBackend>();
@@ -108,10 +109,10 @@ struct MatchRun {
     s->setScreenMode(ScreenMode::Graphics);
     backend->services = s.get();
     backend->state = &t;
-    test::prepareUserMatch(t, *s);
+    random = test::prepareUserMatch(t, *s);
   }
 
-  void play() { exitCode = test::runScreen([this] { playFixture(*s, t, 12); }); }
+  void play() { exitCode = test::runScreen([this] { playFixture(*s, t, random, 12); }); }
   int user() const { return t.userTeam; }
   int other() const { return t.match.sideA == t.userTeam ? t.match.sideB : t.match.sideA; }
 };
@@ -277,7 +278,7 @@ TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
   TournamentState t = makeTournamentState({4, 1, 3});
   auto s = test::makeScriptedServices(test::standingAnswers(), kUserWinsToss);
   s->setScreenMode(ScreenMode::Graphics);
-  test::prepareUserMatch(t, *s);
+  const RandomDraw random = test::prepareUserMatch(t, *s);
   setupStage(t.run(), t.save.position, kKindWorldCup);
   t.tournamentKind = kKindWorldCup;
   t.week = 7;
@@ -285,7 +286,7 @@ TEST(UserMatch, WorldCupKnockOutEndsOnTheOtherResultsScreen) {
   t.fixtures()[kFirstSemiFinal] = {static_cast<Int16>(t.userTeam), 3};
   t.match.sideA = static_cast<Int16>(t.userTeam);
   t.match.sideB = 3;
-  playFixture(*s, t, 7);
+  playFixture(*s, t, random, 7);
   expectCardsAddUp(t, t.match.sideA);
   expectCardsAddUp(t, t.match.sideB);
   const std::string text = test::screenText(*s);
@@ -485,9 +486,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Dispatcher,
 struct QuickBatch {
   TournamentState t = makeTournamentState({3, 1, 3});
   std::unique_ptr<ScreenServices> s;
+  RandomDraw random = test::generatorDraws(5);
   explicit QuickBatch(const std::string& script) : s(test::makeScriptedServices(script, 5)) {
     s->setScreenMode(ScreenMode::Graphics);
-    t.random = test::generatorDraws(5);
     t.tournamentKind = kKindSouthAfrica;
     t.week = 0;
   }
@@ -505,7 +506,7 @@ TEST(Batch, DrawnSemiFinalIsReplayedAtOnceAfterAKey) {
   b.fixture(kFirstSemiFinal, 0, 2);
   b.t.batchFirst = kFirstSemiFinal;
   b.t.batchLast = kFirstSemiFinal;
-  playBatch(*b.s, b.t);
+  playBatch(*b.s, b.t, b.random);
   EXPECT_EQ(b.t.currentMatch, kFirstSemiFinal);
   EXPECT_EQ(b.t.match.drawn, 0);
   EXPECT_EQ(b.t.replayFlag, 0);
@@ -574,7 +575,7 @@ TEST(Batch, DrawnLeagueMatchIsNotReplayed) {
   b.fixture(4, 2, 3);
   b.t.batchFirst = 3;
   b.t.batchLast = 4;
-  playBatch(*b.s, b.t);
+  playBatch(*b.s, b.t, b.random);
   EXPECT_EQ(b.t.currentMatch, 4);
   EXPECT_EQ(b.t.matchResult[3], kMatchDrawn);
   EXPECT_NE(b.t.matchResult[4], kNotPlayed);

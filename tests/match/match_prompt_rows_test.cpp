@@ -100,6 +100,7 @@ struct PromptRun {
   std::unique_ptr<ScreenServices> s;
   std::filesystem::path dumps;
   int exitCode = -1;
+  RandomDraw random;  // the run's draws where the squads left them
 
   PromptRun(const std::string& script, std::unique_ptr<HeadlessBackend> backend = std::make_unique<HeadlessBackend>())
       : t(test::makeTournamentState({1, 1, 3})) {
@@ -110,9 +111,9 @@ struct PromptRun {
     settings.seed = static_cast<std::int64_t>(kUserWinsToss);
     s = std::make_unique<ScreenServices>(std::move(backend), settings);
     s->setScreenMode(ScreenMode::Graphics);
-    test::prepareUserMatch(t, *s);
+    random = test::prepareUserMatch(t, *s);
   }
-  void play() { exitCode = test::runScreen([this] { playFixture(*s, t, 12); }); }
+  void play() { exitCode = test::runScreen([this] { playFixture(*s, t, random, 12); }); }
 };
 
 TEST(MatchPromptRows, FieldAndStrategyScreensShowTheFieldAfterAShotDecidedOutOfSight) {

@@ -266,6 +266,13 @@ TEST(ScorecardText, ASimulatedInningsShowsItsLastBowlersPartOver) {
       << "the first innings' bowler has whole overs only";
 }
 
+// The matches of two saves one after the other: two, then three (two of them simulated, with
+// innings rows).
+std::vector<MatchRecord> firstSaveMatches() { return {quickMatch(0, "England", "India", 240, 201), simulatedMatch(1)}; }
+std::vector<MatchRecord> secondSaveMatches() {
+  return {simulatedMatch(2), quickMatch(3, "India", "Pakistan", 150, 151), simulatedMatch(4)};
+}
+
 // Whether the scorebook's numbers are 1..count, each once, in matches.csv and the scorecards.
 void expectNumbersOnce(int count) {
   const std::vector<std::string> cards = scorecardsIn("scorebook");
@@ -309,8 +316,8 @@ TEST(ScorebookSave, AScorebookThatCannotBeWrittenNowLosesNoMatchAndCatchesUpAtTh
     const fs::path dir = test::scratchDirectory("scorebook-behind");
     test::inDirectory(dir, [&] {
       fs::create_directories("kavsaves");
-      const std::vector<MatchRecord> first = {quickMatch(0, "England", "India", 240, 201), simulatedMatch(1)};
-      const std::vector<MatchRecord> second = {simulatedMatch(2), quickMatch(3, "India", "Pakistan", 150, 151), simulatedMatch(4)};
+      const std::vector<MatchRecord> first = firstSaveMatches();
+      const std::vector<MatchRecord> second = secondSaveMatches();
       const std::vector<MatchRecord> third = {quickMatch(5, "New Zealand", "Pakistan", 180, 199)};
       ASSERT_TRUE(commitSaveFiles(scorebookSave(first, Squad{}).files).ok());
       c.spoil();
@@ -396,8 +403,8 @@ TEST(ScorebookSave, TheMatchesOfASetGivenUpForTheOneBeforeItAreMovedAsideWholeAn
     const fs::path dir = test::scratchDirectory("scorebook-follows");
     test::inDirectory(dir, [&] {
       fs::create_directories("kavsaves");
-      const std::vector<MatchRecord> first = {quickMatch(0, "England", "India", 240, 201), simulatedMatch(1)};
-      const std::vector<MatchRecord> given = {simulatedMatch(2), quickMatch(3, "India", "Pakistan", 150, 151), simulatedMatch(4)};
+      const std::vector<MatchRecord> first = firstSaveMatches();
+      const std::vector<MatchRecord> given = secondSaveMatches();
       const std::vector<MatchRecord> again = {simulatedMatch(2)};
       ASSERT_TRUE(commitSaveFiles(scorebookSave(first, Squad{}).files).ok());
       const std::string markBefore = readFile("kavsaves/scorebook.mark");

@@ -191,10 +191,10 @@ void addScreensOfAMatch(char toss, std::vector<Screen>& screens) {
   backend->services = s.get();
   backend->screens = &screens;
   backend->name = toss == 'b' ? "match batting" : "match fielding";
-  test::prepareUserMatch(t, *s);
+  const RandomDraw random = test::prepareUserMatch(t, *s);
   s->setKeyTrap(TrapKey::F9, [] {});
   s->enableKeyTrap(TrapKey::F9, true);
-  EXPECT_EQ(test::runScreen([&] { playFixture(*s, t, 12); }), test::kScreenReturned);
+  EXPECT_EQ(test::runScreen([&] { playFixture(*s, t, random, 12); }), test::kScreenReturned);
 }
 
 const std::vector<Screen>& theScreens() {
@@ -425,8 +425,8 @@ TEST_P(BothPalettes, TheWindowShowsTheScreenInTheGamesColoursOrTheReadableOnes) 
   settings.seed = 3;
   auto s = std::make_unique<ScreenServices>(std::make_unique<HeadlessBackend>(), settings);
   s->setScreenMode(ScreenMode::Graphics);
-  test::prepareUserMatch(t, *s);
-  ASSERT_EQ(test::runScreen([&] { playFixture(*s, t, 12); }), kExitScriptRanOut);
+  const RandomDraw random = test::prepareUserMatch(t, *s);
+  ASSERT_EQ(test::runScreen([&] { playFixture(*s, t, random, 12); }), kExitScriptRanOut);
   const Page& page = static_cast<const ScreenServices&>(*s).page();
   const PixelRect whole{0, 0, kPageWidth, kPageHeight};
   RgbPage game;

@@ -36,11 +36,11 @@ std::string standingAnswers(const AnswerPolicy& p) {
          "</answer>\n";
 }
 
-void prepareUserMatch(TournamentState& t, ScreenServices& s) {
+RandomDraw prepareUserMatch(TournamentState& t, ScreenServices& s) {
   buildConstantTables(t.riskLevelNames, t.recordLabels);
   // The run's generator, seeded as the program body seeds it.
-  t.random = generatorDraws(s.startingSeed());
-  prepareSquads(t.save, t.selection(), t.sides(), t.random);
+  const RandomDraw random = generatorDraws(s.startingSeed());
+  prepareSquads(t.save, t.selection(), t.sides(), random);
   setupStage(t.run(), t.save.position, kKindEngland);
   t.tournamentKind = kKindEngland;
   t.currentMatch = 0;
@@ -49,6 +49,7 @@ void prepareUserMatch(TournamentState& t, ScreenServices& s) {
   t.showTournamentMenu = [&s] { drawMenuFrame(s); };
   s.setKeyTrap(TrapKey::Up, [&s, &t] { moveHighlight(s, t, -1); });
   s.setKeyTrap(TrapKey::Down, [&s, &t] { moveHighlight(s, t, +1); });
+  return random;
 }
 
 void OneRunBackend::pumpEvents(std::vector<KeyEvent>& keys, bool& close) {

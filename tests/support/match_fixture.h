@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/platform/headless_backend.h"
+#include "common/rules/random_draw.h"
 #include "common/screen/screen_services.h"
 #include "tournament/rules/tournament_state.h"
 
@@ -33,11 +34,12 @@ struct AnswerPolicy {
 // "Press 'C'", the running keys while a shot is in the field, and "x" for any other wait.
 std::string standingAnswers(const AnswerPolicy& policy = {});
 
-// After makeTournamentState: the run's generator seeded with the services' starting seed, the
-// constant tables, the squads' condition drawn from it, the England series set up with fixture 0 as the match (sideA, sideB),
-// the tournament menu's hook drawing only the menu's frame, and the arrow traps moving the
-// highlight of whichever list is shown.
-void prepareUserMatch(TournamentState& t, ScreenServices& s);
+// After makeTournamentState: the constant tables, the squads' condition drawn from a generator
+// seeded with the services' starting seed, the England series set up with fixture 0 as the match
+// (sideA, sideB), the tournament menu's hook drawing only the menu's frame, and the arrow traps
+// moving the highlight of whichever list is shown. Returns the generator's draws where the
+// squads left them, for the match, as the program body hands its draws on.
+RandomDraw prepareUserMatch(TournamentState& t, ScreenServices& s);
 
 // A batsman who runs exactly one run on every shot into the field: a headless backend that
 // presses R once while the ball of a shot into the field is in the air, so that the key is

@@ -207,10 +207,10 @@ TEST(KeyTables, APromptIsItsRowsWordsLineByLine) {
   EXPECT_EQ(promptOf(HelpScreen::BowlerPrompt, 1), "'F' To Change Field Placings, 'S' To Change Strategy...");
   EXPECT_EQ(promptOf(HelpScreen::BowlerPrompt, 2), "");
   EXPECT_EQ(promptOf(HelpScreen::Tables), "");
-  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, "w"), "W = Include As Wicket Keeper (Total 1)");
-  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, "x"), "");
-  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, keys::kDown, 1), "to change the highlighted player");
-  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, keys::kDown, 2), "");
+  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, KeyAction::KeepWicket), "W = Include As Wicket Keeper (Total 1)");
+  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, KeyAction::ShowCharts), "");
+  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, KeyAction::MoveHighlight, 1), "to change the highlighted player");
+  EXPECT_EQ(wordsOf(HelpScreen::TeamSelection, KeyAction::MoveHighlight, 2), "");
 }
 
 }  // namespace

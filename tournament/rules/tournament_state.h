@@ -26,7 +26,6 @@
 #include "common/files/game_records.h"
 #include "common/files/numbers.h"
 #include "common/rules/highlight_list.h"
-#include "common/rules/random_draw.h"
 #include "common/rules/tournament_kinds.h"
 #include "common/screen_types.h"
 #include "match/rules/match_context.h"
@@ -161,10 +160,6 @@ struct TournamentState : TournamentRun, StageTables, TeamSelectionList, TeamShee
   // The ball's animation on the match screen, which only the match's screens draw from and
   // which lasts, as the program does, from one of the user's matches to the next.
   BallAnimation ballAnimation;
-
-  // The program's draws, as the rules and the match take them; the program body owns the
-  // generator.
-  RandomDraw random;
 
   // The tournament menu, which the tournament shows before each of the user's matches. The
   // program body sets it, so the fixture driver needs nothing of the menu's screens.
