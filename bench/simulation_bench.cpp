@@ -55,7 +55,10 @@ void BM_CalibrationTable10000(benchmark::State& state) {
     generator.seed(1);
     const kav::RandomDraw random = kav::drawsOf(generator);
     kav::CalibrationTally tally;
-    for (int match = 0; match < 10000; ++match) kav::playCalibrationMatch(t, random, tally);
+    kav::MatchContext game = t.matchContext();
+    for (int match = 0; match < 10000; ++match) {
+      kav::playCalibrationMatch(t.save, t.selection(), t.run(), game, random, tally);
+    }
     benchmark::DoNotOptimize(kav::calibrationTableText(tally, t.oversPerInnings(), "1"));
   }
 }

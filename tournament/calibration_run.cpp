@@ -74,8 +74,10 @@ int runCalibration(const SimulateRequest& request, std::string_view dataDirector
   const bool progress = host::errorOutputIsTerminal();
   const int step = request.matches >= 100 ? request.matches / 100 : 1;
   CalibrationTally tally;
+  // The match's context over the run's sides and fixture, made once: the run stands still.
+  MatchContext game = t.matchContext();
   for (int match = 0; match < request.matches; ++match) {
-    playCalibrationMatch(t, random, tally);
+    playCalibrationMatch(t.save, t.selection(), t.run(), game, random, tally);
     if (progress && (match + 1) % step == 0) {
       std::fprintf(stderr, "\r  %d of %d matches played", match + 1, request.matches);
       std::fflush(stderr);

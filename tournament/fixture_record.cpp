@@ -47,13 +47,13 @@ void beginFixtureRecord(MatchRecord& r, const TournamentRun& run, const SaveSetC
   r.date = isoDate(date);
 }
 
-void fileFixtureRecord(TournamentState& t) {
-  MatchRecord& r = t.record;
-  const MatchState& m = t.match;
+void fileFixtureRecord(MatchContext& game, std::vector<MatchRecord>& playedMatches) {
+  MatchRecord& r = game.record();
+  const MatchState& m = game.match();
   r.sideA = m.sideA;
   r.sideB = m.sideB;
-  r.nameA = t.teamName(m.sideA);
-  r.nameB = t.teamName(m.sideB);
+  r.nameA = game.teamName(m.sideA);
+  r.nameB = game.teamName(m.sideB);
   if (r.kind == MatchKind::Simulated) {
     // Both innings are over when the simulation ends; its tables hold each side's whole innings.
     for (int k = 0; k < 2; ++k) {
@@ -62,8 +62,8 @@ void fileFixtureRecord(TournamentState& t) {
       in.fieldingSide = k == 0 ? m.sideB : m.sideA;
       in.striker = 0;
       in.nonStriker = 0;
-      r.innings[at(k)] = recordInnings(m, in, recordSideOf(t.matchContext(), in.battingSide), recordSideOf(t.matchContext(), in.fieldingSide),
-                                       t.oversPerInnings(), r.kind, true);
+      r.innings[at(k)] = recordInnings(m, in, recordSideOf(game, in.battingSide), recordSideOf(game, in.fieldingSide),
+                                       game.oversPerInnings(), r.kind, true);
     }
   }
   if (r.kind == MatchKind::Quick) {
@@ -72,7 +72,7 @@ void fileFixtureRecord(TournamentState& t) {
       const int team = k == 0 ? m.sideA : m.sideB;
       InningsRecord& in = r.innings[at(k)];
       in.team = static_cast<Int16>(team);
-      in.teamName = t.teamName(team);
+      in.teamName = game.teamName(team);
       in.total = m.score[at(team)];
       in.overs = m.oversDone[at(team)];
       in.balls = m.ballsDone[at(team)];
@@ -83,7 +83,7 @@ void fileFixtureRecord(TournamentState& t) {
     r.winner = r.drawn ? Int16{-1} : (a > b ? m.sideA : m.sideB);
     r.loser = r.drawn ? Int16{-1} : (a > b ? m.sideB : m.sideA);
     r.resultLine = r.drawn ? r.nameA + " drew with " + r.nameB
-                           : t.teamName(r.winner) + " beat " + t.teamName(r.loser);
+                           : game.teamName(r.winner) + " beat " + game.teamName(r.loser);
     r.margin = r.drawn ? std::string() : std::to_string(a > b ? a - b : b - a) + " runs";
     // Two totals of sides that never met at the crease: the margin is the difference of the
     // totals, with no batting order and no chase behind it.
@@ -92,7 +92,7 @@ void fileFixtureRecord(TournamentState& t) {
   } else {
     recordResultOf(r, m);
   }
-  t.playedMatches.push_back(r);
+  playedMatches.push_back(r);
 }
 
 }  // namespace kav

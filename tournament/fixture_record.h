@@ -3,6 +3,10 @@
 // place in the career (year, tournament, stage, fixture, ground, sides), each innings taken in
 // by the match when it closes (match/innings_record.h), the result added at the end, then kept
 // with the run's matches.
+#include <string>
+#include <vector>
+
+#include "match/rules/match_context.h"
 #include "match/rules/match_record.h"
 #include "tournament/rules/tournament_state.h"
 
@@ -15,7 +19,8 @@ std::string stageText(const TournamentRun& run);
 // `date` is the day of the player's clock ("mm-dd-yyyy"), kept as "yyyy-mm-dd".
 void beginFixtureRecord(MatchRecord& record, const TournamentRun& run, const SaveSetContents& save, MatchKind kind,
                         const std::string& date = {});
-// The sides in batting order, the result, then the record kept with the run's matches.
-void fileFixtureRecord(TournamentState& t);
+// The record of the fixture the match's context plays: the sides in batting order, the result,
+// then the record kept with the run's matches (`playedMatches`).
+void fileFixtureRecord(MatchContext& game, std::vector<MatchRecord>& playedMatches);
 
 }  // namespace kav

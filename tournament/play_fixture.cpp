@@ -56,7 +56,8 @@ void playFixture(ScreenServices& s, TournamentState& t, const RandomDraw& random
   if (t.year < 4 && !userPlays) {
     beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Quick, s.todayDate());
     decideQuickly(t.match, t.run(), t.save.teams, random);
-    fileFixtureRecord(t);
+    MatchContext game = t.matchContext();
+    fileFixtureRecord(game, t.playedMatches);
     recordResult(t.run(), t.stage(), t.match, t.save);
     return;
   }
@@ -65,8 +66,8 @@ void playFixture(ScreenServices& s, TournamentState& t, const RandomDraw& random
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, random);
-    fileFixtureRecord(t);
-    showResultBox(s, t.matchContext(), summaryRow);
+    fileFixtureRecord(game, t.playedMatches);
+    showResultBox(s, game, summaryRow);
   } else {
     if (t.showTournamentMenu) t.showTournamentMenu();
     beginFixtureRecord(t.record, t.run(), t.save, MatchKind::BallByBall, s.todayDate());
@@ -75,11 +76,11 @@ void playFixture(ScreenServices& s, TournamentState& t, const RandomDraw& random
     showHeadToHeadAndToss(s, game, random);
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     playUserInnings(s, game, random);
-    fileFixtureRecord(t);
+    fileFixtureRecord(game, t.playedMatches);
     updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, random);
     if (t.currentMatch >= kFirstSemiFinal && info.weeks > 0) {
       drawOtherResultsHeader(s, t.run());
-      showResultBox(s, t.matchContext(), summaryRow);
+      showResultBox(s, game, summaryRow);
     }
   }
   updateStatistics(t.run(), t.sides(), t.match, t.stage(), t.save, t.otherTeamFigures);

@@ -18,11 +18,11 @@ namespace kav {
 // blanks) and gives false.
 bool askQuitQuestion(ScreenServices& s, int row, HelpScreen page);
 
-// The tournament program's quit: the question at row 24, and under it, ending at column 80,
-// the warning that the tournament's matches so far are not kept. On yes the program ends at
-// once with nothing saved; otherwise the question is cleared, the warning's row is put back as
-// it was, and it returns.
-inline constexpr std::string_view kQuitWarning = "The matches of this tournament so far are not kept.";
+// The quit of a friendly match or a practice innings (a tournament asks its own question, which
+// can keep it): the question at row 24, and under it, ending at column 80, the warning that the
+// match is not kept. On yes the program ends at once with nothing saved; otherwise the question
+// is cleared, the warning's row is put back as it was, and it returns.
+inline constexpr std::string_view kQuitWarning = "Y ends the game at once and keeps nothing of this match.";
 void askQuit(ScreenServices& s);
 
 // The same prompt with its own warning row, and the answer in the caller's hands: `answer` takes

@@ -12,6 +12,7 @@
 
 #include "common/harness/exit_codes.h"
 #include "common/ui/help_pages.h"
+#include "common/ui/prompts.h"
 #include "tests/support/answer_scripts.h"
 #include "tests/support/csv_rows.h"
 #include "tests/support/dump_text.h"
@@ -110,6 +111,10 @@ TEST(FriendlyMatch, TheQuitQuestionAnsweredNoLeavesThePageAndF1ShowsItsHelpAtOnc
                                  "<when \"wins toss\"> <wait 1500> <shot toss> <F9> <when \"QUIT(Y/N)?\"> <shot question>"
                                  " <F1> <shot help> x <shot back> n <shot after>");
   ASSERT_EQ(run.exitCode, kav::kExitScriptRanOut) << run.stderrText << run.readDump("last.txt");
+  // A friendly is no tournament: the row under the question says that this match is not kept.
+  const test::Dump question = test::parseDump(run.readDump("question.txt"));
+  EXPECT_TRUE(question.contains(std::string(kav::kQuitWarning))) << run.readDump("question.txt");
+  EXPECT_FALSE(question.contains("tournament")) << run.readDump("question.txt");
   const test::Dump help = test::parseDump(run.readDump("help.txt"));
   EXPECT_TRUE(help.contains(std::string(kav::helpPageOf(kav::HelpScreen::QuitQuestion).rows[0].line)))
       << run.readDump("help.txt");

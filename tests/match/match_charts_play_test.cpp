@@ -82,7 +82,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   computeMatchRatings(t, t.match, t.userTeam, t.level);
   MatchContext game = t.matchContext();
   simulateMatch(game, test::seededDraws(17));
-  fileFixtureRecord(t);
+  fileFixtureRecord(game, t.playedMatches);
   ASSERT_EQ(t.playedMatches.size(), 1u);
   const MatchRecord& r = t.playedMatches[0];
   ASSERT_TRUE(recordHasCharts(r));

@@ -227,7 +227,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, test::seededDraws(seed));
-    fileFixtureRecord(t);
+    fileFixtureRecord(game, t.playedMatches);
     ASSERT_EQ(t.playedMatches.size(), 1u);
     const MatchRecord& r = t.playedMatches[0];
     EXPECT_EQ(r.stage, "League");
@@ -274,7 +274,7 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     computeMatchRatings(t, t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, test::seededDraws(seed));
-    fileFixtureRecord(t);
+    fileFixtureRecord(game, t.playedMatches);
     auto s = test::makeScriptedServices("");
     showResultBox(*s, t.matchContext(), 12);
     const MatchRecord& r = t.playedMatches.at(0);

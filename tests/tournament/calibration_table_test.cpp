@@ -72,7 +72,8 @@ TEST(CalibrationTable, TheSameSeedPlaysTheSameMatches) {
     generator.seed(seed);
     const RandomDraw random = drawsOf(generator);
     CalibrationTally tally;
-    for (int match = 0; match < 200; ++match) playCalibrationMatch(t, random, tally);
+    MatchContext game = t.matchContext();
+    for (int match = 0; match < 200; ++match) playCalibrationMatch(t.save, t.selection(), t.run(), game, random, tally);
     return calibrationTableText(tally, t.oversPerInnings(), "");
   };
   const std::string first = run(11);

@@ -47,7 +47,7 @@ TEST_P(PromptAskQuit, EndsOnYesAndOtherwiseClearsThePrompt) {
     EXPECT_EQ(test::runScreen([&] { askQuit(*s); }), kav::kExitNormal) << "the program ended after " << c.answer;
     EXPECT_EQ(textAt(*s, 24, 70, 10), "QUIT(Y/N)?");
     // The warning stood under the question, ending at the last column.
-    EXPECT_EQ(textAt(*s, 25, 30, 51), "The matches of this tournament so far are not kept.");
+    EXPECT_EQ(textAt(*s, 25, 25, 56), "Y ends the game at once and keeps nothing of this match.");
   } else {
     // Something on the warning's row, to be put back after the answer.
     s->setColor(4, 1);

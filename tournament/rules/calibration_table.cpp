@@ -46,18 +46,19 @@ void beginCalibration(TournamentRun& run) {
   run.userTeam = -1;  // no side is the user's: no level's bonus
 }
 
-void playCalibrationMatch(TournamentState& t, const RandomDraw& random, CalibrationTally& tally) {
-  if (tally.matches % kMatchesPerWorldCup == 0) prepareSquads(t.save, t.selection(), t.sides(), random);
+void playCalibrationMatch(SaveSetContents& save, TeamSelectionList& selection, const TournamentRun& run,
+                          MatchContext& game, const RandomDraw& random, CalibrationTally& tally) {
+  if (tally.matches % kMatchesPerWorldCup == 0) prepareSquads(save, selection, game.sides(), random);
   const int a = static_cast<int>(random() * static_cast<float>(kTeamCount)) % kTeamCount;
   int b = static_cast<int>(random() * static_cast<float>(kTeamCount - 1)) % (kTeamCount - 1);
   if (b >= a) ++b;
-  t.match = MatchState{};
-  t.match.sideA = static_cast<Int16>(a);
-  t.match.sideB = static_cast<Int16>(b);
-  computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
-  MatchContext game = t.matchContext();
+  MatchState& m = game.match();
+  m = MatchState{};
+  m.sideA = static_cast<Int16>(a);
+  m.sideB = static_cast<Int16>(b);
+  computeMatchRatings(game.sides(), m, run.userTeam, run.level);
   simulateMatch(game, random);
-  tallyCalibrationMatch(tally, t.match, t.save.teams);
+  tallyCalibrationMatch(tally, m, save.teams);
 }
 
 void tallyCalibrationMatch(CalibrationTally& tally, const MatchState& m, const Teams& teams) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/rules/random_draw.h"
+#include "match/rules/match_context.h"
 #include "tournament/rules/tournament_state.h"
 
 namespace kav {
@@ -25,10 +26,12 @@ struct CalibrationTally {
 // A run of the table: the nine sides as the data files give them, in a World Cup.
 void beginCalibration(TournamentRun& run);
 
-// Plays the next match of the run: two different sides drawn at random, their squads' fitness
-// and form drawn afresh every 31 matches (a World Cup's worth), their match ratings, the
-// simulated match; then its figures into the tally.
-void playCalibrationMatch(TournamentState& t, const RandomDraw& random, CalibrationTally& tally);
+// Plays the next match of the run over the match's context (the sides and the fixture): two
+// different sides drawn at random, their squads' fitness and form drawn afresh every 31 matches
+// (a World Cup's worth) from the save set's squads through the selection list, their match
+// ratings at the run's level, the simulated match; then its figures into the tally.
+void playCalibrationMatch(SaveSetContents& save, TeamSelectionList& selection, const TournamentRun& run,
+                          MatchContext& game, const RandomDraw& random, CalibrationTally& tally);
 
 // The figures of one finished simulated match into the tally (a lower team rating is the
 // better side).
