@@ -20,7 +20,7 @@ void BM_SimulateMatch50Overs(benchmark::State& state) {
     t.match.sideA = static_cast<kav::Int16>(fixture % kav::kTeamCount);
     t.match.sideB = static_cast<kav::Int16>((fixture + 1 + fixture / kav::kTeamCount % 8) % kav::kTeamCount);
     if (t.match.sideB == t.match.sideA) t.match.sideB = static_cast<kav::Int16>((t.match.sideA + 1) % kav::kTeamCount);
-    kav::computeMatchRatings(t, t.match, t.userTeam, t.level);
+    kav::computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     kav::MatchContext game = t.matchContext();
     kav::simulateMatch(game, random);
     benchmark::DoNotOptimize(t.match.score.data());
@@ -37,7 +37,7 @@ void BM_FixtureResetAndRatings(benchmark::State& state) {
     t.match = kav::MatchState{};
     t.match.sideA = static_cast<kav::Int16>(fixture % kav::kTeamCount);
     t.match.sideB = static_cast<kav::Int16>((fixture + 1) % kav::kTeamCount);
-    kav::computeMatchRatings(t, t.match, t.userTeam, t.level);
+    kav::computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     benchmark::DoNotOptimize(t.batRating.data());
     ++fixture;
   }

@@ -58,7 +58,7 @@ int main() {
     t.match = kav::MatchState{};
     t.match.sideA = static_cast<kav::Int16>(a);
     t.match.sideB = static_cast<kav::Int16>(b);
-    kav::computeMatchRatings(t, t.match, t.userTeam, t.level);
+    kav::computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     kav::MatchContext game = t.matchContext();
     kav::simulateMatch(game, random);
 

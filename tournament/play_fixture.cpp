@@ -63,7 +63,7 @@ void playFixture(ScreenServices& s, TournamentState& t, const RandomDraw& random
   }
   if (!userPlays) {
     beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated, s.todayDate());
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, random);
     fileFixtureRecord(game, t.playedMatches);
@@ -74,7 +74,7 @@ void playFixture(ScreenServices& s, TournamentState& t, const RandomDraw& random
     buildTeamSheet(t.sides(), t.selection(), t.save, t.userTeam);
     UserMatch game = t.userMatch();
     showHeadToHeadAndToss(s, game, random);
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     playUserInnings(s, game, random);
     fileFixtureRecord(game, t.playedMatches);
     updateCondition(t.save.squad, t.sides(), t.match, t.userTeam, random);

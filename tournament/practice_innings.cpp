@@ -50,7 +50,7 @@ void runPracticeInnings(ScreenServices& s, const NetsRequest& request, NetsCoach
     const auto ti = static_cast<std::size_t>(team);
     t.match.teamTotals[ti] = headToHeadTotals(t.placeAttributes[ti]);
   }
-  computeMatchRatings(t, t.match, t.userTeam, t.level);
+  computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
   UserMatch game = t.userMatch();
   coach.innings = &t.innings;
   coach.animation = &t.ballAnimation;

@@ -30,7 +30,7 @@ void playWorldCup(ScreenServices& s, TournamentState& t, const RandomDraw& rando
     }
     // week is now 7, the weeks' count: the semi-finals.
     rankTable(t.run(), t.save.teams, t.save.position);
-    pairWorldCupSemiFinals(t.save.position, t);
+    pairWorldCupSemiFinals(t.save.position, t.run());
   }
   finishStage(s, t, random);
   waitForKey(s, KeyWait::AnyKey, HelpScreen::Results);

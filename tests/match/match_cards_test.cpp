@@ -520,7 +520,7 @@ TEST(OtherResults, TheWeeksThreeOtherMatchesShareOneScreen) {
     t.match.sideB = t.fixtures()[at(j)][1];
     ASSERT_NE(t.match.sideA, t.userTeam);
     ASSERT_NE(t.match.sideB, t.userTeam);
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, seededDraws(static_cast<std::uint32_t>(j)));
     showResultBox(*s, t.matchContext(), 7 * j - 2);

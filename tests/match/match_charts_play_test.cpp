@@ -79,7 +79,7 @@ TEST(ChartsOfASimulatedMatch, AreDrawnFromItsRecord) {
   t.match.sideA = 3;
   t.match.sideB = 6;
   beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated);
-  computeMatchRatings(t, t.match, t.userTeam, t.level);
+  computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
   MatchContext game = t.matchContext();
   simulateMatch(game, test::seededDraws(17));
   fileFixtureRecord(game, t.playedMatches);

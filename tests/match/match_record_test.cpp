@@ -224,7 +224,7 @@ TEST(SimulatedMatchRecord, AddsUpAndAgreesWithTheTablesOverManyMatches) {
     t.match.sideA = static_cast<Int16>(2 + seed % 7);
     t.match.sideB = static_cast<Int16>(t.match.sideA == 8 ? 2 : t.match.sideA + 1);
     beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated);
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, test::seededDraws(seed));
     fileFixtureRecord(game, t.playedMatches);
@@ -271,7 +271,7 @@ TEST(SimulatedMatchRecord, EqualsItsResultBox) {
     t.match.sideB = t.fixtures()[1][1];
     ASSERT_NE(t.match.sideA, t.userTeam);
     beginFixtureRecord(t.record, t.run(), t.save, MatchKind::Simulated);
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     MatchContext game = t.matchContext();
     simulateMatch(game, test::seededDraws(seed));
     fileFixtureRecord(game, t.playedMatches);

@@ -128,7 +128,7 @@ class SimulatedWorldCup : public ::testing::Test {
     TournamentState t = base;
     t.match.sideA = static_cast<Int16>(a);
     t.match.sideB = static_cast<Int16>(b);
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     return t;
   }
   TournamentState base;

@@ -216,7 +216,7 @@ TEST(ComputeMatchRatings, FormulasClampsAndTheLevelBonus) {
     for (int place = 1; place <= kElevenSize; ++place) {
       t.placeAttributes[static_cast<std::size_t>(rated)][static_cast<std::size_t>(place)] = c.attributes;
     }
-    computeMatchRatings(t, t.match, t.userTeam, t.level);
+    computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
     const auto ri = static_cast<std::size_t>(rated);
     for (int place = 1; place <= kElevenSize; ++place) EXPECT_EQ(t.batRating[ri][static_cast<std::size_t>(place)], c.batRating) << c.what;
     for (int slot : kBowlingSlotOrder) EXPECT_EQ(t.bowlRating[ri][static_cast<std::size_t>(slot)], c.bowlRating) << c.what;
@@ -236,7 +236,7 @@ TEST(ComputeMatchRatings, BowlersAreRatedFromTheirPlacesAndBothSidesAreRated) {
       t.placeAttributes[static_cast<std::size_t>(team)][static_cast<std::size_t>(place)] = {16, 3, bowling, 16};
     }
   }
-  computeMatchRatings(t, t.match, t.userTeam, t.level);
+  computeMatchRatings(t.sides(), t.match, t.userTeam, t.level);
   for (int team : {a, b}) {
     const auto& bowl = t.bowlRating[static_cast<std::size_t>(team)];
     EXPECT_EQ(bowl[1], 8) << team;

@@ -366,7 +366,7 @@ TEST(WorldCupSemiFinals, TheUsersSemiFinalIsAlwaysFixture28) {
     TournamentState t = smallState(4, c.user);
     setupStage(t.run(), t.save.position, kKindWorldCup);
     for (std::size_t p = 0; p < 4; ++p) t.save.position.standingsOrder[p][kKindWorldCup] = static_cast<Int16>(table[p]);
-    pairWorldCupSemiFinals(t.save.position, t);
+    pairWorldCupSemiFinals(t.save.position, t.run());
     EXPECT_EQ(t.fixtures()[kFirstSemiFinal], c.first) << "user " << c.user;
     EXPECT_EQ(t.fixtures()[kSecondSemiFinal], c.second) << "user " << c.user;
     EXPECT_EQ(t.currentMatch, kFirstSemiFinal);
