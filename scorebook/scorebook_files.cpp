@@ -244,14 +244,30 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   const FileError unread = readCsvFiles(kCareerCsvFiles, old);
   const bool oldRead = unread.ok();
   if (oldRead) number = std::max(number, lastMatchNumber(old.matches) + 1);
-  // The matches of a set given up for the one before it leave the scorebook first.
   const std::array<CsvOnDisk, 6> onDisk = {{{kMatchesCsvFile, kMatchesHeader, &old.matches},
                                             {kInningsCsvFile, kInningsHeader, &old.innings},
                                             {kBowlingCsvFile, kBowlingHeader, &old.bowling},
                                             {kTotalsCsvFile, kTotalsHeader, &old.totals},
                                             {kOversCsvFile, kOversHeader, &old.overs},
                                             {kDeliveriesCsvFile, kDeliveriesHeader, &old.deliveries}}};
-  if ((save.failure = followLoadedSet(save.due, onDisk, oldRead, number, save.followed))) {
+  // The scorebook of another career (a new career's whose old scorebook could not be moved
+  // aside) keeps that career's name, date and players' statistics; the new career's matches
+  // follow its matches, as the player was told. A note that cannot be read now says nothing of
+  // whose it is: the save's entries are kept due, as for a CSV file that cannot be read.
+  bool ownCareer = true;
+  std::string note;
+  FileError noteUnread;
+  if (user != nullptr) {
+    note = "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n";
+    std::string noteOnDisk;
+    noteUnread = readExisting(kCareerNoteFile, noteOnDisk);
+    ownCareer = noteUnread || noteOnDisk.empty() || noteOnDisk == note;
+  }
+  // The matches of a set given up for the one before it leave the scorebook first: only a
+  // scorebook known to be this career's, since a mark says how far this career's scorebook had
+  // got (a set copied or imported without its scorebook brings a mark that speaks of another).
+  const bool mayMove = oldRead && ownCareer && noteUnread.ok();
+  if ((save.failure = followLoadedSet(save.due, onDisk, mayMove, number, save.followed))) {
     save.ok = false;
     return save;
   }
@@ -274,19 +290,6 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   }
   save.lastMatch = number - 1;
   if (!matches.empty()) addCsvEntries(save.entries, kCareerCsvFiles, rows);
-  // The scorebook of another career (a new career's whose old scorebook could not be moved
-  // aside) keeps that career's name, date and players' statistics; the new career's matches
-  // follow its matches, as the player was told. A note that cannot be read now says nothing of
-  // whose it is: the save's entries are kept due, as for a CSV file that cannot be read.
-  bool ownCareer = true;
-  std::string note;
-  FileError noteUnread;
-  if (user != nullptr) {
-    note = "Name: " + user->userName + "\r\nStarted: " + user->startDate + "\r\n";
-    std::string noteOnDisk;
-    noteUnread = readExisting(kCareerNoteFile, noteOnDisk);
-    ownCareer = noteUnread || noteOnDisk.empty() || noteOnDisk == note;
-  }
   if (oldRead && ownCareer) {
     // Counted over every row: those on the disk, those still due and this save's.
     const auto all = [&](const std::string& bytes, std::string_view header, std::string_view name, const std::string& added) {

@@ -15,7 +15,8 @@
 // the scorebook lists each match the set keeps once.
 //
 // Without a mark (a career saved before marks were kept, a set kept without one) nothing is
-// moved. When a CSV file cannot be read now, nothing is moved either: its rows stay where they
+// moved. When a CSV file cannot be read now, or the scorebook is another career's (a set
+// copied or imported without its scorebook), nothing is moved either: its rows stay where they
 // are and the year's matches follow them, as the matches of a career always have.
 //
 // The mark: one record, "KAVALLO SCOREBOOK MARK" and the number.
@@ -50,7 +51,8 @@ struct ScorebookFollowed {
 // Moves aside what the scorebook holds past the mark of the set that loaded (see above):
 // `due` becomes the entries that do it followed by the entries still due up to the mark, the
 // CSV files' bytes lose their rows past it, and `nextNumber` becomes the number after the mark.
-// `csvRead` false: the CSV files could not be read now, and nothing is moved. A mark, listing
+// `csvRead` false: the CSV files could not be read now, or the scorebook is not known to be
+// this career's (its career.txt names another or cannot be read), and nothing is moved. A mark, listing
 // or scorecard that cannot be read now is the error (the save cannot be made now); a damaged
 // mark is taken as none.
 FileError followLoadedSet(std::vector<ScorebookEntry>& due, std::array<CsvOnDisk, 6> csv, bool csvRead, int& nextNumber,

@@ -359,7 +359,7 @@ TEST(ScorebookSave, AScorebookThatCannotBeWrittenNowLosesNoMatchAndCatchesUpAtTh
 // three may be on the disk or still due, and the scorebook may be behind again at that save;
 // without a mark nothing is moved.
 TEST(ScorebookSave, TheMatchesOfASetGivenUpForTheOneBeforeItAreMovedAsideWholeAndTheirNumbersTakenAgain) {
-  enum class Third { Writes, Behind, CsvUnread };
+  enum class Third { Writes, Behind, CsvUnread, OtherCareer };
   struct Case {
     const char* name;
     bool behindAtSecond;  // the three matches kept due
@@ -374,6 +374,9 @@ TEST(ScorebookSave, TheMatchesOfASetGivenUpForTheOneBeforeItAreMovedAsideWholeAn
       // Rows that cannot be read cannot be moved: nothing is, and the matches follow them.
       {"a CSV file that cannot be read at the save after", false, Third::CsvUnread},
       {"no mark put back", false, Third::Writes, false},
+      // A set brought without its scorebook (a copy, the web page's import) beside the
+      // scorebook of another career: the mark speaks of another scorebook, nothing is moved.
+      {"the scorebook another career's", false, Third::OtherCareer},
   };
   // A directory where innings.csv goes (it cannot be read), or where career.csv goes (the CSV
   // files read, the scorebook cannot be written).
@@ -424,11 +427,19 @@ TEST(ScorebookSave, TheMatchesOfASetGivenUpForTheOneBeforeItAreMovedAsideWholeAn
         fs::remove("kavsaves/scorebook.mark");
       }
       const char* spoiledAtThird = c.third == Third::Behind ? "career.csv" : "innings.csv";
-      if (c.third != Third::Writes) spoil(spoiledAtThird);
-      const ScorebookSave third = scorebookSave(again, Squad{});
+      if (c.third == Third::Behind || c.third == Third::CsvUnread) spoil(spoiledAtThird);
+      UserRecord user;
+      user.userName = "Tam Orrin";
+      user.startDate = "03-01-2027";
+      const std::string otherNote = "Name: Wil Bessary\r\nStarted: 11-02-2025\r\n";
+      if (c.third == Third::OtherCareer) test::writeFile("scorebook/career.txt", otherNote);
+      const ScorebookSave third = c.third == Third::OtherCareer ? scorebookSave(again, Squad{}, &user) : scorebookSave(again, Squad{});
       ASSERT_TRUE(third.ok) << third.failure.message();
       ASSERT_TRUE(commitSaveFiles(third.files).ok());
-      if (!c.markPutBack || c.third == Third::CsvUnread) {
+      if (c.third == Third::OtherCareer) {
+        EXPECT_EQ(readFile("scorebook/career.txt"), otherNote) << "another career's note is kept";
+      }
+      if (!c.markPutBack || c.third == Third::CsvUnread || c.third == Third::OtherCareer) {
         EXPECT_FALSE(third.followed.moved);
         EXPECT_EQ(third.numbers, (std::vector<int>{6}));
         if (c.third == Third::CsvUnread) {
