@@ -235,17 +235,25 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark,
   };
   std::vector<Under> under;
   std::string line;
+  // A trap that runs while the line waits (the quit question of F9) prints elsewhere, in its own
+  // colour: the line goes on where it stands, in the colour it began in.
+  const int lineRow = row_;
+  int lineCol = col_;
+  const int lineColour = fg_;
   page_.cursorVisible = true;
   for (;;) {
-    page_.cursorRow = row_;
-    page_.cursorCol = col_;
+    page_.cursorRow = lineRow;
+    page_.cursorCol = lineCol;
     const std::string key = waitKey();
+    row_ = lineRow;
+    col_ = lineCol;
+    if (fg_ != lineColour) setColor(lineColour);
     const LineKey taken = keys(key);
     if (taken == LineKey::End) break;
     if (taken == LineKey::RubOut) {
       if (line.empty()) continue;
       line.pop_back();
-      --col_;
+      lineCol = --col_;
       restoreCell(row_, col_, under.back().cell, under.back().pixels.data());
       under.pop_back();
       continue;
@@ -258,6 +266,7 @@ std::string ScreenServices::readLine(std::string_view prompt, bool questionMark,
     under.push_back(saved);
     line += static_cast<char>(ch);
     putChar(ch);
+    lineCol = col_;
   }
   page_.cursorVisible = false;
   markDirty();

@@ -360,6 +360,27 @@ TEST(ScreenServices, ReadLineEditsAndStripsOuterBlanks) {
   EXPECT_EQ(s->cursorRow(), 11);
 }
 
+// F9's question asked while a line is typed prints at the bottom row in white and leaves the
+// cursor there; the line goes on after the characters typed before it, in its own colour.
+TEST(ScreenServices, ReadLineGoesOnWhereItStandsAfterATrapPrintedElsewhere) {
+  auto s = services(R"("1" <F9> "2" <Backspace> "3" <Enter>)");
+  s->setKeyTrap(kav::TrapKey::F9, [&s] {
+    s->setColor(15);
+    s->locate(24, 70);
+    s->printText("QUIT(Y/N)?");
+    s->locate(24, 70);
+    s->printText(std::string(10, ' '));
+  });
+  s->enableKeyTrap(kav::TrapKey::F9, true);
+  s->setColor(14);
+  s->locate(10, 6);
+  EXPECT_EQ(s->readLine("No", true), "13");
+  const kav::ScreenText text = kav::readScreenText(s->page());
+  EXPECT_EQ(text.lines[9].substr(5, 6), "No? 13");
+  EXPECT_EQ(text.colours[9].substr(9, 2), "ee") << "the typed figures keep the line's colour";
+  EXPECT_EQ(text.lines[23], std::string(80, ' ')) << "nothing typed went to the question's row";
+}
+
 TEST(RandomGenerator, DrawsAreSinglePrecisionInTheUnitIntervalAndReplay) {
   kav::RandomGenerator a;
   kav::RandomGenerator b;
