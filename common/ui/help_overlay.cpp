@@ -100,7 +100,11 @@ void showHelp(ScreenServices& s, HelpScreen screen, std::string_view programLine
     }
     ++row;
   }
-  if (!programLine.empty()) putText(page, lastUsed + 2, kTextColumn, programLine, kTextColour);
+  // The tournament's line tells what F9 does; at F9's own question it says nothing more.
+  const bool atTheQuestionItNames = screen == HelpScreen::TournamentQuit && programLine == kHelpQuitLine;
+  if (!programLine.empty() && !atTheQuestionItNames) {
+    putText(page, lastUsed + 2, kTextColumn, programLine, kTextColour);
+  }
   putText(page, kHelpBottomRow - 1, kTextColumn, kHelpFooter, kFooterColour);
 
   s.waitAnyPress();

@@ -158,6 +158,20 @@ TEST_P(HelpBox, AnotherTrapKeyClosesTheBoxWithoutRunningItsHandlerAndTheCareerHe
   EXPECT_EQ(box.find(kHelpQuitLine), std::string::npos);
 }
 
+// At the tournament's quit question the page has no line telling what F9 does: the player has
+// just pressed it.
+TEST_P(HelpBox, TheTournamentsQuitPageHasNoF9Line) {
+  HelpRun run("<F1> x y", GetParam().mode);
+  ScreenServices& s = *run.s;
+  installHelpKey(s, true);
+  HelpScope scope(s, HelpScreen::TournamentQuit);
+  EXPECT_EQ(s.waitKey(), "y");
+  std::string box;
+  for (const auto& line : run.backend->shown.lines) box += line + "\n";
+  EXPECT_NE(box.find(helpPageOf(HelpScreen::TournamentQuit).title), std::string::npos) << box;
+  EXPECT_EQ(box.find(kHelpQuitLine), std::string::npos) << box;
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HelpBox,
                          ::testing::Values(ModeCase{"graphics", ScreenMode::Graphics}, ModeCase{"text", ScreenMode::Text}),
                          [](const ::testing::TestParamInfo<ModeCase>& c) { return std::string(c.param.name); });
