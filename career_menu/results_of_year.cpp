@@ -99,7 +99,7 @@ void showResultsOfYear(ScreenServices& s, const CareerState& state, const YearOn
   const int year = state.year() - 1;
   if (!hasResults(year)) return;
   drawResultsOfYear(s, state, year, yearOne);
-  readKeyOf(s, HelpScreen::Results);
+  readKeyOf(s, HelpScreen::YearResults);
 }
 
 }  // namespace kav

@@ -47,7 +47,8 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::CareerAverages, "AVERAGES",
      {{{"B", A::SwitchView, "B  switches between batting and bowling", "B - Toggle BATTING/BOWLING   "},
       {"R", A::SwitchSet, "R  switches between career and recent averages", "R - Toggle CAREER/RECENT Averages    "},
-      {"C", A::Back, "C  goes back to the main menu", "C - Continue"}}}},
+      {"C", A::Back, "C  goes on: to the main menu, or after the sack", "C - Continue"},
+      "   to your career page."}}},
     {H::TournamentMenu, "TOURNAMENT MENU",
      {"Press the number of an item on the screen:", {"1", A::MenuItem, "1  plays your next match (or goes on)"},
       {"2", A::MenuItem, "2  changes the team selection"}, {"3", A::MenuItem, "3  the fixtures, then the table, in turn"},
@@ -157,6 +158,10 @@ const std::array<HelpPage, kHelpScreenCount> kHelpPages = {{
     {H::CareerQuit, "QUIT THE GAME?",
      {{{"Y", A::Quit, "Y  saves your career and ends the game: the next", "QUIT(Y/N)?"},
        "   start carries it on from this menu.", {kAny, A::Back, "Any other key goes back to the main menu."}}}},
+    {H::YearResults, "THE YEAR'S RESULTS",
+     {"The tournaments of the year just ended: each", "league's table, each knock-out's semi-finals",
+      "and final, each series' score, and who won it.", "Your team is shown in the bright colour.",
+      {kAny, A::Continue, "Any key goes on."}}},
 }};
 
 }  // namespace

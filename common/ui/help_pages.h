@@ -43,8 +43,9 @@ enum class HelpScreen : int {
   TournamentQuit,
   Coach,
   CareerQuit,
+  YearResults,
 };
-inline constexpr int kHelpScreenCount = 30;
+inline constexpr int kHelpScreenCount = 31;
 
 inline constexpr std::size_t kHelpLineCount = 9;
 // A screen's key table: its page's title and rows, one line of the help page each (unused rows

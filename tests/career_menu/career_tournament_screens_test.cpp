@@ -13,6 +13,7 @@
 #include "career_menu/rules/tournaments_of_year.h"
 #include "common/screen/screen_dump.h"
 #include "common/screen/screen_services.h"
+#include "common/ui/help_pages.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_services.h"
 
@@ -280,6 +281,19 @@ TEST_F(CareerScreens, MainMenuWithItsBalls) {
   EXPECT_EQ(menuBallPlace(1.5707964f).y, 345);
   EXPECT_EQ(s_->page().pixels[175 * kPageWidth + 630], 4);
   EXPECT_EQ(s_->page().pixels[175 * kPageWidth + 10], 4);
+}
+
+// The year's results wait on a page of their own: F1 there tells of the year's tournaments, not
+// of the results of the matches played without the user in a tournament.
+TEST(CareerScreensHelp, TheYearsResultsWaitOnTheirOwnPage) {
+  auto s = test::makeScriptedServices("<F1> x");
+  int shown = -1;
+  installHelpKey(*s, false);
+  s->setKeyTrap(TrapKey::F1, [&] { shown = s->helpScreen(); });
+  CareerState state = sampleCareer(3, 5);
+  showResultsOfYear(*s, state, YearOneResults{});
+  EXPECT_EQ(shown, static_cast<int>(HelpScreen::YearResults));
+  EXPECT_EQ(helpPageOf(HelpScreen::YearResults).title, "THE YEAR'S RESULTS");
 }
 
 }  // namespace
