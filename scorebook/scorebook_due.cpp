@@ -90,12 +90,8 @@ FileError asideName(std::string_view name, std::string& aside) {
 
 FileError notAFileForTheScorebook(std::string_view gameName, host::FileKind kind) {
   if (kind == host::FileKind::Directory) return platformError(EISDIR, gameName, "writing it");
-  FileError e;
-  e.kind = FileErrorKind::Platform;
-  e.code = kCodeBadFileMode;
-  e.file = std::string(gameName);
-  e.what = kind == host::FileKind::Link ? "a link stands where the file goes" : "not a regular file";
-  return e;
+  return fileFault(FileErrorKind::Platform, kCodeBadFileMode, gameName,
+                   kind == host::FileKind::Link ? "a link stands where the file goes" : "not a regular file");
 }
 
 // The entries in playing order, one per file: a later whole entry replaces an earlier one, rows
@@ -216,11 +212,7 @@ FileError loadScorebookDue(std::vector<ScorebookEntry>& entries) {
   std::string bytes;
   if (FileError e = readWholeFile(kScorebookDueFile, bytes)) return e;
   if (!readScorebookDue(bytes, entries)) {
-    FileError e;
-    e.kind = FileErrorKind::Unusable;
-    e.file = std::string(kScorebookDueFile);
-    e.what = "the scorebook's entries not yet written are not whole";
-    return e;
+    return fileFault(FileErrorKind::Unusable, 0, kScorebookDueFile, "the scorebook's entries not yet written are not whole");
   }
   return {};
 }

@@ -41,6 +41,16 @@ bool directoryOfExists(std::string_view file) {
 
 }  // namespace
 
+FileError fileFault(FileErrorKind kind, int code, std::string_view file, std::string what, std::string field) {
+  FileError e;
+  e.kind = kind;
+  e.code = code;
+  e.file = std::string(file);
+  e.field = std::move(field);
+  e.what = std::move(what);
+  return e;
+}
+
 FileError platformError(int err, std::string_view file, std::string_view doing) {
   FileError e;
   e.kind = FileErrorKind::Platform;

@@ -65,6 +65,10 @@ struct FileError {
   std::string message() const;
 };
 
+// An error found by the game itself rather than the host: its kind, failure code (0 for none),
+// the file, what is wrong and, when one field is at fault, that field.
+FileError fileFault(FileErrorKind kind, int code, std::string_view file, std::string what, std::string field = {});
+
 // The error for a failed operation on `file`, from the host's errno value. A name that is not
 // found is code 76 when its directory is missing too, else 53.
 FileError platformError(int err, std::string_view file, std::string_view doing);

@@ -264,32 +264,18 @@ FileError commitSaveFiles(std::span<const SaveFile> files) {
   StepBoundaries boundary;
   if (files.empty()) return {};
   if (files.size() > static_cast<std::size_t>(kMaxSetFiles)) {
-    FileError e;
-    e.kind = FileErrorKind::Platform;
-    e.code = kCodeBadFileName;
-    e.file = std::string(kSaveDirectory);
-    e.what = "too many files in one save";
-    return e;
+    return fileFault(FileErrorKind::Platform, kCodeBadFileName, kSaveDirectory, "too many files in one save");
   }
   Marker marker;
   for (const SaveFile& file : files) {
     std::string base = markerName(file.name);
     if (base.empty()) {
-      FileError e;
-      e.kind = FileErrorKind::Platform;
-      e.code = kCodeBadFileName;
-      e.file = file.name;
-      e.what = "bad file name for the save set (must be a plain name inside kavsaves or the scorebook)";
-      return e;
+      return fileFault(FileErrorKind::Platform, kCodeBadFileName, file.name,
+                       "bad file name for the save set (must be a plain name inside kavsaves or the scorebook)");
     }
     for (int i = 0; i < marker.count; ++i) {
       if (marker.entries[i].base == base) {
-        FileError e;
-        e.kind = FileErrorKind::Platform;
-        e.code = kCodeBadFileName;
-        e.file = file.name;
-        e.what = "the file is named twice in one save";
-        return e;
+        return fileFault(FileErrorKind::Platform, kCodeBadFileName, file.name, "the file is named twice in one save");
       }
     }
     marker.entries[marker.count++] = {base, file.remove};

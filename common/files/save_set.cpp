@@ -267,12 +267,7 @@ FileError setDisagreement(const SaveSetContents& set) {
   if (set.user.year != kMaxUserYear) return {};
   const PositionData& position = set.position;
   auto damage = [](std::string_view file, std::string field, std::string what) {
-    FileError e;
-    e.kind = FileErrorKind::Unusable;
-    e.file = std::string(file);
-    e.field = std::move(field);
-    e.what = std::move(what);
-    return e;
+    return fileFault(FileErrorKind::Unusable, 0, file, std::move(what), std::move(field));
   };
   if (!isTeamIndex(position.tableLeader)) {
     return damage(kUserRecordFile, "year",

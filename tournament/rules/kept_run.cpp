@@ -354,12 +354,7 @@ FileError setAsideKeptRun(std::vector<std::string>& keptAs) {
       if (kind == host::FileKind::Missing) aside = candidate;
     }
     if (aside.empty()) {
-      FileError e;
-      e.kind = FileErrorKind::Platform;
-      e.code = kCodePathAccess;
-      e.file = name;
-      e.what = "too many damaged copies are kept beside it already";
-      return e;
+      return fileFault(FileErrorKind::Platform, kCodePathAccess, name, "too many damaged copies are kept beside it already");
     }
     if (host::FileOutcome renamed = host::replaceFile(hostPath(name), hostPath(aside))) {
       return platformError(renamed.error, name, "setting it aside");

@@ -10,12 +10,7 @@ namespace kav {
 namespace {
 
 FileError outOfRange(std::string field, std::string what) {
-  FileError e;
-  e.kind = FileErrorKind::OutOfRange;
-  e.file = std::string(kPositionFile);
-  e.field = std::move(field);
-  e.what = std::move(what);
-  return e;
+  return fileFault(FileErrorKind::OutOfRange, 0, kPositionFile, std::move(what), std::move(field));
 }
 
 std::string number(int value) { return std::to_string(value); }
