@@ -70,13 +70,21 @@ std::string inFolder(std::string_view folder, std::string_view file) {
   return std::string(folder) + "\\" + std::string(file);
 }
 
+// The six CSV files of a folder of the scorebook, each with today's header and its text in
+// `files`: the one list of them.
+std::array<CsvOnDisk, 6> csvFilesOf(const CsvFileNames& names, MatchCsvFiles& files) {
+  return {{{names.matches, kMatchesHeader, &files.matches},
+           {names.innings, kInningsHeader, &files.innings},
+           {names.bowling, kBowlingHeader, &files.bowling},
+           {names.totals, kTotalsHeader, &files.totals},
+           {names.overs, kOversHeader, &files.overs},
+           {names.deliveries, kDeliveriesHeader, &files.deliveries}}};
+}
+
 // The CSV files of a folder of the scorebook as they stand; false when one cannot be read whole.
 FileError readCsvFiles(const CsvFileNames& names, MatchCsvFiles& files) {
-  FileError e;
-  if ((e = readExisting(names.matches, files.matches)) || (e = readExisting(names.innings, files.innings)) ||
-      (e = readExisting(names.bowling, files.bowling)) || (e = readExisting(names.totals, files.totals)) ||
-      (e = readExisting(names.overs, files.overs)) || (e = readExisting(names.deliveries, files.deliveries))) {
-    return e;
+  for (const CsvOnDisk& file : csvFilesOf(names, files)) {
+    if (FileError e = readExisting(file.name, *file.bytes)) return e;
   }
   return {};
 }
@@ -94,13 +102,9 @@ void addMatchRows(MatchCsvFiles& rows, const MatchRecord& record, int number, co
 
 // The rows of a save for each CSV file, as entries added at the end of the file as it stands
 // when the save is settled (scorebook_due.h).
-void addCsvEntries(std::vector<ScorebookEntry>& entries, const CsvFileNames& names, const MatchCsvFiles& rows) {
-  const std::pair<std::string_view, std::string_view> files[] = {
-      {names.matches, kMatchesHeader}, {names.innings, kInningsHeader}, {names.bowling, kBowlingHeader},
-      {names.totals, kTotalsHeader},   {names.overs, kOversHeader},     {names.deliveries, kDeliveriesHeader}};
-  const std::string* texts[] = {&rows.matches, &rows.innings, &rows.bowling, &rows.totals, &rows.overs, &rows.deliveries};
-  for (std::size_t i = 0; i < std::size(files); ++i) {
-    entries.push_back(ScorebookEntry{std::string(files[i].first), *texts[i], true, std::string(files[i].second)});
+void addCsvEntries(std::vector<ScorebookEntry>& entries, const CsvFileNames& names, MatchCsvFiles rows) {
+  for (const CsvOnDisk& file : csvFilesOf(names, rows)) {
+    entries.push_back(ScorebookEntry{std::string(file.name), std::move(*file.bytes), true, std::string(file.header)});
   }
 }
 
@@ -244,12 +248,7 @@ ScorebookSave scorebookSave(std::span<const MatchRecord> matches, const Squad& s
   const FileError unread = readCsvFiles(kCareerCsvFiles, old);
   const bool oldRead = unread.ok();
   if (oldRead) number = std::max(number, lastMatchNumber(old.matches) + 1);
-  const std::array<CsvOnDisk, 6> onDisk = {{{kMatchesCsvFile, kMatchesHeader, &old.matches},
-                                            {kInningsCsvFile, kInningsHeader, &old.innings},
-                                            {kBowlingCsvFile, kBowlingHeader, &old.bowling},
-                                            {kTotalsCsvFile, kTotalsHeader, &old.totals},
-                                            {kOversCsvFile, kOversHeader, &old.overs},
-                                            {kDeliveriesCsvFile, kDeliveriesHeader, &old.deliveries}}};
+  const std::array<CsvOnDisk, 6> onDisk = csvFilesOf(kCareerCsvFiles, old);
   // The scorebook of another career (a new career's whose old scorebook could not be moved
   // aside) keeps that career's name, date and players' statistics; the new career's matches
   // follow its matches, as the player was told. A note that cannot be read now says nothing of

@@ -107,13 +107,13 @@ bool readScorebookMark(const std::string& bytes, int& lastMatch) {
   return true;
 }
 
-FileError followLoadedSet(std::vector<ScorebookEntry>& due, std::array<CsvOnDisk, 6> csv, bool csvRead, int& nextNumber,
+FileError followLoadedSet(std::vector<ScorebookEntry>& due, std::array<CsvOnDisk, 6> csv, bool mayMove, int& nextNumber,
                           ScorebookFollowed& followed) {
   followed = {};
   int mark = 0;
   bool known = false;
   if (FileError e = loadMark(mark, known)) return e;
-  if (!known || nextNumber - 1 <= mark || !csvRead) return {};
+  if (!known || nextNumber - 1 <= mark || !mayMove) return {};
 
   // The first number no earlier move aside holds, on the disk or still due.
   std::vector<std::string> names;

@@ -51,11 +51,11 @@ struct ScorebookFollowed {
 // Moves aside what the scorebook holds past the mark of the set that loaded (see above):
 // `due` becomes the entries that do it followed by the entries still due up to the mark, the
 // CSV files' bytes lose their rows past it, and `nextNumber` becomes the number after the mark.
-// `csvRead` false: the CSV files could not be read now, or the scorebook is not known to be
+// `mayMove` false: the CSV files could not be read now, or the scorebook is not known to be
 // this career's (its career.txt names another or cannot be read), and nothing is moved. A mark, listing
 // or scorecard that cannot be read now is the error (the save cannot be made now); a damaged
 // mark is taken as none.
-FileError followLoadedSet(std::vector<ScorebookEntry>& due, std::array<CsvOnDisk, 6> csv, bool csvRead, int& nextNumber,
+FileError followLoadedSet(std::vector<ScorebookEntry>& due, std::array<CsvOnDisk, 6> csv, bool mayMove, int& nextNumber,
                           ScorebookFollowed& followed);
 
 // What the player is told of a move aside, in one line, and what it means.
